@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace sw {
+
+// A file of fixed-length records numbered from 1, with no header and no stored count. Every
+// operation opens the file, works and closes it again; nothing stays open between two calls.
+// A partial record at the end of the file counts as the end: scans pass it over and an append
+// writes over it. File-system failures raise AppError.
+class RecordFile
+{
+public:
+    enum class Missing { Create, Keep };
+
+    RecordFile(QString path, int recordLength);
+
+    const QString &path() const { return m_path; }
+    int recordLength() const { return m_length; }
+
+    // Open for records: creates the file, empty, when it does not exist (the classic open does).
+    void touch() const;
+
+    // Record n, or nothing when the file does not hold it whole. With Missing::Create a missing
+    // file is created empty, as the classic open did; with Missing::Keep it is left missing.
+    std::optional<QByteArray> read(int n, Missing missing = Missing::Keep) const;
+
+    // The number of whole records; 0 for a missing file (which is left missing).
+    int count() const;
+
+    // Every whole record in file order.
+    QList<QByteArray> readAll() const;
+
+    // First record, in file order, for which the predicate holds: its number and bytes.
+    struct Hit {
+        int number;
+        QByteArray bytes;
+    };
+    std::optional<Hit> find(const std::function<bool(const QByteArray &)> &pred,
+                            Missing missing = Missing::Keep) const;
+
+    // Writes the record at n (1 .. count + 1). Creates the file when missing.
+    void write(int n, const QByteArray &bytes) const;
+
+    // Writes the record at count + 1, over a partial last record; returns its number.
+    int append(const QByteArray &bytes) const;
+
+    // Keeps the records for which drop() is false, in their order, and drops the rest. The kept
+    // records are written to the scratch file, which is flushed and then renamed over this file:
+    // the original is never gone before the copy is complete. Returns the number kept.
+    int deleteByCopy(const QString &scratchPath, const std::function<bool(const QByteArray &)> &drop) const;
+
+private:
+    QString m_path;
+    int m_length;
+};
+
+} // namespace sw

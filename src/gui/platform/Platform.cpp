@@ -1,0 +1,11 @@
+#include "platform/Services.h"
+
+namespace sw {
+
+Platform &platform()
+{
+    static Platform instance;
+    return instance;
+}
+
+} // namespace sw
