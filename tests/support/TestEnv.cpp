@@ -1,0 +1,36 @@
+#include "support/TestEnv.h"
+
+#include "platform/Services.h"
+#include "shell/ModStootwerk.h"
+
+#include <QDir>
+
+namespace swtest {
+
+TestEnv::TestEnv()
+{
+    QDir().mkpath(programFolder());
+    QDir().mkpath(competitionFolder());
+    sw::resetSharedState();
+    sw::sProgrammaMap = programFolder();
+    sw::sMeldingTitel = QStringLiteral("Let op!");
+    sw::iStandaardRonde = 1;
+    sw::vulDisciplineNamen();
+    sw::Platform &p = sw::platform();
+    p.messages = &messages;
+    p.modal = &modal;
+    p.clock = &clock;
+    p.sound = &sound;
+    p.urls = &urls;
+    p.instance = &instance;
+    p.printDialog = &printDialog;
+    p.colorDialog = &colorDialog;
+}
+
+TestEnv::~TestEnv()
+{
+    sw::platform() = sw::Platform{};
+    sw::resetSharedState();
+}
+
+} // namespace swtest
