@@ -88,8 +88,5 @@ struct Platform {
 
 Platform &platform();
 
-// Installs the real services (owned by the returned holder).
-struct RealPlatform;
-std::unique_ptr<RealPlatform> installRealPlatform(const QString &dataFolder);
 
 } // namespace sw
