@@ -1,0 +1,91 @@
+#include "competitions/CompetitieBestand.h"
+
+#include "records/Cp1252.h"
+#include "records/RecordFile.h"
+#include "records/SmallRecords.h"
+#include "shell/FileOps.h"
+#include "shell/ModStootwerk.h"
+
+#include <QDir>
+
+#include <cerrno>
+
+namespace sw {
+
+std::optional<Competitie> leesInstellingen(const QString &path)
+{
+    if (!BestandBestaat(path))
+        return std::nullopt;
+    const auto bytes = RecordFile(path, Competitie::Length).read(1);
+    if (!bytes)
+        return std::nullopt;
+    return Competitie::fromBytes(*bytes);
+}
+
+bool heeftKenmerk(const Competitie &c) { return c.Kenmerk == Competitie::KenmerkWaarde; }
+
+void schrijfInstellingen(const QString &path, const Competitie &c)
+{
+    RecordFile(path, Competitie::Length).write(1, c.toBytes());
+}
+
+int trekCompetitieNummer(const QString &programFolder)
+{
+    const QString path = programFolder + kIndexBestand;
+    RecordFile file(path, IndexRecordLength);
+    int n = file.count() + 1;
+    if (n > 995) {
+        if (!QFile::remove(path))
+            throw fileError(path, EACCES);
+        n = 1;
+    }
+    QByteArray b(IndexRecordLength, '\0');
+    field::setI16(b, 0, static_cast<qint16>(n));
+    file.write(n, b);
+    return n;
+}
+
+bool nummerInGebruik(const QString &competitionFolder, int nummer)
+{
+    const QDir dir(competitionFolder);
+    const QString nnn = competitieNummerTekst(nummer);
+    if (dir.exists(playersFileName(nummer)) || dir.exists(resultsFileName(nummer)))
+        return true;
+    const QStringList settings =
+        dir.entryList({QStringLiteral("*_SW") + nnn + QStringLiteral(".swc")}, QDir::Files | QDir::Hidden);
+    return !settings.isEmpty();
+}
+
+int trekVrijCompetitieNummer(const QString &programFolder, const QString &competitionFolder)
+{
+    for (int tries = 0; tries < 995; ++tries) {
+        const int n = trekCompetitieNummer(programFolder);
+        if (!nummerInGebruik(competitionFolder, n))
+            return n;
+    }
+    return -1;
+}
+
+bool isGeldigeCompetitieNaam(const QString &naam)
+{
+    if (naam.size() > 40 || rtrim(naam).trimmed().isEmpty())
+        return false;
+    for (QChar c : naam) {
+        const bool ok = c.isLetterOrNumber() || c == QLatin1Char(' ') || c == QLatin1Char('-');
+        // Only characters the data files can hold, so the stored name and the file name agree.
+        if (!ok || Cp1252::encodeChar(c) == '?')
+            return false;
+    }
+    return isSafeFileNamePart(rtrim(naam));
+}
+
+bool laadInstellingenInGeheugen(const QString &path)
+{
+    const auto c = leesInstellingen(path);
+    if (!c || !heeftKenmerk(*c))
+        return false;
+    rCompetitie = *c;
+    return true;
+}
+
+} // namespace sw

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "records/Competitie.h"
+
+#include <optional>
+
+namespace sw {
+
+// Record 1 of a settings file, read without creating the file. Nothing when the file is missing or
+// shorter than one record.
+std::optional<Competitie> leesInstellingen(const QString &path);
+
+// A settings file is recognised by its marker 131213.
+bool heeftKenmerk(const Competitie &c);
+
+// Writes the record as record 1 (the file is created when missing). Raises AppError on failure.
+void schrijfInstellingen(const QString &path, const Competitie &c);
+
+// Draws the next number from "IndexSW.dat" in the program folder: the count of whole records plus
+// one, starting afresh at 1 after 995; the number is written as its own record.
+int trekCompetitieNummer(const QString &programFolder);
+
+// Whether the competition folder already holds a competition file with this number (a settings file
+// "*_SWnnn.swc", or the players or results file of that number).
+bool nummerInGebruik(const QString &competitionFolder, int nummer);
+
+// Draws numbers until one is free in the competition folder; -1 when all 995 are taken. A counter
+// that restarted after 995, or a lost counter file, never makes a new competition overwrite another.
+int trekVrijCompetitieNummer(const QString &programFolder, const QString &competitionFolder);
+
+// A competition name as the wizard lets it be typed: letters, digits, blank and "-", at least one
+// character other than a blank, at most 40 characters. Such a name is safe as part of a file name.
+bool isGeldigeCompetitieNaam(const QString &naam);
+
+// The settings file of the loaded competition into rCompetitie, only when it exists and carries the
+// marker; nothing in the shared state changes otherwise.
+bool laadInstellingenInGeheugen(const QString &path);
+
+} // namespace sw

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "records/RecordFile.h"
+#include "records/Speler.h"
+
+#include <optional>
+
+namespace sw {
+
+// The loaded competition's players file (sCompetitieMap + sSpelersBestand).
+RecordFile spelersBestand();
+
+// Every player in file order; empty when the file is missing (which stays missing).
+QList<Speler> alleSpelers();
+
+// The first player with that number, with his record number.
+struct GevondenSpeler {
+    int recordNr;
+    Speler speler;
+};
+std::optional<GevondenSpeler> zoekSpeler(qint32 nummer);
+
+// Appends a player at count + 1; creates the file when missing.
+int voegSpelerToe(const Speler &s);
+
+// Writes a player back at his own record number.
+void herschrijfSpeler(int recordNr, const Speler &s);
+
+// Removes every player with that number and every result that names him on either side, each
+// through a delete by copy ("Spelers_hulp.dat", "Uitslagen_hulp.dat"). A missing results file stays
+// missing.
+void verwijderSpelerMetUitslagen(qint32 nummer);
+
+} // namespace sw
