@@ -165,8 +165,8 @@ TEST_F(BerekenStandTest, MasksThatChooseNoRoundAndMissingFiles)
 {
     writePlayers({1, 2});
     writeGames({{1, 10, {2, 30, 5, 2, 2}, {1, 10, 5, 0, 0}}});
-    for (const qint16 mask : {qint16(0), qint16(2), qint16(1200), qint16(1112), qint16(11111), qint16(-1000)}) {
-        const Standings s = BerekenStand(mask, false, 0);
+    for (const int mask : {0, 2, 1200, 1112, 11111, -1000}) {
+        const Standings s = BerekenStand(qint16(mask), false, 0);
         EXPECT_EQ(row(s, 2).partijen, 0) << mask;
         EXPECT_EQ(order(s), (QList<qint32>{1, 2})) << mask; // players-file order
     }
@@ -221,7 +221,8 @@ TEST_F(BerekenStandTest, TieBreakChain)
         {"% car not chosen: file order", -1, -1, 0, false,
          {{1, 10, {1, 20, 3, 2, 2, 40}, {kNobody}}, {1, 10, {2, 20, 3, 2, 2, 30}, {kNobody}}}, {1, 2}},
         {"% moy", 0, 0, 2, false,
-         {{1, 10, {1, 20, 3, 2, 2, 30, 0, moy(2)}, {kNobody}}, {1, 10, {2, 20, 3, 2, 2, 30, 0, moy(1)}, {kNobody}}},
+         {{1, 10, {1, 20, 3, 2, 2, 30, 0, moy(2)}, {kNobody}},
+          {1, 10, {2, 20, 3, 2, 2, 30, 0, moy(1)}, {kNobody}}},
          {2, 1}},
         {"won after equal points", 0, 0, 0, false,
          {{1, 10, {1, 10, 3, 1, 1}, {kNobody}}, {1, 10, {1, 10, 3, 1, 1}, {kNobody}},

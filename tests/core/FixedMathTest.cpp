@@ -54,9 +54,11 @@ TEST(FixedMathTest, QuotientsAreExactWhereBinaryFloatingPointFallsShort)
         // 1/128 = 0.78125 %: exactly half way at the fifth decimal
         {"1 of 128, half to even", percentageFixed(1, 128, 4, Rounding::HalfEven), 7812},
         {"1 of 128, half up", percentageFixed(1, 128, 4, Rounding::HalfUp), 7813},
-        {"fixed over fixed: 1.6660 / 2.5 x 100", percentageFixed(16660, 25000, 4, Rounding::HalfEven), 666400},
+        {"fixed over fixed: 1.6660 / 2.5 x 100",
+         percentageFixed(16660, 25000, 4, Rounding::HalfEven), 666400},
         {"percentage on 0", percentageFixed(5, 0, 4, Rounding::HalfEven), 0},
-        {"large numerator does not overflow", percentageFixed(qint64(1) << 50, qint64(1) << 50, 4, Rounding::Down),
+        {"large numerator does not overflow",
+         percentageFixed(qint64(1) << 50, qint64(1) << 50, 4, Rounding::Down),
          1000000},
     };
     for (const Case &c : cases)

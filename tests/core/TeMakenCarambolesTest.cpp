@@ -195,7 +195,8 @@ TEST(FederationTablesTest, RowsAndBoundsAsTheFederationPublishes)
                     << name << " row " << i;
                 // Strict bound: just below it the row applies, at it the next one does.
                 EXPECT_EQ(carambolesFromTable(table, got.below - 1), row.caramboles) << name << " row " << i;
-                EXPECT_EQ(carambolesFromTable(table, got.below), table[i + 1].caramboles) << name << " row " << i;
+                EXPECT_EQ(carambolesFromTable(table, got.below), table[i + 1].caramboles)
+                    << name << " row " << i;
             }
             ++i;
         }

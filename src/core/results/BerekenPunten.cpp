@@ -52,8 +52,11 @@ void scoreWrv(const Competitie &c, const GameInput &g, PointsOutcome &o)
     else
         cmp = sign(g.speler1.pctMoy - g.speler2.pctMoy);
     setOutcome(o, cmp);
-    o.punten1 = pointsForOutcome(c, o.resultaat1) + extraPoint(c, o.resultaat1, g.speler1.moy, g.speler1.moyStandaard);
-    o.punten2 = pointsForOutcome(c, o.resultaat2) + extraPoint(c, o.resultaat2, g.speler2.moy, g.speler2.moyStandaard);
+    const auto points = [&](qint16 resultaat, const GameSide &s) -> qint64 {
+        return pointsForOutcome(c, resultaat) + extraPoint(c, resultaat, s.moy, s.moyStandaard);
+    };
+    o.punten1 = points(o.resultaat1, g.speler1);
+    o.punten2 = points(o.resultaat2, g.speler2);
 }
 
 bool scoreInnings(qint16 option, const GameInput &g, PointsOutcome &o)
@@ -127,7 +130,10 @@ Fixed percentageMoyenne(Fixed moy, Fixed moyStandaard)
 
 bool PointsOutcome::fitsRecord() const { return fits16(punten1) && fits16(punten2); }
 
-qint64 percentagePoints(Fixed pct, qint64 divisor) { return divideRounded(pct, divisor * kFixedOne, Rounding::Down); }
+qint64 percentagePoints(Fixed pct, qint64 divisor)
+{
+    return divideRounded(pct, divisor * kFixedOne, Rounding::Down);
+}
 
 qint64 plusPercentagePoints(Fixed pctCar, qint64 perTen)
 {

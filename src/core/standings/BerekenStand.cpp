@@ -179,8 +179,9 @@ Standings BerekenStand(const Competitie &c, const QString &spelersPad, const QSt
         for (StandingsRow &row : st.rows) {
             row.magMeedoen = row.partijen >= iMinPartijen;
             // No maximum (or no games) gives 0 rather than a division by zero.
-            row.matchpunten =
-                row.punten == 0 ? 0 : divideRounded(row.punten * 100, st.maxPunten * row.partijen, Rounding::Down);
+            row.matchpunten = row.punten == 0 ? 0
+                                              : divideRounded(row.punten * 100, st.maxPunten * row.partijen,
+                                                              Rounding::Down);
         }
     }
 

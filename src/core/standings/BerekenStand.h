@@ -74,10 +74,11 @@ Standings BerekenStand(const Competitie &c, const QString &spelersPad, const QSt
 // matchpoints mode only the players who take part), the competition average over them and who made
 // the highest series (the first listed on equal series).
 struct StandingsView {
-    QList<int> shown;                           // indices into Standings::rows; "Pos" is index + 1
-    std::optional<Fixed> competitieGemiddelde;  // caramboles / innings cut to four decimals; none without innings
+    QList<int> shown; // indices into Standings::rows, top first; "Pos" is the place in this list + 1
+    // Caramboles / innings over the shown rows, cut to four decimals; none without innings.
+    std::optional<Fixed> competitieGemiddelde;
     qint64 hoogsteSerie = 0;
-    QString hoogsteSerieHouder;                 // initials, a blank, surname; empty when nobody has a series
+    QString hoogsteSerieHouder; // initials, a blank, surname; empty when nobody has a series
 };
 StandingsView standingsView(const Standings &s);
 
