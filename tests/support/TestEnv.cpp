@@ -25,6 +25,7 @@ TestEnv::TestEnv()
     p.instance = &instance;
     p.printDialog = &printDialog;
     p.colorDialog = &colorDialog;
+    p.printers = &printers;
 }
 
 TestEnv::~TestEnv()
