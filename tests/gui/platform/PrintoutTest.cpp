@@ -159,3 +159,12 @@ TEST(Printout, AnyOtherFailureGoesToTheErrorReportNamingThePlace)
     EXPECT_EQ(calls, QStringList{QStringLiteral("13|form|frmMatrix, lijstje")});
     EXPECT_EQ(env.messages.log().size(), 1);
 }
+
+// The painting printer reports a device it cannot open as unavailable.
+TEST(Printout, UnwritablePdfIsAnUnavailableDevice)
+{
+    swtest::TestEnv env;
+    env.printers.pdfFile = env.tempPath(QStringLiteral("geen-map/lijst.pdf"));
+    EXPECT_FALSE(runPrintout(ledenSpec(), fiveRows));
+    EXPECT_EQ(env.messages.texts(), QStringList{QStringLiteral("Apparaat niet beschikbaar !!")});
+}
