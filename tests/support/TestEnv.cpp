@@ -2,6 +2,7 @@
 
 #include "platform/Services.h"
 #include "shell/ModStootwerk.h"
+#include "shell/PrintPaginaKop.h"
 
 #include <QDir>
 
@@ -16,6 +17,7 @@ TestEnv::TestEnv()
     sw::sMeldingTitel = QStringLiteral("Let op!");
     sw::iStandaardRonde = 1;
     sw::vulDisciplineNamen();
+    sw::hoofdLogo() = QImage();
     sw::Platform &p = sw::platform();
     p.messages = &messages;
     p.modal = &modal;
@@ -25,12 +27,14 @@ TestEnv::TestEnv()
     p.instance = &instance;
     p.printDialog = &printDialog;
     p.colorDialog = &colorDialog;
+    p.printers = &printers;
 }
 
 TestEnv::~TestEnv()
 {
     sw::platform() = sw::Platform{};
     sw::resetSharedState();
+    sw::hoofdLogo() = QImage();
 }
 
 } // namespace swtest

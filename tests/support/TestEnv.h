@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/FakeMessages.h"
+#include "support/FakePrinter.h"
 #include "support/Fakes.h"
 
 #include <QTemporaryDir>
@@ -27,6 +28,7 @@ public:
     FakeInstance instance;
     FakePrintDialog printDialog;
     FakeColorDialog colorDialog;
+    FakePrinterFactory printers;
 
 private:
     QTemporaryDir m_dir;

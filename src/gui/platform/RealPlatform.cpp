@@ -9,6 +9,9 @@ std::unique_ptr<RealPlatform> installRealPlatform(const QString &dataFolder)
     Platform &p = platform();
     p.messages = &real->messages;
     p.modal = &real->modal;
+    p.printDialog = &real->printDialog;
+    p.colorDialog = &real->colorDialog;
+    p.printers = &real->printers;
     p.clock = &real->clock;
     p.sound = &real->sound;
     p.urls = &real->urls;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/PrinterFactory.h"
 #include "platform/RealMessageService.h"
 #include "platform/RealServices.h"
 #include "platform/Services.h"
@@ -12,6 +13,9 @@ namespace sw {
 struct RealPlatform {
     RealMessageService messages;
     RealModalRunner modal;
+    RealPrintDialog printDialog;
+    RealColorDialog colorDialog;
+    RealPrinterFactory printers;
     SystemClock clock;
     RealSound sound;
     DesktopUrlOpener urls;

@@ -1,12 +1,38 @@
 #include "platform/RealServices.h"
 
+#include <QApplication>
+#include <QColorDialog>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QSoundEffect>
 
 namespace sw {
 
 int RealModalRunner::exec(QDialog *dialog) { return dialog->exec(); }
+
+bool RealPrintDialog::choosePrinter(QPrinter &printer)
+{
+    printer.setCopyCount(1);
+    printer.setPrintRange(QPrinter::AllPages);
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    // The printouts print one copy of everything, whatever was touched in the dialog.
+    printer.setCopyCount(1);
+    printer.setPrintRange(QPrinter::AllPages);
+    return true;
+}
+
+std::optional<QColor> RealColorDialog::chooseColor(const QColor &initial)
+{
+    const QColor chosen = QColorDialog::getColor(initial, QApplication::activeWindow());
+    if (!chosen.isValid())
+        return std::nullopt;
+    return chosen;
+}
 
 RealSound::RealSound() = default;
 RealSound::~RealSound() = default;

@@ -15,6 +15,20 @@ public:
     int exec(QDialog *dialog) override;
 };
 
+// One copy, no page range, no selection. Printing to a file stays available: on a machine without
+// a printer it is the only way to print.
+class RealPrintDialog : public PrintDialogService
+{
+public:
+    bool choosePrinter(QPrinter &printer) override;
+};
+
+class RealColorDialog : public ColorDialogService
+{
+public:
+    std::optional<QColor> chooseColor(const QColor &initial) override;
+};
+
 class SystemClock : public Clock
 {
 public:

@@ -24,7 +24,8 @@ public:
     virtual int exec(QDialog *dialog) = 0;
 };
 
-// The printer dialog: one copy, no page range, no selection. False when the user cancels.
+// The printer dialog: one copy, no page range, no selection, printing to a file allowed. False when
+// the user cancels.
 class PrintDialogService
 {
 public:
@@ -70,7 +71,7 @@ public:
     virtual bool otherCopyRunning() = 0;
 };
 
-class PrinterFactory;
+class PrinterFactory; // platform/PrinterFactory.h
 
 // The services the windows use instead of calling the system directly. main() installs the real
 // ones; a test installs doubles.

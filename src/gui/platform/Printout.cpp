@@ -1,0 +1,89 @@
+#include "platform/Printout.h"
+
+#include "platform/MessageService.h"
+#include "platform/PrinterFactory.h"
+#include "platform/Services.h"
+#include "records/AppError.h"
+#include "shell/ModStootwerk.h"
+#include "shell/Settings.h"
+
+#include <exception>
+
+namespace sw {
+
+namespace {
+
+// Error number of an internal failure that carries no number of its own.
+constexpr int kInternalError = 51;
+
+void plainErrorReport(const AppError &error, const QString &sSoort, const QString &sPlaats)
+{
+    const QString crlf = QStringLiteral("\r\n");
+    const QString number = (error.number() >= 0 ? QStringLiteral(" ") : QString()) + QString::number(error.number());
+    sHelpTekst = QStringLiteral("Error nummer: ") + number + crlf + QStringLiteral("Beschrijving: ") +
+                 error.description() + crlf + QStringLiteral("In source: ") + error.source() + crlf +
+                 QStringLiteral("In ") + sSoort + QStringLiteral(" : ") + sPlaats + crlf + crlf +
+                 QStringLiteral("Gaarne melden aan ") + settings::kMakerContact;
+    msgBox(sHelpTekst, MsgButtons::OK, MsgIcon::Critical, QStringLiteral("Error"));
+}
+
+void reportFailure(const AppError &error, const PrintoutSpec &spec)
+{
+    QString text;
+    switch (error.number()) {
+    case PrinterError::DeviceTimeout:
+        text = QStringLiteral("Apparaat fout. Staat printer aan ?");
+        break;
+    case PrinterError::OutOfPaper:
+        text = QStringLiteral("Vul papier bij !!");
+        break;
+    case PrinterError::DeviceUnavailable:
+        text = QStringLiteral("Apparaat niet beschikbaar !!");
+        break;
+    default:
+        printoutErrorReporter()(error, QStringLiteral("form"), spec.place);
+        return;
+    }
+    msgBox(text, MsgButtons::OK, MsgIcon::Exclamation, sMeldingTitel);
+}
+
+} // namespace
+
+ErrorReporter &printoutErrorReporter()
+{
+    static ErrorReporter reporter = plainErrorReport;
+    return reporter;
+}
+
+bool runPrintout(const PrintoutSpec &spec, const std::function<void(Printer &)> &body)
+{
+    if (spec.resetCounters) {
+        iRegelTeller = 0;
+        iPaginaNummer = 1;
+    }
+    std::unique_ptr<Printer> printer;
+    try {
+        printer = platform().printers->choosePrinter();
+        if (!printer)
+            return false;
+        printer->setOrientation(spec.orientation);
+        printer->setFontName(spec.fontName);
+        body(*printer);
+        printer->endDoc();
+    } catch (const AppError &error) {
+        if (printer)
+            printer->abortDoc();
+        reportFailure(error, spec);
+        return false;
+    } catch (const std::exception &error) {
+        if (printer)
+            printer->abortDoc();
+        reportFailure(AppError(kInternalError, QString::fromLocal8Bit(error.what())), spec);
+        return false;
+    }
+    if (!spec.doneText.isEmpty())
+        msgBox(spec.doneText, MsgButtons::OK, MsgIcon::Information, QStringLiteral("Gereed"));
+    return true;
+}
+
+} // namespace sw

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/Printer.h"
+
+#include <QString>
+#include <functional>
+
+namespace sw {
+
+class AppError;
+
+// What one printout states of its own; the rest is the same for every printout.
+struct PrintoutSpec {
+    QString place;    // where the error report says the failure happened: "frmLeden", "frmMatrix, lijstje"
+    QString doneText; // the closing confirmation under "Gereed"; empty: none
+    PageOrientation orientation = PageOrientation::Portrait;
+    QString fontName = QStringLiteral("Times New Roman");
+    bool resetCounters = true; // iRegelTeller := 0 and iPaginaNummer := 1 before anything
+};
+
+// Runs a printout the way every printout runs: the counters reset, the printer dialog (cancelled:
+// nothing printed, no message), orientation and font name set, the body, the end of the document
+// and the printout's confirmation. A failure on the way ends the printout with one box: the
+// printer's own message for time-out, paper and an unavailable device, else the error report.
+// True when the document was ended and confirmed.
+bool runPrintout(const PrintoutSpec &spec, const std::function<void(Printer &)> &body);
+
+// The error report a failed printout shows, given the kind of place ("form") and the place. The
+// shell installs the program's error report here; until then a plain report is shown.
+using ErrorReporter = std::function<void(const AppError &, const QString &sSoort, const QString &sPlaats)>;
+ErrorReporter &printoutErrorReporter();
+
+} // namespace sw
