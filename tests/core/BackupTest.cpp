@@ -8,11 +8,12 @@
 using namespace sw;
 using namespace shelltest;
 
-namespace {
+namespace
+{
 
 class BackupTest : public ShellTest
 {
-protected:
+  protected:
     // A loaded competition number nnn named naam in the competition folder.
     void loadCompetition(const QString &naam, const QString &nnn, qint16 autoBackup = -1)
     {
@@ -50,11 +51,12 @@ TEST_F(BackupTest, NamesOfArchivesAndTheFilesTheyTake)
         QString files;
     };
     const Case cases[] = {
-        {kBackupCompetitie, "/media/stick", "Clubavond  ", "/media/stick/Clubavond_SWcomp.zip", comp + "Voorjaar_SW042.swc",
-         comp + "*_SW042.*"},
+        {kBackupCompetitie, "/media/stick", "Clubavond  ", "/media/stick/Clubavond_SWcomp.zip",
+         comp + "Voorjaar_SW042.swc", comp + "*_SW042.*"},
         {kBackupCompetitie, "/media/stick/", "   ", "/media/stick/_SWcomp.zip", comp + "Voorjaar_SW042.swc",
          comp + "*_SW042.*"},
-        {kBackupLeden, "/tmp", "Leden-2", "/tmp/Leden-2_SWleden.zip", prog + "LedenSW.dat", prog + "LedenSW.dat"},
+        {kBackupLeden, "/tmp", "Leden-2", "/tmp/Leden-2_SWleden.zip", prog + "LedenSW.dat",
+         prog + "LedenSW.dat"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -65,7 +67,8 @@ TEST_F(BackupTest, NamesOfArchivesAndTheFilesTheyTake)
     }
     EXPECT_EQ(backupNameFromFileName(QStringLiteral("Clubavond_SWcomp.zip"), kBackupCompetitie),
               QStringLiteral("Clubavond"));
-    EXPECT_EQ(backupNameFromFileName(QStringLiteral("Leden2_SWleden.zip"), kBackupLeden), QStringLiteral("Leden2"));
+    EXPECT_EQ(backupNameFromFileName(QStringLiteral("Leden2_SWleden.zip"), kBackupLeden),
+              QStringLiteral("Leden2"));
     EXPECT_EQ(backupFilePattern(kBackupLeden), QStringLiteral("*_SWleden.zip"));
 }
 
@@ -97,8 +100,9 @@ TEST_F(BackupTest, AutomaticBackupReplacesTheOldArchiveWithoutAsking)
     ASSERT_TRUE(notice.has_value());
     EXPECT_EQ(notice->icon, Notice::Icon::Information);
     EXPECT_EQ(notice->title, QStringLiteral("Gereed"));
-    EXPECT_EQ(notice->text, QStringLiteral("Automatische Backup met de naam:\r\nAutoBackup012_SWcomp.zip\r\nis "
-                                           "opgeslagen in uw competitie-map."));
+    EXPECT_EQ(notice->text,
+              QStringLiteral("Automatische Backup met de naam:\r\nAutoBackup012_SWcomp.zip\r\nis "
+                             "opgeslagen in uw competitie-map."));
     const QString archive = comp + QStringLiteral("AutoBackup012_SWcomp.zip");
     EXPECT_EQ(archiveEntries(archive), QStringList({"DataSpelers_SW012.sws", "Voorjaar_SW012.swc"}));
 
@@ -143,7 +147,8 @@ TEST_F(BackupTest, AutomaticBackupThatFailsKeepsTheOldArchive)
     ASSERT_TRUE(notice.has_value());
     EXPECT_EQ(notice->icon, Notice::Icon::Critical);
     EXPECT_EQ(notice->title, QStringLiteral("Let op!"));
-    EXPECT_EQ(notice->text, QStringLiteral("Competitiebestanden niet gevonden !\r\nAutomatische Backup wordt afgebroken."));
+    EXPECT_EQ(notice->text,
+              QStringLiteral("Competitiebestanden niet gevonden !\r\nAutomatische Backup wordt afgebroken."));
     EXPECT_EQ(fileBytes(archive), before);
 }
 
@@ -157,7 +162,10 @@ TEST_F(BackupTest, MembersRestoreSucceedsOnlyWithTheMembersFile)
         QByteArray after;
     };
     const Case cases[] = {
-        {"members file and a stranger", {{"autorun.sh", "rm"}, {"LedenSW.dat", "new"}}, ZipResult::Success, "new"},
+        {"members file and a stranger",
+         {{"autorun.sh", "rm"}, {"LedenSW.dat", "new"}},
+         ZipResult::Success,
+         "new"},
         {"other case", {{"ledensw.dat", "new"}}, ZipResult::NoMembersFile, "old"},
         {"no members file", {{"Voorjaar_SW001.swc", "x"}}, ZipResult::NoMembersFile, "old"},
         {"hostile", {{"LedenSW.dat", "new"}, {"../LedenSW.dat", "evil"}}, ZipResult::UnsafeEntryName, "old"},
@@ -188,14 +196,16 @@ TEST_F(BackupTest, CompetitionRestoreTakesOneSettingsFileAndItsNumberedFiles)
 
     // A first run on another archive must not leave its entries behind for the second.
     makeArchive(path("eerste_SWcomp.zip"), {{"Najaar_SW008.swc", settingsBytes("Najaar")}});
-    ASSERT_EQ(planRestore(zip, kBackupCompetitie, path("eerste_SWcomp.zip"), target, plan), ZipResult::Success);
+    ASSERT_EQ(planRestore(zip, kBackupCompetitie, path("eerste_SWcomp.zip"), target, plan),
+              ZipResult::Success);
 
-    makeArchive(path("club_SWcomp.zip"), {{"DataSpelers_SW007.sws", "spelers"},
-                                          {"Voorjaar_SW007.swc", settingsBytes("Voorjaar", Competitie::KenmerkWaarde, 3)},
-                                          {"DataUitslag_SW007.swu", "uitslagen"},
-                                          {"DataSpelers_SW008.sws", "other number"},
-                                          {"Voorjaar_SW007.SWC", "capitals"},
-                                          {"leesmij.txt", "stranger"}});
+    makeArchive(path("club_SWcomp.zip"),
+                {{"DataSpelers_SW007.sws", "spelers"},
+                 {"Voorjaar_SW007.swc", settingsBytes("Voorjaar", Competitie::KenmerkWaarde, 3)},
+                 {"DataUitslag_SW007.swu", "uitslagen"},
+                 {"DataSpelers_SW008.sws", "other number"},
+                 {"Voorjaar_SW007.SWC", "capitals"},
+                 {"leesmij.txt", "stranger"}});
     signalled.clear();
     ASSERT_EQ(planRestore(zip, kBackupCompetitie, path("club_SWcomp.zip"), target, plan), ZipResult::Success);
     EXPECT_EQ(sCompetitieMap, target + QStringLiteral("/"));
@@ -248,7 +258,9 @@ TEST_F(BackupTest, CompetitionArchivesThatAreRefused)
         {"extension in capitals", {{"Voorjaar_SW007.SWC", "x"}}, ZipResult::NoSettingsFile},
         {"no number", {{"Voorjaar.swc", "x"}}, ZipResult::NoSettingsFile},
         {"settings file in a folder", {{"sub/Voorjaar_SW007.swc", "x"}}, ZipResult::UnsafeEntryName},
-        {"link beside it", {{"Voorjaar_SW007.swc", "x"}, {"DataSpelers_SW007.sws", "/etc", true}}, ZipResult::LinkEntry},
+        {"link beside it",
+         {{"Voorjaar_SW007.swc", "x"}, {"DataSpelers_SW007.sws", "/etc", true}},
+         ZipResult::LinkEntry},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -287,7 +299,8 @@ TEST_F(BackupTest, RestoreNamesADifferentCompetitionOfTheSameNumber)
             writeBytes(target + c.existing, c.bytes);
         Zip zip;
         RestorePlan plan;
-        ASSERT_EQ(planRestore(zip, kBackupCompetitie, path("a_SWcomp.zip"), target, plan), ZipResult::Success);
+        ASSERT_EQ(planRestore(zip, kBackupCompetitie, path("a_SWcomp.zip"), target, plan),
+                  ZipResult::Success);
         EXPECT_EQ(plan.otherCompetition, c.other);
     }
 }

@@ -5,11 +5,12 @@
 using namespace sw;
 using namespace shelltest;
 
-namespace {
+namespace
+{
 
 class LaatsteCompetitieTest : public ShellTest
 {
-protected:
+  protected:
     void writeIni(const QString &line1, const QString &line2)
     {
         writeBytes(prog + QStringLiteral("Stootwerk.ini"), (line1 + "\r\n" + line2 + "\r\n").toUtf8());
@@ -51,7 +52,7 @@ TEST_F(LaatsteCompetitieTest, ReopenChecksEverythingBeforeItSetsAnything)
     struct Case {
         const char *what;
         QString line1;
-        QString file;      // written before the reopen, when not empty
+        QString file; // written before the reopen, when not empty
         QByteArray bytes;
         ReopenResult result;
     };
@@ -59,9 +60,10 @@ TEST_F(LaatsteCompetitieTest, ReopenChecksEverythingBeforeItSetsAnything)
     const Case cases[] = {
         {"capitals", comp + "Voorjaar_SW007.SWC", ok, settingsBytes("Voorjaar"), ReopenResult::NotFound},
         {"no folder", "Voorjaar_SW007.swc", ok, settingsBytes("Voorjaar"), ReopenResult::NotFound},
-        {"no number", comp + "Voorjaar.swc", comp + "Voorjaar.swc", settingsBytes("Voorjaar"), ReopenResult::NotFound},
-        {"letters for number", comp + "Voorjaar_SWabc.swc", comp + "Voorjaar_SWabc.swc", settingsBytes("Voorjaar"),
+        {"no number", comp + "Voorjaar.swc", comp + "Voorjaar.swc", settingsBytes("Voorjaar"),
          ReopenResult::NotFound},
+        {"letters for number", comp + "Voorjaar_SWabc.swc", comp + "Voorjaar_SWabc.swc",
+         settingsBytes("Voorjaar"), ReopenResult::NotFound},
         {"file gone", ok, QString(), QByteArray(), ReopenResult::FileMissing},
         {"wrong marker", ok, ok, settingsBytes("Voorjaar", 4711), ReopenResult::NotASettingsFile},
         {"short file", ok, ok, QByteArray(20, '\0'), ReopenResult::NotASettingsFile},
@@ -89,7 +91,8 @@ TEST_F(LaatsteCompetitieTest, ReopenChecksEverythingBeforeItSetsAnything)
     }
 
     // A folder whose own name holds "_SW" still gives the number at the end of line 1.
-    writeBytes(folderSw + QStringLiteral("Voorjaar_SW007.swc"), settingsBytes("Voorjaar   ", Competitie::KenmerkWaarde, 3));
+    writeBytes(folderSw + QStringLiteral("Voorjaar_SW007.swc"),
+               settingsBytes("Voorjaar   ", Competitie::KenmerkWaarde, 3));
     writeIni(folderSw + QStringLiteral("Voorjaar_SW007.swc"), QStringLiteral("Voorjaar_SW007.swc"));
     ASSERT_EQ(reopenLastCompetition(), ReopenResult::Loaded);
     EXPECT_EQ(sCompetitieMap, folderSw);

@@ -13,7 +13,8 @@
 #include <sys/stat.h>
 #include <zip.h>
 
-namespace shelltest {
+namespace shelltest
+{
 
 inline QByteArray fileBytes(const QString &path)
 {
@@ -73,7 +74,7 @@ inline void makeArchive(const QString &path, const QList<ArchiveEntry> &entries)
 // Lets writes fail past a size, as a full disk would, for the rest of the scope.
 class FileSizeLimit
 {
-public:
+  public:
     explicit FileSizeLimit(rlim_t bytes)
     {
         std::signal(SIGXFSZ, SIG_IGN);
@@ -84,14 +85,14 @@ public:
     }
     ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
 
-private:
+  private:
     rlimit m_old{};
 };
 
 // A private program folder and competition folder with the shared state reset around each test.
 class ShellTest : public ::testing::Test
 {
-protected:
+  protected:
     QTemporaryDir dir;
     QString prog;
     QString comp;

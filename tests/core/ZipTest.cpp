@@ -7,7 +7,8 @@
 using namespace sw;
 using namespace shelltest;
 
-namespace {
+namespace
+{
 
 class ZipTest : public ShellTest
 {
@@ -183,7 +184,8 @@ TEST(ZipFailureText, BlankInFrontOfANonNegativeCode)
 {
     EXPECT_EQ(zipFailureText(5, QStringLiteral("Schijf vol.")),
               QStringLiteral("Unsuccessful. Error #  5 occurred. Description: Schijf vol."));
-    EXPECT_EQ(zipFailureText(0, QStringLiteral("x")), QStringLiteral("Unsuccessful. Error #  0 occurred. Description: x"));
+    EXPECT_EQ(zipFailureText(0, QStringLiteral("x")),
+              QStringLiteral("Unsuccessful. Error #  0 occurred. Description: x"));
     EXPECT_EQ(zipFailureText(-12, QStringLiteral("x")),
               QStringLiteral("Unsuccessful. Error # -12 occurred. Description: x"));
 }

@@ -6,9 +6,11 @@
 
 #include <QDir>
 
-namespace sw {
+namespace sw
+{
 
-namespace {
+namespace
+{
 
 const QString kCrLf = QStringLiteral("\r\n");
 
@@ -49,7 +51,10 @@ QString backupSuffix(qint16 iBackupSoort)
     return iBackupSoort == kBackupCompetitie ? QStringLiteral("_SWcomp.zip") : QStringLiteral("_SWleden.zip");
 }
 
-QString backupFilePattern(qint16 iBackupSoort) { return QStringLiteral("*") + backupSuffix(iBackupSoort); }
+QString backupFilePattern(qint16 iBackupSoort)
+{
+    return QStringLiteral("*") + backupSuffix(iBackupSoort);
+}
 
 QString backupNameFromFileName(const QString &fileName, qint16 iBackupSoort)
 {
@@ -108,8 +113,8 @@ std::optional<Notice> automaticBackup(Zip &zip)
     if (r != ZipResult::Success)
         return Notice{Notice::Icon::None, QString(), zipFailureText(r)};
     return Notice{Notice::Icon::Information, QStringLiteral("Gereed"),
-                  QStringLiteral("Automatische Backup met de naam:") + kCrLf + autoBackupFileName(nnn) + kCrLf +
-                      QStringLiteral("is opgeslagen in uw competitie-map.")};
+                  QStringLiteral("Automatische Backup met de naam:") + kCrLf + autoBackupFileName(nnn) +
+                      kCrLf + QStringLiteral("is opgeslagen in uw competitie-map.")};
 }
 
 int planRestore(Zip &zip, qint16 iBackupSoort, const QString &archive, const QString &targetFolder,

@@ -8,7 +8,8 @@
 
 // Backup and restore of a competition or of the members file through zip archives, and the
 // automatic backup at exit. The windows ask the questions and show the boxes; this is the rest.
-namespace sw {
+namespace sw
+{
 
 // Values of iBackupSoort.
 constexpr qint16 kBackupCompetitie = 1;
@@ -59,11 +60,11 @@ std::optional<Notice> automaticBackup(Zip &zip);
 struct RestorePlan {
     qint16 kind = 0;
     QString archive;
-    QString targetFolder;   // ends in "/"
-    QStringList listed;     // the archive's entries in listed order, from this run only
-    QStringList toExtract;  // bare names
-    QString settingsFile;   // competition: the settings file and the players and results files
-    QString playersFile;    // of its number, whether the archive holds them or not
+    QString targetFolder;  // ends in "/"
+    QStringList listed;    // the archive's entries in listed order, from this run only
+    QStringList toExtract; // bare names
+    QString settingsFile;  // competition: the settings file and the players and results files
+    QString playersFile;   // of its number, whether the archive holds them or not
     QString resultsFile;
     QString otherCompetition; // the name of a different competition of the same number that the
                               // target folder holds and whose players and results would be overwritten

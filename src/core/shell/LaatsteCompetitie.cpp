@@ -8,9 +8,11 @@
 
 #include <optional>
 
-namespace sw {
+namespace sw
+{
 
-namespace {
+namespace
+{
 
 const QString kSwc = QStringLiteral(".swc");
 

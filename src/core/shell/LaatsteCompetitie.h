@@ -4,7 +4,8 @@
 
 // The last-competition file "Stootwerk.ini" in the program folder: line 1 the full path of the
 // settings file that was loaded at the last exit, line 2 that file's name; each line ends in CR LF.
-namespace sw {
+namespace sw
+{
 
 struct LastCompetitionFile {
     bool exists = false;

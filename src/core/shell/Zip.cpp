@@ -16,9 +16,11 @@
 #include <vector>
 #include <zip.h>
 
-namespace sw {
+namespace sw
+{
 
-namespace {
+namespace
+{
 
 struct ArchiveCloser {
     void operator()(zip_t *za) const
@@ -187,7 +189,8 @@ int Zip::zip()
     if (!archive)
         return ZipResult::ArchiveWriteError;
     for (const Source &s : sources) {
-        zip_source_t *src = zip_source_buffer(archive.get(), s.bytes.constData(), zip_uint64_t(s.bytes.size()), 0);
+        zip_source_t *src =
+            zip_source_buffer(archive.get(), s.bytes.constData(), zip_uint64_t(s.bytes.size()), 0);
         if (!src)
             return ZipResult::ArchiveWriteError;
         const QByteArray name = s.name.toUtf8();
@@ -250,8 +253,8 @@ int Zip::unzip()
     };
     std::vector<Pending> pending;
     for (const QString &wanted : m_entriesToExtract) {
-        const auto hit = std::find_if(entries.cbegin(), entries.cend(),
-                                      [&](const Entry &e) { return e.name == wanted; });
+        const auto hit =
+            std::find_if(entries.cbegin(), entries.cend(), [&](const Entry &e) { return e.name == wanted; });
         if (hit == entries.cend())
             return ZipResult::EntryNotFound;
         QByteArray bytes;
@@ -303,7 +306,8 @@ QString Zip::getErrorDescription(int code)
     case ZipResult::LinkEntry:
         return QStringLiteral("Het zip-bestand bevat een snelkoppeling; er is niets uitgepakt.");
     case ZipResult::EntryTooLarge:
-        return QStringLiteral("Het zip-bestand bevat een onwaarschijnlijk groot bestand; er is niets uitgepakt.");
+        return QStringLiteral(
+            "Het zip-bestand bevat een onwaarschijnlijk groot bestand; er is niets uitgepakt.");
     case ZipResult::EntryNotFound:
         return QStringLiteral("Het zip-bestand bevat het gevraagde bestand niet.");
     case ZipResult::DamagedEntry:
@@ -311,7 +315,8 @@ QString Zip::getErrorDescription(int code)
     case ZipResult::ExtractWriteError:
         return QStringLiteral("Een bestand kon niet in de gekozen map worden geschreven.");
     case ZipResult::NoMembersFile:
-        return QStringLiteral("Het zip-bestand bevat geen ledenbestand (LedenSW.dat); er is niets uitgepakt.");
+        return QStringLiteral(
+            "Het zip-bestand bevat geen ledenbestand (LedenSW.dat); er is niets uitgepakt.");
     case ZipResult::NoSettingsFile:
         return QStringLiteral("Het zip-bestand bevat geen competitiebestand (.swc); er is niets uitgepakt.");
     default:
@@ -326,6 +331,9 @@ QString zipFailureText(int code, const QString &description)
            QStringLiteral("Description: ") + description;
 }
 
-QString zipFailureText(int code) { return zipFailureText(code, Zip::getErrorDescription(code)); }
+QString zipFailureText(int code)
+{
+    return zipFailureText(code, Zip::getErrorDescription(code));
+}
 
 } // namespace sw

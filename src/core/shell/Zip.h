@@ -4,11 +4,13 @@
 #include <QString>
 #include <QStringList>
 
-namespace sw {
+namespace sw
+{
 
 // Result codes of a zip run: 0 is success, every other value a failure that getErrorDescription
 // explains. The numbers are ours; callers only compare with Success and show the rest.
-namespace ZipResult {
+namespace ZipResult
+{
 constexpr int Success = 0;
 constexpr int ArchiveNotFound = 1;
 constexpr int NotAnArchive = 2;
@@ -34,7 +36,7 @@ constexpr int NoSettingsFile = 13;
 class Zip : public QObject
 {
     Q_OBJECT
-public:
+  public:
     static constexpr qint64 kMaxEntrySize = qint64(64) * 1024 * 1024;
 
     explicit Zip(QObject *parent = nullptr);
@@ -70,11 +72,11 @@ public:
     // The text that explains a result code.
     static QString getErrorDescription(int code);
 
-signals:
+  signals:
     void entryListed(const QString &name);
     void progress(int percent);
 
-private:
+  private:
     QString m_zipFilename;
     QString m_filesToProcess;
     QStringList m_entriesToExtract;
