@@ -1,0 +1,192 @@
+#include "shell/Backup.h"
+
+#include "records/RecordFile.h"
+#include "shell/LaatsteCompetitie.h"
+#include "shell/ModStootwerk.h"
+
+#include <QDir>
+
+namespace sw
+{
+
+namespace
+{
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+QString playersFileFor(const QString &nnn)
+{
+    return QStringLiteral("DataSpelers_SW") + nnn + QStringLiteral(".sws");
+}
+
+QString resultsFileFor(const QString &nnn)
+{
+    return QStringLiteral("DataUitslag_SW") + nnn + QStringLiteral(".swu");
+}
+
+// The name of another competition with number nnn in the folder, or empty.
+QString otherCompetitionIn(const QString &folder, const QString &nnn, const QString &settingsFile)
+{
+    const QDir dir(folder);
+    const QStringList candidates = dir.entryList({QStringLiteral("*_SW") + nnn + QStringLiteral(".swc")},
+                                                 QDir::Files, QDir::Name | QDir::IgnoreCase);
+    for (const QString &name : candidates) {
+        if (name == settingsFile || settingsFileNumber(name) != nnn)
+            continue;
+        const auto bytes = RecordFile(dir.filePath(name), Competitie::Length).read(1);
+        if (bytes) {
+            const Competitie c = Competitie::fromBytes(*bytes);
+            if (c.Kenmerk == Competitie::KenmerkWaarde && !rtrim(c.Naam).isEmpty())
+                return rtrim(c.Naam);
+        }
+        return rtrim(name.left(name.size() - 10));
+    }
+    return QString();
+}
+
+} // namespace
+
+QString backupSuffix(qint16 iBackupSoort)
+{
+    return iBackupSoort == kBackupCompetitie ? QStringLiteral("_SWcomp.zip") : QStringLiteral("_SWleden.zip");
+}
+
+QString backupFilePattern(qint16 iBackupSoort)
+{
+    return QStringLiteral("*") + backupSuffix(iBackupSoort);
+}
+
+QString backupNameFromFileName(const QString &fileName, qint16 iBackupSoort)
+{
+    return fileName.left(qMax<qsizetype>(0, fileName.size() - backupSuffix(iBackupSoort).size()));
+}
+
+QString folderWithSlash(const QString &folder)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
+QString competitionNumber(const QString &settingsFileName)
+{
+    return settingsFileName.mid(qMax<qsizetype>(0, settingsFileName.size() - 7), 3);
+}
+
+BackupJob backupJob(qint16 iBackupSoort, const QString &folder, const QString &name)
+{
+    BackupJob job;
+    job.archive = folderWithSlash(folder) + rtrim(name) + backupSuffix(iBackupSoort);
+    if (iBackupSoort == kBackupCompetitie) {
+        job.source = competitiePad();
+        job.files = sCompetitieMap + QStringLiteral("*_SW") + competitionNumber(sCompetitieBestand) +
+                    QStringLiteral(".*");
+    } else {
+        job.source = programmaPad(kLedenBestand);
+        job.files = job.source;
+    }
+    return job;
+}
+
+int runBackup(Zip &zip, const BackupJob &job)
+{
+    zip.setZipFilename(job.archive);
+    zip.setFilesToProcess(job.files);
+    return zip.zip();
+}
+
+QString autoBackupFileName(const QString &nnn)
+{
+    return QStringLiteral("AutoBackup") + nnn + QStringLiteral("_SWcomp.zip");
+}
+
+std::optional<Notice> automaticBackup(Zip &zip)
+{
+    if (!bCompetitieGeladen || rCompetitie.AutoBackup == 0)
+        return std::nullopt;
+    if (!BestandBestaat(competitiePad()))
+        return Notice{Notice::Icon::Critical, sMeldingTitel,
+                      QStringLiteral("Competitiebestanden niet gevonden !") + kCrLf +
+                          QStringLiteral("Automatische Backup wordt afgebroken.")};
+    const QString nnn = competitionNumber(sCompetitieBestand);
+    zip.setZipFilename(sCompetitieMap + autoBackupFileName(nnn));
+    zip.setFilesToProcess(sCompetitieMap + QStringLiteral("*_SW") + nnn + QStringLiteral(".*"));
+    const int r = zip.zip();
+    if (r != ZipResult::Success)
+        return Notice{Notice::Icon::None, QString(), zipFailureText(r)};
+    return Notice{Notice::Icon::Information, QStringLiteral("Gereed"),
+                  QStringLiteral("Automatische Backup met de naam:") + kCrLf + autoBackupFileName(nnn) +
+                      kCrLf + QStringLiteral("is opgeslagen in uw competitie-map.")};
+}
+
+int planRestore(Zip &zip, qint16 iBackupSoort, const QString &archive, const QString &targetFolder,
+                RestorePlan &plan)
+{
+    plan = RestorePlan{};
+    plan.kind = iBackupSoort;
+    plan.archive = archive;
+    if (iBackupSoort == kBackupCompetitie) {
+        sCompetitieMap = folderWithSlash(targetFolder);
+        plan.targetFolder = sCompetitieMap;
+    } else {
+        plan.targetFolder = sProgrammaMap;
+    }
+
+    zip.setZipFilename(archive);
+    const int r = zip.listZipContents();
+    plan.listed = zip.entries();
+    if (r != ZipResult::Success)
+        return r;
+
+    if (iBackupSoort != kBackupCompetitie) {
+        if (!plan.listed.contains(kLedenBestand))
+            return ZipResult::NoMembersFile;
+        plan.toExtract = {kLedenBestand};
+        return ZipResult::Success;
+    }
+
+    // A later settings file replaces an earlier one, as the listing order gives them.
+    for (const QString &name : plan.listed)
+        if (!settingsFileNumber(name).isEmpty())
+            plan.settingsFile = name;
+    if (plan.settingsFile.isEmpty())
+        return ZipResult::NoSettingsFile;
+    const QString nnn = settingsFileNumber(plan.settingsFile);
+    plan.playersFile = playersFileFor(nnn);
+    plan.resultsFile = resultsFileFor(nnn);
+    plan.toExtract = {plan.settingsFile};
+    for (const QString &name : {plan.playersFile, plan.resultsFile})
+        if (plan.listed.contains(name))
+            plan.toExtract << name;
+    plan.otherCompetition = otherCompetitionIn(plan.targetFolder, nnn, plan.settingsFile);
+    return ZipResult::Success;
+}
+
+int runRestore(Zip &zip, const RestorePlan &plan)
+{
+    if (plan.toExtract.isEmpty())
+        return plan.kind == kBackupCompetitie ? ZipResult::NoSettingsFile : ZipResult::NoMembersFile;
+    zip.setZipFilename(plan.archive);
+    zip.setUnzipToFolder(plan.targetFolder);
+    zip.setEntriesToExtract(plan.toExtract);
+    return zip.unzip();
+}
+
+RestoreOpenResult openRestoredCompetition(const RestorePlan &plan)
+{
+    const QString path = plan.targetFolder + plan.settingsFile;
+    if (plan.settingsFile.isEmpty() || !BestandBestaat(path))
+        return RestoreOpenResult::FileNotFound;
+    const auto bytes = RecordFile(path, Competitie::Length).read(1);
+    if (!bytes)
+        return RestoreOpenResult::NotASettingsFile;
+    const Competitie c = Competitie::fromBytes(*bytes);
+    if (c.Kenmerk != Competitie::KenmerkWaarde)
+        return RestoreOpenResult::NotASettingsFile;
+    sCompetitieMap = plan.targetFolder;
+    sCompetitieBestand = plan.settingsFile;
+    sSpelersBestand = plan.playersFile;
+    sUitslagenBestand = plan.resultsFile;
+    rCompetitie = c;
+    return RestoreOpenResult::Loaded;
+}
+
+} // namespace sw

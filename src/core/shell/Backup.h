@@ -1,0 +1,90 @@
+#pragma once
+
+#include "shell/Zip.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// Backup and restore of a competition or of the members file through zip archives, and the
+// automatic backup at exit. The windows ask the questions and show the boxes; this is the rest.
+namespace sw
+{
+
+// Values of iBackupSoort.
+constexpr qint16 kBackupCompetitie = 1;
+constexpr qint16 kBackupLeden = 2;
+
+// "_SWcomp.zip" for a competition; any other kind is the members file, "_SWleden.zip".
+QString backupSuffix(qint16 iBackupSoort);
+// The file list's pattern: "*" followed by the suffix.
+QString backupFilePattern(qint16 iBackupSoort);
+// The name part of an archive picked in the file list: its name less the suffix's length.
+QString backupNameFromFileName(const QString &fileName, qint16 iBackupSoort);
+// A folder as the program keeps it: ending in "/".
+QString folderWithSlash(const QString &folder);
+// The competition's number: the three characters before the last four of the settings file name.
+QString competitionNumber(const QString &settingsFileName);
+
+// What a backup reads and writes. source must exist before the backup runs.
+struct BackupJob {
+    QString source;  // the settings file, or the members file
+    QString archive; // folder, the name without trailing blanks, the suffix
+    QString files;   // what the zip adds: the competition's "*_SWnnn.*", or the members file
+};
+
+// For a competition: sCompetitieMap and sCompetitieBestand; for the members file: sProgrammaMap.
+BackupJob backupJob(qint16 iBackupSoort, const QString &folder, const QString &name);
+
+// Runs the zip for the job; an older archive of the same name is replaced only by a complete new
+// one. Returns the zip's result code.
+int runBackup(Zip &zip, const BackupJob &job);
+
+// "AutoBackup", nnn, "_SWcomp.zip".
+QString autoBackupFileName(const QString &nnn);
+
+// A message box the caller shows: icon, title (empty: the program's own title), text.
+struct Notice {
+    enum class Icon { None, Critical, Information };
+    Icon icon = Icon::None;
+    QString title;
+    QString text;
+};
+
+// The automatic backup at exit: nothing when no competition is loaded or its setting is off;
+// otherwise the box to show (missing settings file, the zip's failure report, or the archive's
+// name under "Gereed").
+std::optional<Notice> automaticBackup(Zip &zip);
+
+// What a restore will take from an archive, decided from its listing before anything is written.
+struct RestorePlan {
+    qint16 kind = 0;
+    QString archive;
+    QString targetFolder;  // ends in "/"
+    QStringList listed;    // the archive's entries in listed order, from this run only
+    QStringList toExtract; // bare names
+    QString settingsFile;  // competition: the settings file and the players and results files
+    QString playersFile;   // of its number, whether the archive holds them or not
+    QString resultsFile;
+    QString otherCompetition; // the name of a different competition of the same number that the
+                              // target folder holds and whose players and results would be overwritten
+};
+
+// Lists the archive and chooses its entries: the members file "LedenSW.dat", or one settings file
+// ("..._SWnnn.swc", the last one listed) with the players and results files of its number.
+// Everything else in the archive stays there. A competition restore first sets sCompetitieMap to
+// the target folder. Returns the zip's result code, or NoMembersFile / NoSettingsFile.
+int planRestore(Zip &zip, qint16 iBackupSoort, const QString &archive, const QString &targetFolder,
+                RestorePlan &plan);
+
+// Extracts what the plan chose; 0 only when every chosen file was replaced.
+int runRestore(Zip &zip, const RestorePlan &plan);
+
+enum class RestoreOpenResult { Loaded, FileNotFound, NotASettingsFile };
+
+// Takes the restored competition's settings: when its settings file exists and carries the
+// marker, sets the three file names and rCompetitie (sCompetitieMap was set by planRestore).
+// A refusal changes nothing. The caller then shows the loaded state.
+RestoreOpenResult openRestoredCompetition(const RestorePlan &plan);
+
+} // namespace sw

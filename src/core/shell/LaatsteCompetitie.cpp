@@ -1,0 +1,154 @@
+#include "shell/LaatsteCompetitie.h"
+
+#include "records/RecordFile.h"
+#include "shell/FileOps.h"
+#include "shell/ModStootwerk.h"
+
+#include <QFile>
+
+#include <optional>
+
+namespace sw
+{
+
+namespace
+{
+
+const QString kSwc = QStringLiteral(".swc");
+
+// The lines of a text file, ended by CR LF, CR or LF.
+QStringList textLines(const QString &text)
+{
+    QStringList lines;
+    QString current;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            lines << current;
+            current.clear();
+            if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+        } else {
+            current += c;
+        }
+    }
+    if (!current.isEmpty())
+        lines << current;
+    return lines;
+}
+
+// Record 1 of a settings file when the file holds it whole and carries the marker.
+std::optional<Competitie> readSettings(const QString &path)
+{
+    const auto bytes = RecordFile(path, Competitie::Length).read(1, RecordFile::Missing::Keep);
+    if (!bytes)
+        return std::nullopt;
+    Competitie c = Competitie::fromBytes(*bytes);
+    if (c.Kenmerk != Competitie::KenmerkWaarde)
+        return std::nullopt;
+    return c;
+}
+
+} // namespace
+
+// The file holds paths of this machine, so it is written in the system's own encoding: a folder
+// name with any character then reads back as the same path.
+LastCompetitionFile readLastCompetitionFile()
+{
+    LastCompetitionFile result;
+    const QString path = programmaPad(kIniBestand);
+    if (!BestandBestaat(path))
+        return result;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return result;
+    result.exists = true;
+    const QStringList lines = textLines(QString::fromLocal8Bit(f.read(64 * 1024)));
+    if (!lines.isEmpty())
+        result.line1 = lines.at(0);
+    if (lines.size() > 1)
+        result.line2 = lines.at(1);
+    return result;
+}
+
+bool offersLastCompetition(const LastCompetitionFile &file)
+{
+    return file.exists && file.line1.endsWith(QLatin1String("swc"), Qt::CaseSensitive);
+}
+
+QString lastCompetitionName(const QString &line2)
+{
+    const qsizetype at = line2.indexOf(QLatin1String("_SW"));
+    return rtrim(at >= 0 ? line2.left(at) : line2);
+}
+
+QString settingsFileNumber(const QString &fileName)
+{
+    // name, "_SW", three digits, ".swc": at least 11 characters.
+    if (fileName.size() < 11 || !fileName.endsWith(kSwc, Qt::CaseSensitive))
+        return QString();
+    const qsizetype n = fileName.size();
+    if (fileName.mid(n - 10, 3) != QLatin1String("_SW"))
+        return QString();
+    const QString digits = fileName.mid(n - 7, 3);
+    for (QChar c : digits)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return QString();
+    return digits;
+}
+
+ReopenResult reopenLastCompetition()
+{
+    const LastCompetitionFile ini = readLastCompetitionFile();
+    if (!offersLastCompetition(ini))
+        return ReopenResult::NotFound;
+    const QString &line1 = ini.line1;
+
+    // The folder ends at the last separator before ".swc"; the name after it must be a settings
+    // file's name, and nothing in it may lead elsewhere.
+    const qsizetype slash = line1.lastIndexOf(QLatin1Char('/'), line1.size() - kSwc.size() - 1);
+    if (slash < 0)
+        return ReopenResult::NotFound;
+    const QString folder = line1.left(slash + 1);
+    const QString fileName = line1.mid(slash + 1);
+    const QString nnn = settingsFileNumber(fileName);
+    if (nnn.isEmpty() || !isSafeFileNamePart(fileName))
+        return ReopenResult::NotFound;
+
+    if (!BestandBestaat(line1))
+        return ReopenResult::FileMissing;
+    const std::optional<Competitie> first = readSettings(line1);
+    if (!first)
+        return ReopenResult::NotASettingsFile;
+
+    // The names are rebuilt from the stored name, as opening a competition does.
+    const QString naam = rtrim(first->Naam);
+    if (!isSafeFileNamePart(naam))
+        return ReopenResult::NotASettingsFile;
+    const QString settingsFile = naam + QStringLiteral("_SW") + nnn + kSwc;
+    if (!BestandBestaat(folder + settingsFile))
+        return ReopenResult::FileMissing;
+    const std::optional<Competitie> settings = readSettings(folder + settingsFile);
+    if (!settings)
+        return ReopenResult::NotASettingsFile;
+
+    sCompetitieMap = folder;
+    sCompetitieBestand = settingsFile;
+    sSpelersBestand = QStringLiteral("DataSpelers_SW") + nnn + QStringLiteral(".sws");
+    sUitslagenBestand = QStringLiteral("DataUitslag_SW") + nnn + QStringLiteral(".swu");
+    rCompetitie = *settings;
+    bCompetitieGeladen = true;
+    return ReopenResult::Loaded;
+}
+
+void writeLastCompetitionFile()
+{
+    if (sCompetitieBestand.isEmpty())
+        return;
+    const QByteArray crlf("\r\n");
+    const QByteArray bytes =
+        (sCompetitieMap + sCompetitieBestand).toLocal8Bit() + crlf + sCompetitieBestand.toLocal8Bit() + crlf;
+    writeFileAtomically(programmaPad(kIniBestand), bytes);
+}
+
+} // namespace sw

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+// The last-competition file "Stootwerk.ini" in the program folder: line 1 the full path of the
+// settings file that was loaded at the last exit, line 2 that file's name; each line ends in CR LF.
+namespace sw
+{
+
+struct LastCompetitionFile {
+    bool exists = false;
+    QString line1;
+    QString line2;
+};
+
+// Reads the file as the welcome screen does at activation: up to two lines, nothing created.
+LastCompetitionFile readLastCompetitionFile();
+
+// Whether the welcome screen offers to reopen: line 1 ends in "swc" (exact case).
+bool offersLastCompetition(const LastCompetitionFile &file);
+
+// The competition's name for the welcome screen: line 2 before its first "_SW" (the whole line
+// when it holds none), without trailing blanks.
+QString lastCompetitionName(const QString &line2);
+
+// The number "nnn" of a settings file name that ends in "_SW", three digits and ".swc" (exact
+// case) after at least one character; empty for any other name.
+QString settingsFileNumber(const QString &fileName);
+
+enum class ReopenResult {
+    Loaded,           // the competition is loaded
+    NotFound,         // no usable last-competition file: the not-found warning
+    FileMissing,      // the settings file it names does not exist: the "Fout !" box
+    NotASettingsFile, // the file is no settings file (marker) or holds an unusable name
+};
+
+// Reopens the competition named by line 1. Only when the settings file has passed are
+// sCompetitieMap, the three file names, rCompetitie and bCompetitieGeladen set; a refusal
+// leaves them all as they were. Never creates a file.
+ReopenResult reopenLastCompetition();
+
+// At exit: when a settings file name is set, replaces "Stootwerk.ini" (written whole under a
+// temporary name, then renamed). Raises AppError when it cannot be written.
+void writeLastCompetitionFile();
+
+} // namespace sw

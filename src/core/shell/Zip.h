@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+namespace sw
+{
+
+// Result codes of a zip run: 0 is success, every other value a failure that getErrorDescription
+// explains. The numbers are ours; callers only compare with Success and show the rest.
+namespace ZipResult
+{
+constexpr int Success = 0;
+constexpr int ArchiveNotFound = 1;
+constexpr int NotAnArchive = 2;
+constexpr int NothingToZip = 3;
+constexpr int SourceReadError = 4;
+constexpr int ArchiveWriteError = 5;
+constexpr int UnsafeEntryName = 6;
+constexpr int LinkEntry = 7;
+constexpr int EntryTooLarge = 8;
+constexpr int EntryNotFound = 9;
+constexpr int DamagedEntry = 10;
+constexpr int ExtractWriteError = 11;
+constexpr int NoMembersFile = 12;
+constexpr int NoSettingsFile = 13;
+} // namespace ZipResult
+
+// The zip component of the backup windows and of the automatic backup. Set the archive and what
+// to add or where to extract, then run one operation; each returns a result code.
+//
+// An archive holds files under their bare names. Reading one treats it as outside input: list and
+// unzip refuse the whole archive (and write nothing) when any entry has a folder, "..", an absolute
+// path, a character a file name may not hold, is a link, or claims more than kMaxEntrySize bytes.
+class Zip : public QObject
+{
+    Q_OBJECT
+  public:
+    static constexpr qint64 kMaxEntrySize = qint64(64) * 1024 * 1024;
+
+    explicit Zip(QObject *parent = nullptr);
+
+    // Full path of the archive.
+    void setZipFilename(const QString &path) { m_zipFilename = path; }
+    QString zipFilename() const { return m_zipFilename; }
+
+    // What zip() adds: one file's path, or a folder and a name with "*" and "?" wildcards
+    // ("/comp/*_SW007.*"). Matching ignores case, hidden files are never taken.
+    void setFilesToProcess(const QString &pathOrMask) { m_filesToProcess = pathOrMask; }
+    QString filesToProcess() const { return m_filesToProcess; }
+
+    // What unzip() extracts, by bare entry name, into the target folder. An entry not named here
+    // stays in the archive; a name the archive does not hold fails the run.
+    void setEntriesToExtract(const QStringList &names) { m_entriesToExtract = names; }
+    QStringList entriesToExtract() const { return m_entriesToExtract; }
+    void setUnzipToFolder(const QString &folder) { m_unzipToFolder = folder; }
+    QString unzipToFolder() const { return m_unzipToFolder; }
+
+    // Writes the archive under a temporary name beside it and renames it over an older archive
+    // of the same name only when complete, so a failed run leaves the older one as it was.
+    int zip();
+
+    // Reports every entry through entryListed, in archive order, and keeps them in entries().
+    int listZipContents();
+    QStringList entries() const { return m_entries; }
+
+    // Writes each chosen entry under a temporary name in the target folder and renames them into
+    // place only after all of them were read whole and checked.
+    int unzip();
+
+    // The text that explains a result code.
+    static QString getErrorDescription(int code);
+
+  signals:
+    void entryListed(const QString &name);
+    void progress(int percent);
+
+  private:
+    QString m_zipFilename;
+    QString m_filesToProcess;
+    QStringList m_entriesToExtract;
+    QString m_unzipToFolder;
+    QStringList m_entries;
+};
+
+// The one-line report of a failed zip run: "Unsuccessful. Error # ", the code with a blank in
+// front when not negative, " occurred. ", "Description: " and the description.
+QString zipFailureText(int code, const QString &description);
+QString zipFailureText(int code);
+
+} // namespace sw

@@ -1,0 +1,324 @@
+#include "ShellFixture.h"
+
+#include "records/RecordFile.h"
+#include "shell/Backup.h"
+
+#include <random>
+
+using namespace sw;
+using namespace shelltest;
+
+namespace
+{
+
+class BackupTest : public ShellTest
+{
+  protected:
+    // A loaded competition number nnn named naam in the competition folder.
+    void loadCompetition(const QString &naam, const QString &nnn, qint16 autoBackup = -1)
+    {
+        sCompetitieMap = comp;
+        sCompetitieBestand = naam + QStringLiteral("_SW") + nnn + QStringLiteral(".swc");
+        sSpelersBestand = QStringLiteral("DataSpelers_SW") + nnn + QStringLiteral(".sws");
+        sUitslagenBestand = QStringLiteral("DataUitslag_SW") + nnn + QStringLiteral(".swu");
+        writeBytes(competitiePad(), settingsBytes(naam, Competitie::KenmerkWaarde, 1, autoBackup));
+        rCompetitie = Competitie::fromBytes(settingsBytes(naam, Competitie::KenmerkWaarde, 1, autoBackup));
+        bCompetitieGeladen = true;
+    }
+
+    QStringList archiveEntries(const QString &archive)
+    {
+        Zip zip;
+        zip.setZipFilename(archive);
+        EXPECT_EQ(zip.listZipContents(), ZipResult::Success);
+        QStringList names = zip.entries();
+        names.sort();
+        return names;
+    }
+};
+
+} // namespace
+
+TEST_F(BackupTest, NamesOfArchivesAndTheFilesTheyTake)
+{
+    loadCompetition(QStringLiteral("Voorjaar"), QStringLiteral("042"));
+    struct Case {
+        qint16 soort;
+        const char *folder;
+        const char *name;
+        QString archive;
+        QString source;
+        QString files;
+    };
+    const Case cases[] = {
+        {kBackupCompetitie, "/media/stick", "Clubavond  ", "/media/stick/Clubavond_SWcomp.zip",
+         comp + "Voorjaar_SW042.swc", comp + "*_SW042.*"},
+        {kBackupCompetitie, "/media/stick/", "   ", "/media/stick/_SWcomp.zip", comp + "Voorjaar_SW042.swc",
+         comp + "*_SW042.*"},
+        {kBackupLeden, "/tmp", "Leden-2", "/tmp/Leden-2_SWleden.zip", prog + "LedenSW.dat",
+         prog + "LedenSW.dat"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const BackupJob job = backupJob(c.soort, QString::fromUtf8(c.folder), QString::fromUtf8(c.name));
+        EXPECT_EQ(job.archive, c.archive);
+        EXPECT_EQ(job.source, c.source);
+        EXPECT_EQ(job.files, c.files);
+    }
+    EXPECT_EQ(backupNameFromFileName(QStringLiteral("Clubavond_SWcomp.zip"), kBackupCompetitie),
+              QStringLiteral("Clubavond"));
+    EXPECT_EQ(backupNameFromFileName(QStringLiteral("Leden2_SWleden.zip"), kBackupLeden),
+              QStringLiteral("Leden2"));
+    EXPECT_EQ(backupFilePattern(kBackupLeden), QStringLiteral("*_SWleden.zip"));
+}
+
+TEST_F(BackupTest, CompetitionBackupHoldsTheFilesThatExist)
+{
+    loadCompetition(QStringLiteral("Voorjaar"), QStringLiteral("007"));
+    writeBytes(spelersPad(), QByteArray(112, 'S'));
+    Zip zip;
+    const BackupJob job = backupJob(kBackupCompetitie, dir.path(), QStringLiteral("Clubavond"));
+    ASSERT_EQ(runBackup(zip, job), ZipResult::Success);
+    EXPECT_EQ(archiveEntries(job.archive), QStringList({"DataSpelers_SW007.sws", "Voorjaar_SW007.swc"}));
+}
+
+TEST_F(BackupTest, AutomaticBackupOnlyWhenLoadedAndAskedFor)
+{
+    Zip zip;
+    EXPECT_FALSE(automaticBackup(zip).has_value());
+    loadCompetition(QStringLiteral("Voorjaar"), QStringLiteral("012"), 0);
+    EXPECT_FALSE(automaticBackup(zip).has_value());
+    EXPECT_EQ(folderContents(comp), QStringList({"Voorjaar_SW012.swc"}));
+}
+
+TEST_F(BackupTest, AutomaticBackupReplacesTheOldArchiveWithoutAsking)
+{
+    loadCompetition(QStringLiteral("Voorjaar"), QStringLiteral("012"));
+    writeBytes(spelersPad(), QByteArray(112, 'S'));
+    Zip zip;
+    auto notice = automaticBackup(zip);
+    ASSERT_TRUE(notice.has_value());
+    EXPECT_EQ(notice->icon, Notice::Icon::Information);
+    EXPECT_EQ(notice->title, QStringLiteral("Gereed"));
+    EXPECT_EQ(notice->text,
+              QStringLiteral("Automatische Backup met de naam:\r\nAutoBackup012_SWcomp.zip\r\nis "
+                             "opgeslagen in uw competitie-map."));
+    const QString archive = comp + QStringLiteral("AutoBackup012_SWcomp.zip");
+    EXPECT_EQ(archiveEntries(archive), QStringList({"DataSpelers_SW012.sws", "Voorjaar_SW012.swc"}));
+
+    // A second exit after the first result was stored.
+    writeBytes(uitslagenPad(), QByteArray(116, 'U'));
+    notice = automaticBackup(zip);
+    ASSERT_TRUE(notice.has_value());
+    EXPECT_EQ(notice->icon, Notice::Icon::Information);
+    EXPECT_EQ(archiveEntries(archive),
+              QStringList({"DataSpelers_SW012.sws", "DataUitslag_SW012.swu", "Voorjaar_SW012.swc"}));
+    EXPECT_EQ(folderContents(comp), QStringList({"AutoBackup012_SWcomp.zip", "DataSpelers_SW012.sws",
+                                                 "DataUitslag_SW012.swu", "Voorjaar_SW012.swc"}));
+}
+
+TEST_F(BackupTest, AutomaticBackupThatFailsKeepsTheOldArchive)
+{
+    loadCompetition(QStringLiteral("Voorjaar"), QStringLiteral("012"));
+    Zip zip;
+    ASSERT_TRUE(automaticBackup(zip).has_value());
+    const QString archive = comp + QStringLiteral("AutoBackup012_SWcomp.zip");
+    const QByteArray before = fileBytes(archive);
+
+    std::mt19937 random(3);
+    QByteArray noise(300000, '\0');
+    for (char &c : noise)
+        c = char(random() & 0xff);
+    writeBytes(spelersPad(), noise);
+    std::optional<Notice> notice;
+    {
+        FileSizeLimit limit(before.size() + 4096);
+        notice = automaticBackup(zip);
+    }
+    ASSERT_TRUE(notice.has_value());
+    EXPECT_EQ(notice->icon, Notice::Icon::None);
+    EXPECT_TRUE(notice->title.isEmpty());
+    EXPECT_TRUE(notice->text.startsWith(QStringLiteral("Unsuccessful. Error #  5 occurred. Description: ")))
+        << notice->text.toStdString();
+    EXPECT_EQ(fileBytes(archive), before);
+
+    QFile::remove(competitiePad());
+    notice = automaticBackup(zip);
+    ASSERT_TRUE(notice.has_value());
+    EXPECT_EQ(notice->icon, Notice::Icon::Critical);
+    EXPECT_EQ(notice->title, QStringLiteral("Let op!"));
+    EXPECT_EQ(notice->text,
+              QStringLiteral("Competitiebestanden niet gevonden !\r\nAutomatische Backup wordt afgebroken."));
+    EXPECT_EQ(fileBytes(archive), before);
+}
+
+TEST_F(BackupTest, MembersRestoreSucceedsOnlyWithTheMembersFile)
+{
+    writeBytes(prog + QStringLiteral("LedenSW.dat"), "old");
+    struct Case {
+        const char *what;
+        QList<ArchiveEntry> entries;
+        int code;
+        QByteArray after;
+    };
+    const Case cases[] = {
+        {"members file and a stranger",
+         {{"autorun.sh", "rm"}, {"LedenSW.dat", "new"}},
+         ZipResult::Success,
+         "new"},
+        {"other case", {{"ledensw.dat", "new"}}, ZipResult::NoMembersFile, "old"},
+        {"no members file", {{"Voorjaar_SW001.swc", "x"}}, ZipResult::NoMembersFile, "old"},
+        {"hostile", {{"LedenSW.dat", "new"}, {"../LedenSW.dat", "evil"}}, ZipResult::UnsafeEntryName, "old"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        writeBytes(prog + QStringLiteral("LedenSW.dat"), "old");
+        makeArchive(path("a_SWleden.zip"), c.entries);
+        Zip zip;
+        RestorePlan plan;
+        int r = planRestore(zip, kBackupLeden, path("a_SWleden.zip"), QString(), plan);
+        if (r == ZipResult::Success)
+            r = runRestore(zip, plan);
+        EXPECT_EQ(r, c.code);
+        EXPECT_EQ(fileBytes(prog + QStringLiteral("LedenSW.dat")), c.after);
+        EXPECT_EQ(folderContents(prog), QStringList({"LedenSW.dat"}));
+    }
+}
+
+TEST_F(BackupTest, CompetitionRestoreTakesOneSettingsFileAndItsNumberedFiles)
+{
+    const QString target = path("doel");
+    QDir().mkpath(target);
+    Zip zip;
+    QStringList signalled;
+    QObject::connect(&zip, &Zip::entryListed, [&](const QString &n) { signalled << n; });
+    RestorePlan plan;
+
+    // A first run on another archive must not leave its entries behind for the second.
+    makeArchive(path("eerste_SWcomp.zip"), {{"Najaar_SW008.swc", settingsBytes("Najaar")}});
+    ASSERT_EQ(planRestore(zip, kBackupCompetitie, path("eerste_SWcomp.zip"), target, plan),
+              ZipResult::Success);
+
+    makeArchive(path("club_SWcomp.zip"),
+                {{"DataSpelers_SW007.sws", "spelers"},
+                 {"Voorjaar_SW007.swc", settingsBytes("Voorjaar", Competitie::KenmerkWaarde, 3)},
+                 {"DataUitslag_SW007.swu", "uitslagen"},
+                 {"DataSpelers_SW008.sws", "other number"},
+                 {"Voorjaar_SW007.SWC", "capitals"},
+                 {"leesmij.txt", "stranger"}});
+    signalled.clear();
+    ASSERT_EQ(planRestore(zip, kBackupCompetitie, path("club_SWcomp.zip"), target, plan), ZipResult::Success);
+    EXPECT_EQ(sCompetitieMap, target + QStringLiteral("/"));
+    EXPECT_EQ(plan.listed, signalled);
+    EXPECT_EQ(plan.listed.size(), 6);
+    EXPECT_EQ(plan.settingsFile, QStringLiteral("Voorjaar_SW007.swc"));
+    EXPECT_EQ(plan.playersFile, QStringLiteral("DataSpelers_SW007.sws"));
+    EXPECT_EQ(plan.resultsFile, QStringLiteral("DataUitslag_SW007.swu"));
+    EXPECT_TRUE(plan.otherCompetition.isEmpty());
+    ASSERT_EQ(runRestore(zip, plan), ZipResult::Success);
+    EXPECT_EQ(folderContents(target),
+              QStringList({"DataSpelers_SW007.sws", "DataUitslag_SW007.swu", "Voorjaar_SW007.swc"}));
+    EXPECT_EQ(fileBytes(target + QStringLiteral("/DataSpelers_SW007.sws")), QByteArray("spelers"));
+
+    ASSERT_EQ(openRestoredCompetition(plan), RestoreOpenResult::Loaded);
+    EXPECT_EQ(sCompetitieBestand, QStringLiteral("Voorjaar_SW007.swc"));
+    EXPECT_EQ(sSpelersBestand, QStringLiteral("DataSpelers_SW007.sws"));
+    EXPECT_EQ(sUitslagenBestand, QStringLiteral("DataUitslag_SW007.swu"));
+    EXPECT_EQ(rtrim(rCompetitie.Naam), QStringLiteral("Voorjaar"));
+    EXPECT_EQ(rCompetitie.StandaardRonde, 3);
+}
+
+TEST_F(BackupTest, CompetitionRestoreOfASettingsFileAlone)
+{
+    const QString target = path("doel/");
+    QDir().mkpath(target);
+    makeArchive(path("a_SWcomp.zip"), {{"Voorjaar_SW042.swc", settingsBytes("Voorjaar")}});
+    Zip zip;
+    RestorePlan plan;
+    ASSERT_EQ(planRestore(zip, kBackupCompetitie, path("a_SWcomp.zip"), target, plan), ZipResult::Success);
+    EXPECT_EQ(plan.toExtract, QStringList({"Voorjaar_SW042.swc"}));
+    ASSERT_EQ(runRestore(zip, plan), ZipResult::Success);
+    ASSERT_EQ(openRestoredCompetition(plan), RestoreOpenResult::Loaded);
+    EXPECT_EQ(sSpelersBestand, QStringLiteral("DataSpelers_SW042.sws"));
+    EXPECT_EQ(sUitslagenBestand, QStringLiteral("DataUitslag_SW042.swu"));
+    EXPECT_EQ(folderContents(target), QStringList({"Voorjaar_SW042.swc"}));
+}
+
+TEST_F(BackupTest, CompetitionArchivesThatAreRefused)
+{
+    const QString target = path("doel/");
+    QDir().mkpath(target);
+    struct Case {
+        const char *what;
+        QList<ArchiveEntry> entries;
+        int code;
+    };
+    const Case cases[] = {
+        {"no settings file", {{"DataSpelers_SW007.sws", "x"}}, ZipResult::NoSettingsFile},
+        {"extension in capitals", {{"Voorjaar_SW007.SWC", "x"}}, ZipResult::NoSettingsFile},
+        {"no number", {{"Voorjaar.swc", "x"}}, ZipResult::NoSettingsFile},
+        {"settings file in a folder", {{"sub/Voorjaar_SW007.swc", "x"}}, ZipResult::UnsafeEntryName},
+        {"link beside it",
+         {{"Voorjaar_SW007.swc", "x"}, {"DataSpelers_SW007.sws", "/etc", true}},
+         ZipResult::LinkEntry},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        makeArchive(path("a_SWcomp.zip"), c.entries);
+        Zip zip;
+        RestorePlan plan;
+        EXPECT_EQ(planRestore(zip, kBackupCompetitie, path("a_SWcomp.zip"), target, plan), c.code);
+        EXPECT_NE(runRestore(zip, plan), ZipResult::Success);
+        EXPECT_TRUE(folderContents(target).isEmpty());
+    }
+}
+
+TEST_F(BackupTest, RestoreNamesADifferentCompetitionOfTheSameNumber)
+{
+    const QString target = path("doel/");
+    QDir().mkpath(target);
+    makeArchive(path("a_SWcomp.zip"), {{"Voorjaar_SW007.swc", settingsBytes("Voorjaar")}});
+    struct Case {
+        const char *what;
+        QString existing;
+        QByteArray bytes;
+        QString other;
+    };
+    const Case cases[] = {
+        {"nothing there", QString(), QByteArray(), QString()},
+        {"same competition", "Voorjaar_SW007.swc", settingsBytes("Voorjaar"), QString()},
+        {"other number", "Najaar_SW008.swc", settingsBytes("Najaar"), QString()},
+        {"other competition", "Najaar_SW007.swc", settingsBytes("Najaar 2024"), "Najaar 2024"},
+        {"damaged settings file", "Oud  _SW007.swc", QByteArray("kapot"), "Oud"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString &f : folderContents(target))
+            QFile::remove(target + f);
+        if (!c.existing.isEmpty())
+            writeBytes(target + c.existing, c.bytes);
+        Zip zip;
+        RestorePlan plan;
+        ASSERT_EQ(planRestore(zip, kBackupCompetitie, path("a_SWcomp.zip"), target, plan),
+                  ZipResult::Success);
+        EXPECT_EQ(plan.otherCompetition, c.other);
+    }
+}
+
+TEST_F(BackupTest, ARestoredFileThatIsNoSettingsFileLoadsNothing)
+{
+    const QString target = path("doel/");
+    QDir().mkpath(target);
+    makeArchive(path("a_SWcomp.zip"), {{"Voorjaar_SW007.swc", settingsBytes("Voorjaar", 4711)}});
+    Zip zip;
+    RestorePlan plan;
+    ASSERT_EQ(planRestore(zip, kBackupCompetitie, path("a_SWcomp.zip"), target, plan), ZipResult::Success);
+    ASSERT_EQ(runRestore(zip, plan), ZipResult::Success);
+    EXPECT_EQ(openRestoredCompetition(plan), RestoreOpenResult::NotASettingsFile);
+    EXPECT_TRUE(sCompetitieBestand.isEmpty());
+    EXPECT_TRUE(sSpelersBestand.isEmpty());
+    EXPECT_EQ(rCompetitie.Kenmerk, 0);
+
+    QFile::remove(target + plan.settingsFile);
+    EXPECT_EQ(openRestoredCompetition(plan), RestoreOpenResult::FileNotFound);
+}

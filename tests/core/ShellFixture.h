@@ -1,0 +1,115 @@
+#pragma once
+
+#include "records/Competitie.h"
+#include "shell/ModStootwerk.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <zip.h>
+
+namespace shelltest
+{
+
+inline QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray("<missing>");
+    return f.readAll();
+}
+
+inline void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    f.write(bytes);
+}
+
+// Every name in a folder, hidden ones included, so that a leftover temporary file shows.
+inline QStringList folderContents(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+inline QByteArray settingsBytes(const QString &naam, qint32 kenmerk = sw::Competitie::KenmerkWaarde,
+                                qint16 ronde = 1, qint16 autoBackup = 0)
+{
+    sw::Competitie c;
+    c.Kenmerk = kenmerk;
+    c.StandaardRonde = ronde;
+    c.Naam = naam;
+    c.AutoBackup = autoBackup;
+    return c.toBytes();
+}
+
+// An archive entry as a test builds it, hostile ones included.
+struct ArchiveEntry {
+    QByteArray name;
+    QByteArray bytes;
+    bool symlink = false;
+};
+
+inline void makeArchive(const QString &path, const QList<ArchiveEntry> &entries)
+{
+    int error = 0;
+    zip_t *za = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    ASSERT_NE(za, nullptr);
+    for (const ArchiveEntry &e : entries) {
+        zip_source_t *src = zip_source_buffer(za, e.bytes.constData(), zip_uint64_t(e.bytes.size()), 0);
+        const zip_int64_t index = zip_file_add(za, e.name.constData(), src, ZIP_FL_ENC_GUESS);
+        ASSERT_GE(index, 0) << e.name.constData();
+        if (e.symlink)
+            zip_file_set_external_attributes(za, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX,
+                                             zip_uint32_t(S_IFLNK | 0777) << 16);
+    }
+    ASSERT_EQ(zip_close(za), 0);
+}
+
+// Lets writes fail past a size, as a full disk would, for the rest of the scope.
+class FileSizeLimit
+{
+  public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
+
+  private:
+    rlimit m_old{};
+};
+
+// A private program folder and competition folder with the shared state reset around each test.
+class ShellTest : public ::testing::Test
+{
+  protected:
+    QTemporaryDir dir;
+    QString prog;
+    QString comp;
+
+    void SetUp() override
+    {
+        sw::resetSharedState();
+        prog = dir.path() + QStringLiteral("/prog/");
+        comp = dir.path() + QStringLiteral("/comp/");
+        QDir().mkpath(prog);
+        QDir().mkpath(comp);
+        sw::sProgrammaMap = prog;
+        sw::sMeldingTitel = QStringLiteral("Let op!");
+    }
+    void TearDown() override { sw::resetSharedState(); }
+
+    QString path(const QString &name) const { return dir.filePath(name); }
+};
+
+} // namespace shelltest
