@@ -33,5 +33,13 @@ sw_configure_and_build() {
   if [ ! -f "$build_dir/CMakeCache.txt" ]; then
     cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
   fi
+  # Qt's code generator reruns only when a file it already knows changes; a header added since the
+  # last build (a new window class) would be missed, so make it look again when the list changed.
+  local headers
+  headers="$(find src tests -name '*.h' | sort | md5sum)"
+  if [ "$(cat "$build_dir/.headers" 2>/dev/null)" != "$headers" ]; then
+    find "$build_dir" -path '*_autogen/timestamp' -delete
+    echo "$headers" > "$build_dir/.headers"
+  fi
   cmake --build "$build_dir" -j "$(nproc)"
 }
