@@ -13,7 +13,7 @@ namespace {
 // A members file of its own in a temporary program folder.
 class LedenBestandTest : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         resetSharedState();
