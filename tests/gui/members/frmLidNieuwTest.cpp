@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLayout>
 #include <QLineEdit>
@@ -734,4 +735,35 @@ TEST_F(LidFormTest, EveryControlFitsInsideTheWindowInEveryMode)
             EXPECT_TRUE(form->rect().contains(r)) << w->objectName().toStdString();
         }
     }
+}
+
+TEST_F(LidFormTest, AFailedWriteIsReportedAndNeverConfirmed)
+{
+    open(1);
+    // The members file cannot be written: a folder stands in its place.
+    ASSERT_TRUE(QFile::remove(sw::LedenBestand::path()));
+    ASSERT_TRUE(QDir().mkdir(sw::LedenBestand::path()));
+    type(QStringLiteral("Text3"), QStringLiteral("Jansen"));
+    type(QStringLiteral("Text11(1)"), QStringLiteral("1"));
+    click(QStringLiteral("Command3"));
+    ASSERT_EQ(env.messages.log().size(), 1);
+    const auto &e = env.messages.log()[0];
+    EXPECT_EQ(e.title, QStringLiteral("Error"));
+    EXPECT_EQ(e.icon, MsgIcon::Critical);
+    EXPECT_TRUE(e.text.startsWith(QStringLiteral("Error nummer: ")));
+    EXPECT_TRUE(e.text.contains(QStringLiteral("\r\nIn form : frmLidNieuw\r\n")));
+    // The form keeps what was typed and stays open.
+    EXPECT_EQ(box(QStringLiteral("Text3"))->text(), QStringLiteral("Jansen"));
+    EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(LidFormTest, EnterAfterASaveClosesTheWindow)
+{
+    open(1);
+    type(QStringLiteral("Text3"), QStringLiteral("Jansen"));
+    type(QStringLiteral("Text11(1)"), QStringLiteral("1"));
+    click(QStringLiteral("Command3"));
+    ASSERT_EQ(form->focusWidget(), ctl(QStringLiteral("Command2")));
+    QTest::keyClick(form->focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(form->isVisible());
 }
