@@ -1,0 +1,212 @@
+#include "members/LedenBestand.h"
+#include "shell/ModStootwerk.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace sw;
+
+namespace {
+
+// A members file of its own in a temporary program folder.
+class LedenBestandTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        resetSharedState();
+        sProgrammaMap = dir.path() + QStringLiteral("/");
+    }
+    void TearDown() override { resetSharedState(); }
+
+    // A raw record: the number, a surname, and every other byte a pattern that no field codec
+    // would produce by itself (spares included), so that a lost byte shows.
+    static QByteArray record(qint32 nummer, const char *naam = "Naam")
+    {
+        QByteArray b(Lid::Length, '\0');
+        for (int i = 0; i < Lid::Length; ++i)
+            b[i] = static_cast<char>(0x80 + (i * 7 + nummer) % 0x7F);
+        field::setI32(b, 0, nummer);
+        field::setText(b, 10, 20, QString::fromLatin1(naam));
+        return b;
+    }
+
+    void writeFile(const QList<QByteArray> &records)
+    {
+        QFile f(LedenBestand::path());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        for (const auto &r : records)
+            f.write(r);
+    }
+    void writeNumbers(const QList<qint32> &numbers)
+    {
+        QList<QByteArray> records;
+        for (qint32 n : numbers)
+            records << record(n);
+        writeFile(records);
+    }
+    static QByteArray fileBytes(const QString &path)
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return f.readAll();
+    }
+
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(LedenBestandTest, LowestFreeNumberIsOfferedAndZeroNever)
+{
+    struct Case {
+        QList<qint32> numbers;
+        qint32 expected;
+    };
+    const Case cases[] = {
+        {{}, 1}, {{1, 2, 4}, 3}, {{2, 3}, 1}, {{0}, 1}, {{0, 1, 2}, 3}, {{3, 1, 2}, 4}, {{-1, 1}, 2},
+    };
+    for (const Case &c : cases) {
+        writeNumbers(c.numbers);
+        EXPECT_EQ(ZoekVrijNummer(), c.expected) << "numbers " << c.numbers.size();
+    }
+}
+
+TEST_F(LedenBestandTest, MissingFileIsCreatedEmptyByTheFreeNumberSearch)
+{
+    ASSERT_FALSE(QFile::exists(LedenBestand::path()));
+    EXPECT_TRUE(NummerVrij(7));
+    ASSERT_TRUE(QFile::exists(LedenBestand::path()));
+    EXPECT_EQ(QFile(LedenBestand::path()).size(), 0);
+    EXPECT_EQ(ZoekVrijNummer(), 1);
+    EXPECT_TRUE(LedenBestand::all().isEmpty());
+}
+
+TEST_F(LedenBestandTest, NumberZeroIsStoredAndFoundLikeAnyOther)
+{
+    writeNumbers({5, 0, 6});
+    EXPECT_FALSE(NummerVrij(0));
+    EXPECT_FALSE(NummerVrij(6));
+    EXPECT_TRUE(NummerVrij(1));
+    const auto hit = LedenBestand::findByNumber(0);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->recordNr, 2);
+    EXPECT_EQ(hit->lid.Nummer, 0);
+}
+
+TEST_F(LedenBestandTest, NumberSearchLeavesTheSharedBufferAlone)
+{
+    writeNumbers({1, 2});
+    rLid.Nummer = 99;
+    rLid.Achternaam = QStringLiteral("Buffer");
+    NummerVrij(2);
+    ZoekVrijNummer();
+    LedenBestand::findByNumber(1);
+    EXPECT_EQ(rLid.Nummer, 99);
+    EXPECT_EQ(rLid.Achternaam, QStringLiteral("Buffer"));
+}
+
+TEST_F(LedenBestandTest, FirstOfTwoEqualNumbersWins)
+{
+    writeFile({record(4, "Eerste"), record(8, "Ander"), record(8, "Tweede")});
+    const auto hit = LedenBestand::findByNumber(8);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->recordNr, 2);
+    EXPECT_EQ(rtrim(hit->lid.Achternaam), QStringLiteral("Ander"));
+    EXPECT_FALSE(LedenBestand::findByNumber(3).has_value());
+}
+
+TEST_F(LedenBestandTest, FreedNumberIsOfferedAgainAfterDeletion)
+{
+    writeNumbers({1, 2, 4});
+    ASSERT_EQ(ZoekVrijNummer(), 3);
+    ASSERT_TRUE(LedenBestand::remove(1));
+    EXPECT_EQ(ZoekVrijNummer(), 1);
+}
+
+TEST_F(LedenBestandTest, DeletionKeepsTheOtherRecordsByteForByte)
+{
+    struct Case {
+        int records;
+        int drop;
+        QList<int> kept; // 1-based indexes into the original records
+    };
+    const Case cases[] = {{3, 2, {1, 3}}, {3, 1, {2, 3}}, {3, 3, {1, 2}}, {1, 1, {}}};
+    for (const Case &c : cases) {
+        QList<QByteArray> original;
+        for (int i = 1; i <= c.records; ++i)
+            original << record(10 * i);
+        writeFile(original);
+        ASSERT_TRUE(LedenBestand::remove(c.drop));
+        QByteArray expected;
+        for (int i : c.kept)
+            expected += original[i - 1];
+        EXPECT_EQ(fileBytes(LedenBestand::path()), expected) << c.records << " drop " << c.drop;
+        EXPECT_TRUE(QFile::exists(LedenBestand::path()));
+        EXPECT_FALSE(QFile::exists(LedenBestand::scratchPath()));
+    }
+}
+
+TEST_F(LedenBestandTest, LeftOverScratchFileCannotBringRecordsBack)
+{
+    writeNumbers({1, 2});
+    {
+        QFile old(LedenBestand::scratchPath());
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        for (int i = 0; i < 5; ++i)
+            old.write(record(77));
+    }
+    ASSERT_TRUE(LedenBestand::remove(1));
+    EXPECT_EQ(fileBytes(LedenBestand::path()), record(2));
+}
+
+TEST_F(LedenBestandTest, DeletingARecordTheFileDoesNotHoldChangesNothing)
+{
+    writeNumbers({1, 2});
+    const QByteArray before = fileBytes(LedenBestand::path());
+    EXPECT_FALSE(LedenBestand::remove(0));
+    EXPECT_FALSE(LedenBestand::remove(3));
+    EXPECT_EQ(fileBytes(LedenBestand::path()), before);
+}
+
+TEST_F(LedenBestandTest, RewriteKeepsEveryByteItDoesNotSet)
+{
+    // Text bytes from the undefined corner of the code page and spares that are not zero.
+    QByteArray second = record(2);
+    second[40] = '\x81';
+    second[41] = '\x9D';
+    writeFile({record(1), second, record(3)});
+    const QByteArray before = fileBytes(LedenBestand::path());
+
+    ASSERT_TRUE(LedenBestand::rewrite(2, [](Lid &l) {
+        l.Achternaam = QStringLiteral("Nieuw");
+        l.Moyenne(3) = 25000;
+    }));
+
+    QByteArray expected = before;
+    QByteArray changed = second;
+    field::setText(changed, 10, 20, QStringLiteral("Nieuw"));
+    field::setI64(changed, 172, 25000);
+    expected.replace(Lid::Length, Lid::Length, changed);
+    EXPECT_EQ(fileBytes(LedenBestand::path()), expected);
+    EXPECT_FALSE(LedenBestand::rewrite(4, [](Lid &) {}));
+    EXPECT_EQ(fileBytes(LedenBestand::path()), expected);
+}
+
+TEST_F(LedenBestandTest, AppendWritesPastTheEndAndListKeepsFileOrder)
+{
+    writeNumbers({9, 3});
+    Lid l;
+    l.Nummer = 5;
+    l.Achternaam = QStringLiteral("Derde");
+    EXPECT_EQ(LedenBestand::append(l), 3);
+    const QList<Lid> all = LedenBestand::all();
+    ASSERT_EQ(all.size(), 3);
+    EXPECT_EQ(all[0].Nummer, 9);
+    EXPECT_EQ(all[1].Nummer, 3);
+    EXPECT_EQ(all[2].Nummer, 5);
+    EXPECT_EQ(fileBytes(LedenBestand::path()).mid(2 * Lid::Length), l.toBytes());
+}
