@@ -365,10 +365,10 @@ TEST(MainWindow, RoundChoiceStoresOnlyTheStandardRound)
     QTest::mouseClick(window.Option1(2), Qt::LeftButton);
     const QByteArray after = fileBytes(sw::competitiePad());
     ASSERT_EQ(after.size(), before.size());
-    for (int i = 0; i < after.size(); ++i) {
-        if (i != 16 && i != 17)
-            EXPECT_EQ(after[i], before[i]) << "byte " << i;
-    }
+    QByteArray unchanged = after;
+    unchanged[16] = before[16];
+    unchanged[17] = before[17];
+    EXPECT_EQ(unchanged.toHex(' '), before.toHex(' ')) << "only bytes 16 and 17 may change";
     EXPECT_EQ(sw::field::i16(after, 16), 2);
     EXPECT_EQ(sw::iStandaardRonde, 2);
     EXPECT_EQ(sw::rCompetitie.StandaardRonde, 2);

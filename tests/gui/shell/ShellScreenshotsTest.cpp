@@ -56,7 +56,7 @@ TEST(ShellScreenshots, MainWindowAndDialogs)
     writeLogo(env.programFolder() + sw::kLogoBestand);
 
     sw::mdiHoofd window;
-    window.resize(1024, 700);
+    window.resize(1280, 800);
     window.show();
     QTest::qWait(50);
     save(&window, QStringLiteral("hoofd_geen_competitie"));
@@ -67,13 +67,12 @@ TEST(ShellScreenshots, MainWindowAndDialogs)
     QTest::qWait(50);
     save(&window, QStringLiteral("hoofd_geladen"));
 
-    sw::sHelpTekst = QStringLiteral("U kunt in een competitie 4 ronden spelen.\r\nDit is een proef van het "
-                                    "helpscherm met een langere regel die over meer regels doorloopt.");
+    // The help box with the round chooser's text.
     env.modal.onNext([](QDialog *d) {
         save(d, QStringLiteral("frmHelp"));
         d->accept();
     });
-    sw::showHelpBox();
+    window.Command1_Click();
 
     env.modal.onNext([](QDialog *d) {
         save(d, QStringLiteral("frmToer"));
