@@ -1,13 +1,11 @@
 #include "platform/RealPlatform.h"
+#include "platform/Translations.h"
 #include "shell/GuardedApplication.h"
 #include "shell/Hoofd.h"
 #include "shell/Startup.h"
 #include "shell/mdiHoofd.h"
 
 #include <QDir>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 int main(int argc, char **argv)
 {
@@ -15,10 +13,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Stootwerk"));
 
     // Qt's own texts (standard buttons, the printer dialog) in Dutch.
-    QTranslator qtDutch;
-    if (qtDutch.load(QLocale(QLocale::Dutch, QLocale::Netherlands), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtDutch);
+    sw::installDutchTranslations(app);
 
     // The running-copy mark lives in the data folder, so that folder must exist first.
     const QString dataFolder = sw::defaultDataFolder();

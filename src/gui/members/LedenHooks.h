@@ -1,9 +1,10 @@
 #pragma once
 
-#include "platform/MessageService.h"
 #include "records/AppError.h"
-#include "shell/ModStootwerk.h"
-#include "shell/Settings.h"
+#include "shell/ErrorReport.h"
+#include "shell/ShellLink.h"
+
+#include <QAction>
 
 #include <QString>
 #include <functional>
@@ -14,31 +15,37 @@
 namespace sw::LedenHooks {
 
 // Menu items by objectName ("mnuLedenNieuw", ...).
-inline std::function<void(const QString &item, bool enabled)> setMenuEnabled = [](const QString &, bool) {};
-inline std::function<void(const QString &item, bool checked)> setMenuChecked = [](const QString &, bool) {};
+inline std::function<void(const QString &item, bool enabled)> setMenuEnabled = [](const QString &item, bool on) {
+    if (QAction *a = link::menuItem(item))
+        a->setEnabled(on);
+};
+inline std::function<void(const QString &item, bool checked)> setMenuChecked = [](const QString &item, bool on) {
+    if (QAction *a = link::menuItem(item))
+        a->setChecked(on);
+};
 
 // Buttons of the main toolbar by key ("But06").
-inline std::function<void(const QString &key, bool enabled)> setToolButtonEnabled = [](const QString &,
-                                                                                       bool) {};
-inline std::function<void(const QString &key, bool pressed)> setToolButtonPressed = [](const QString &,
-                                                                                       bool) {};
+inline std::function<void(const QString &key, bool enabled)> setToolButtonEnabled = [](const QString &key,
+                                                                                       bool on) {
+    if (QAction *a = link::toolButton(key))
+        a->setEnabled(on);
+};
+inline std::function<void(const QString &key, bool pressed)> setToolButtonPressed = [](const QString &key,
+                                                                                       bool on) {
+    if (QAction *a = link::toolButton(key))
+        a->setChecked(on);
+};
 
 // The window-group lock of the main window.
-inline std::function<void(qint16 iGroep, bool bBlokkeer)> BlokkeerMenu = [](qint16, bool) {};
+inline std::function<void(qint16 iGroep, bool bBlokkeer)> BlokkeerMenu = [](qint16 g, bool on) {
+    link::BlokkeerMenu(g, on);
+};
 
 // Shows sHelpTekst in the help box, modally.
-inline std::function<void()> ToonHelp = [] { msgBox(sHelpTekst); };
+inline std::function<void()> ToonHelp = [] { link::ToonHelp(); };
 
 // The error report for a failure that ends a handler of the window named by sPlaats.
 inline std::function<void(const AppError &error, const QString &sPlaats)> ToonFoutmelding =
-    [](const AppError &error, const QString &sPlaats) {
-        const QString nummer = error.number() < 0 ? QString::number(error.number())
-                                                  : QLatin1Char(' ') + QString::number(error.number());
-        sHelpTekst = QStringLiteral("Error nummer: ") + nummer + QStringLiteral("\r\nBeschrijving: ") +
-                     error.description() + QStringLiteral("\r\nIn source: ") + error.source() +
-                     QStringLiteral("\r\nIn form : ") + sPlaats +
-                     QStringLiteral("\r\n\r\nGaarne melden aan ") + settings::kMakerContact;
-        msgBox(sHelpTekst, MsgButtons::OK, MsgIcon::Critical, QStringLiteral("Error"));
-    };
+    [](const AppError &error, const QString &sPlaats) { sw::ToonFoutmelding(error, QStringLiteral("form"), sPlaats); };
 
 } // namespace sw::LedenHooks

@@ -4,8 +4,8 @@
 #include "platform/PrinterFactory.h"
 #include "platform/Services.h"
 #include "records/AppError.h"
+#include "shell/ErrorReport.h"
 #include "shell/ModStootwerk.h"
-#include "shell/Settings.h"
 
 #include <exception>
 
@@ -15,17 +15,6 @@ namespace {
 
 // Error number of an internal failure that carries no number of its own.
 constexpr int kInternalError = 51;
-
-void plainErrorReport(const AppError &error, const QString &sSoort, const QString &sPlaats)
-{
-    const QString crlf = QStringLiteral("\r\n");
-    const QString number = (error.number() >= 0 ? QStringLiteral(" ") : QString()) + QString::number(error.number());
-    sHelpTekst = QStringLiteral("Error nummer: ") + number + crlf + QStringLiteral("Beschrijving: ") +
-                 error.description() + crlf + QStringLiteral("In source: ") + error.source() + crlf +
-                 QStringLiteral("In ") + sSoort + QStringLiteral(" : ") + sPlaats + crlf + crlf +
-                 QStringLiteral("Gaarne melden aan ") + settings::kMakerContact;
-    msgBox(sHelpTekst, MsgButtons::OK, MsgIcon::Critical, QStringLiteral("Error"));
-}
 
 void reportFailure(const AppError &error, const PrintoutSpec &spec)
 {
@@ -51,7 +40,7 @@ void reportFailure(const AppError &error, const PrintoutSpec &spec)
 
 ErrorReporter &printoutErrorReporter()
 {
-    static ErrorReporter reporter = plainErrorReport;
+    static ErrorReporter reporter = ToonFoutmelding;
     return reporter;
 }
 

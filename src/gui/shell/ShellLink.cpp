@@ -1,31 +1,51 @@
 #include "shell/ShellLink.h"
 
-#include "platform/MessageService.h"
 #include "records/AppError.h"
-#include "shell/ModStootwerk.h"
+#include "shell/ErrorReport.h"
+#include "shell/Hoofd.h"
+#include "shell/frmHelp.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QWidget>
 
-// Stand-ins until the main window is wired in.
 namespace sw::link {
 
-QAction *menuItem(const QString &) { return nullptr; }
-QAction *toolButton(const QString &) { return nullptr; }
-void BlokkeerMenu(int, bool) {}
-void ToonGeladenCompetitie() {}
-void SluitCompetitie() {}
-void setStatusCompetitie(const QString &) {}
-void toonWerkvenster(QWidget *window) { window->show(); }
-void ToonHelp() { msgBox(sHelpTekst, MsgButtons::OK, MsgIcon::None, QString()); }
+QAction *menuItem(const QString &objectName) { return sw::menuItem(objectName); }
+QAction *toolButton(const QString &key) { return sw::toolButton(key); }
+void setCheckMark(const QString &objectName, bool on) { sw::setCheckMark(sw::menuItem(objectName), on); }
+void BlokkeerMenu(int iGroep, bool bBlokkeer) { sw::BlokkeerMenu(static_cast<qint16>(iGroep), bBlokkeer); }
+void ToonGeladenCompetitie()
+{
+    if (hoofd())
+        sw::ToonGeladenCompetitie();
+}
+void SluitCompetitie()
+{
+    if (hoofd())
+        sw::SluitCompetitie();
+}
+void setStatusCompetitie(const QString &naam) { sw::setStatusPanel3(naam); }
+
+void toonWerkvenster(QWidget *window)
+{
+    QMdiArea *area = workArea();
+    if (!area) {
+        window->show();
+        return;
+    }
+    QMdiSubWindow *sub = area->addSubWindow(window);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setWindowTitle(window->windowTitle());
+    sub->show();
+}
+
+void ToonHelp() { showHelpBox(); }
 
 void ToonFoutmelding(int number, const QString &description, const QString &source, const QString &sSoort,
                      const QString &sPlaats)
 {
-    Q_UNUSED(number);
-    Q_UNUSED(description);
-    Q_UNUSED(source);
-    Q_UNUSED(sSoort);
-    Q_UNUSED(sPlaats);
+    sw::ToonFoutmelding(AppError(number, description, source), sSoort, sPlaats);
 }
 
 } // namespace sw::link

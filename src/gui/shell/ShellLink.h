@@ -14,6 +14,8 @@ namespace sw::link {
 
 QAction *menuItem(const QString &objectName);   // e.g. "mnuUitslagenInvoer"; nullptr if none
 QAction *toolButton(const QString &key);        // e.g. "But08"; nullptr if none
+// A menu item's check mark (use this, not setChecked: only a marked item shows a check box).
+void setCheckMark(const QString &objectName, bool on);
 void BlokkeerMenu(int iGroep, bool bBlokkeer);  // groups 1..6
 void ToonGeladenCompetitie();
 void SluitCompetitie();

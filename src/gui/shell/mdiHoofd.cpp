@@ -1,4 +1,5 @@
 #include "shell/mdiHoofd.h"
+#include "shell/PrintPaginaKop.h"
 
 #include "platform/MessageService.h"
 #include "platform/Services.h"
@@ -670,6 +671,7 @@ void mdiHoofd::ToonClubLogo()
 void mdiHoofd::showLogo(const QImage &picture)
 {
     m_picture3 = picture;
+    hoofdLogo() = picture; // what the printed page headers show
     // The long side fills the 540-twip frame; a wide logo stands with its foot at 600 twips.
     const qint64 h = qint64(picture.height()) * kTwipsPerPixel;
     const qint64 w = qint64(picture.width()) * kTwipsPerPixel;
