@@ -226,7 +226,8 @@ TEST_F(SpelersVenstersTest, LinkThreeMembersThenRemoveOneWithHisGames)
     const QByteArray boer = playerBytes(102, "K.L.M.    ", "de Boer             ", 23456, 45, -1);
     const QByteArray appel = playerBytes(103, "A.        ", "Appel               ", 8735, 22, 0);
     EXPECT_EQ(fileBytes(sw::spelersPad()), zwart + boer + appel) << "in linking order";
-    koppelen->close();
+    clickToolbar(koppelen.get(), QStringLiteral("But02"));
+    EXPECT_FALSE(koppelen->isVisible());
 
     // Games: Zwart-de Boer, Appel-Zwart, de Boer-Appel, Appel-Zwart in round 2.
     QList<QByteArray> games;
@@ -366,6 +367,15 @@ TEST_F(SpelersVenstersTest, RemovalWithoutPlayersFileRefuses)
             "of het bestand is beschadigd (gebruik dan Restore)."),
         MsgIcon::Critical, kTitel);
     EXPECT_EQ(list(w.get(), QStringLiteral("ListView2"))->topLevelItemCount(), 0);
+
+    clickToolbar(w.get(), QStringLiteral("But04"));
+    ASSERT_EQ(env.messages.log().size(), 2);
+    EXPECT_EQ(env.messages.log()[1].text.split(QStringLiteral("\r\n")),
+              (QStringList{"U kunt hier spelers uit uw competitie verwijderen. Click op de gewenste speler en kies Ja.",
+                           "Let op 1: Alle uitslagen van deze speler (en dus ook van zijn tegenstanders!) worden "
+                           "verwijderd !",
+                           "Let op 2: De verwijdering kan niet ongedaan gemaakt worden! U kunt deze speler wel weer "
+                           "aan deze competitie koppelen, maar die speler heeft dan nog geen partij gespeeld."}));
 }
 
 // --- Players overview ---
