@@ -245,13 +245,13 @@ void frmOvSpelers::PrintKolomKoppen(Printer &p)
 
 void frmOvSpelers::PrintOverzicht()
 {
-    PrintoutSpec spec;
-    spec.place = kPlaats;
-    spec.doneText = kGereed;
-    spec.orientation = PageOrientation::Portrait;
-    spec.fontName = QStringLiteral("Times New Roman");
+    PrintoutSpec printout;
+    printout.place = kPlaats;
+    printout.doneText = kGereed;
+    printout.orientation = PageOrientation::Portrait;
+    printout.fontName = QStringLiteral("Times New Roman");
     const auto koppen = [this](Printer &p) { PrintKolomKoppen(p); };
-    runPrintout(spec, [&](Printer &p) {
+    runPrintout(printout, [&](Printer &p) {
         sHelpTekst = kTitel + getalMetTeken(iRonde);
         PrintPaginaKop(p, 1, sHelpTekst, 1);
         PrintKolomKoppen(p);

@@ -27,7 +27,7 @@ namespace {
 
 const QString kTitel = QStringLiteral("Let op!");
 
-struct MemberSpec {
+struct MemberData {
     qint32 nummer;
     const char *naam;
     const char *voorletters;
@@ -37,7 +37,7 @@ struct MemberSpec {
     qint16 carKd = 0;
 };
 
-sw::Lid member(const MemberSpec &m)
+sw::Lid member(const MemberData &m)
 {
     sw::Lid l;
     l.Nummer = m.nummer;
@@ -52,11 +52,11 @@ sw::Lid member(const MemberSpec &m)
     return l;
 }
 
-void writeMembers(const QList<MemberSpec> &members)
+void writeMembers(const QList<MemberData> &members)
 {
     const sw::RecordFile file(sw::sProgrammaMap + QStringLiteral("LedenSW.dat"), sw::Lid::Length);
     file.touch();
-    for (const MemberSpec &m : members)
+    for (const MemberData &m : members)
         file.append(member(m).toBytes());
 }
 
@@ -380,7 +380,7 @@ TEST_F(SpelersVenstersTest, RemovalWithoutPlayersFileRefuses)
 
 // --- Players overview ---
 
-struct PlayerSpec {
+struct PlayerData {
     qint32 nummer;
     QString naam;
     std::array<qint16, 4> car;
@@ -388,11 +388,11 @@ struct PlayerSpec {
     qint16 kadrist = 0;
 };
 
-void writePlayers(const QList<PlayerSpec> &players)
+void writePlayers(const QList<PlayerData> &players)
 {
     const sw::RecordFile file(sw::spelersPad(), sw::Speler::Length);
     file.touch();
-    for (const PlayerSpec &p : players) {
+    for (const PlayerData &p : players) {
         sw::Speler s;
         s.Nummer = p.nummer;
         s.Achternaam = p.naam;
@@ -473,9 +473,9 @@ TEST_F(SpelersVenstersTest, OverviewOfNoPlayersPrintsNothing)
 }
 
 // 57 players: 56 on the first page, one on the second under its own header and headings.
-QList<PlayerSpec> manyPlayers()
+QList<PlayerData> manyPlayers()
 {
-    QList<PlayerSpec> out;
+    QList<PlayerData> out;
     for (int i = 1; i <= 57; ++i)
         out.append({i,
                     QStringLiteral("Speler %1").arg(i, 2, 10, QLatin1Char('0')),
@@ -486,7 +486,7 @@ QList<PlayerSpec> manyPlayers()
 
 TEST_F(SpelersVenstersTest, OverviewPrintout)
 {
-    QList<PlayerSpec> players = manyPlayers();
+    QList<PlayerData> players = manyPlayers();
     writePlayers(players);
     QList<std::pair<qint32, qint32>> games;
     for (int i = 0; i < 7; ++i)
