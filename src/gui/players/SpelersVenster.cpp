@@ -3,6 +3,7 @@
 #include "records/AppError.h"
 #include "records/Speler.h"
 #include "shell/ModStootwerk.h"
+#include "shell/ErrorReport.h"
 #include "shell/ShellLink.h"
 
 #include <QAction>
@@ -21,8 +22,6 @@ namespace sw::spelersvenster {
 
 namespace {
 constexpr int kTwipsPerPixel = 15;
-// A failure that carries no number of its own is reported as an internal error.
-constexpr int kInternalError = 51;
 } // namespace
 
 int clientWidth(int twips)
@@ -106,20 +105,12 @@ void toonHelp(const QString &tekst)
 
 void guarded(const QString &venster, const std::function<void()> &handler)
 {
-    try {
-        handler();
-    } catch (const AppError &e) {
-        link::ToonFoutmelding(e.number(), e.description(), e.source(), QStringLiteral("form"), venster);
-    } catch (const std::exception &e) {
-        link::ToonFoutmelding(kInternalError, QString::fromLocal8Bit(e.what()), QStringLiteral("Stootwerk"),
-                              QStringLiteral("form"), venster);
-    }
+    sw::guarded(venster, handler);
 }
 
 void geefSpelersbeheerVrij(const QString &eigenItem)
 {
-    if (QAction *eigen = link::menuItem(eigenItem))
-        eigen->setChecked(false);
+    link::setCheckMark(eigenItem, false);
     for (const char *item : {"mnuSpelersToevoegen", "mnuSpelersVerwijderen", "mnuSpelersCheck",
                              "mnuSpelersBondsnummer", "mnuSpelersNaamplaatjes", "mnuSpelersOverzicht"}) {
         const QString naam = QString::fromLatin1(item);

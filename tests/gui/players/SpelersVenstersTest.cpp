@@ -368,9 +368,10 @@ TEST_F(SpelersVenstersTest, RemovalWithoutPlayersFileRefuses)
         MsgIcon::Critical, kTitel);
     EXPECT_EQ(list(w.get(), QStringLiteral("ListView2"))->topLevelItemCount(), 0);
 
+    env.modal.onNext([](QDialog *d) { d->accept(); });
     clickToolbar(w.get(), QStringLiteral("But04"));
-    ASSERT_EQ(env.messages.log().size(), 2);
-    EXPECT_EQ(env.messages.log()[1].text.split(QStringLiteral("\r\n")),
+    EXPECT_EQ(env.modal.shown, QStringList{QStringLiteral("frmHelp")});
+    EXPECT_EQ(sw::sHelpTekst.split(QStringLiteral("\r\n")),
               (QStringList{"U kunt hier spelers uit uw competitie verwijderen. Click op de gewenste speler en kies Ja.",
                            "Let op 1: Alle uitslagen van deze speler (en dus ook van zijn tegenstanders!) worden "
                            "verwijderd !",
