@@ -1,8 +1,10 @@
 #include "platform/RealPlatform.h"
 #include "platform/Translations.h"
+#include "shell/Afsluiten.h"
 #include "shell/GuardedApplication.h"
 #include "shell/Hoofd.h"
 #include "shell/Startup.h"
+#include "shell/frmIni.h"
 #include "shell/mdiHoofd.h"
 
 #include <QDir>
@@ -19,6 +21,10 @@ int main(int argc, char **argv)
     const QString dataFolder = sw::defaultDataFolder();
     QDir().mkpath(dataFolder);
     const auto services = sw::installRealPlatform(dataFolder);
+
+    // The welcome screen follows the main window; the exit work runs when the main window unloads.
+    sw::showWelcomeScreen = [] { sw::frmIni::toon(sw::hoofd()); };
+    sw::onHoofdUnload = [] { sw::HoofdAfsluiten(); };
 
     if (!sw::Main(dataFolder))
         return 0;

@@ -322,8 +322,7 @@ void frmBackUp::Form_Unload()
         return;
     m_unloaded = true;
     if (m_soort == kBackupCompetitie) {
-        if (QAction *a = link::menuItem(QStringLiteral("mnuBestandBackup")))
-            a->setChecked(false);
+        link::setCheckMark(QStringLiteral("mnuBestandBackup"), false);
         for (const char *item :
              {"mnuBestandSluiten", "mnuUitslagen", "mnuOverzichten", "mnuSpelers", "mnuMoyenne"})
             enableMenu(item);
@@ -335,8 +334,7 @@ void frmBackUp::Form_Unload()
         return;
     }
     // The members backup took no lock: it switched the items itself.
-    if (QAction *a = link::menuItem(QStringLiteral("mnuLedenBackup")))
-        a->setChecked(false);
+    link::setCheckMark(QStringLiteral("mnuLedenBackup"), false);
     for (const char *item :
          {"mnuBestand", "mnuLedenNieuw", "mnuLedenWijzig", "mnuLedenDelete", "mnuLedenOverzicht",
           "mnuLedenEtiket", "mnuLedenRestore", "mnuDisciplines", "mnuDiversen"})
