@@ -37,6 +37,7 @@ void resetSharedState()
     iAantalSpelers = 0;
     sngLogoVerhouding = 0.0f;
     cPctCar1 = cPctMoy1 = cPctCar2 = cPctMoy2 = 0;
+    iUitlegSpeler = 0;
 }
 
 void vulDisciplineNamen()
