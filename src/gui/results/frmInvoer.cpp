@@ -590,8 +590,7 @@ void frmInvoer::Form_Unload()
     if (m_unloaded)
         return;
     m_unloaded = true;
-    if (QAction *a = link::menuItem(QStringLiteral("mnuUitslagenInvoer")))
-        a->setChecked(false);
+    link::setCheckMark(QStringLiteral("mnuUitslagenInvoer"), false);
     for (const char *item : {"mnuUitslagenWijzig", "mnuUitslagenDelete"})
         if (QAction *a = link::menuItem(QString::fromLatin1(item)))
             a->setEnabled(true);
