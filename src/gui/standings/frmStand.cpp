@@ -19,7 +19,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -159,7 +159,7 @@ void frmStand::buildControls()
     Toolbar1 = new QToolBar(this);
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
     Toolbar1->setGeometry(0, 0, kClientWidth, px(630));
-    Toolbar1->setIconSize(QSize(20, 20));
+    Toolbar1->setIconSize(QSize(16, 16));
     Toolbar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     Toolbar1->setMovable(false);
     auto knop = [this](const QString &key, const QIcon &icon, const QString &caption, const QString &tip) {
@@ -293,9 +293,6 @@ void frmStand::buildControls()
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(px(15000), 0, 20, 20);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, Command1, &QPushButton::click);
 
     Picture1->raise();
 }
@@ -337,6 +334,17 @@ void frmStand::closeEvent(QCloseEvent *event)
 {
     runGuarded([this] { Form_Unload(); });
     event->accept();
+}
+
+void frmStand::keyPressEvent(QKeyEvent *event)
+{
+    // Command1 is the window's cancel button: Escape presses it.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        Command1->click();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void frmStand::Toolbar1_ButtonClick(const QString &key)

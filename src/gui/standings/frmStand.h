@@ -44,6 +44,7 @@ class frmStand : public QWidget
 
   protected:
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
   private:
     void buildControls();
