@@ -9,7 +9,8 @@
 
 #include <sys/stat.h>
 
-namespace sw {
+namespace sw
+{
 
 QString standTitel(const ShownStandings &s)
 {
@@ -67,13 +68,14 @@ QByteArray htmlFragment(const ShownStandings &s, const QString &competitieNaam, 
     l << QStringLiteral("<div align=left>");
     l << QStringLiteral("<table border=1 cellpadding=5 bgcolor=") + bg + QLatin1Char('>');
     l << QStringLiteral("<tr>");
-    l << QStringLiteral("<td align=center colspan=15><font size=5 font color =") + fg + QStringLiteral("><b>") +
-             htmlText(rtrim(competitieNaam)) + QStringLiteral("</b></font></td>");
+    l << QStringLiteral("<td align=center colspan=15><font size=5 font color =") + fg +
+             QStringLiteral("><b>") + htmlText(rtrim(competitieNaam)) + QStringLiteral("</b></font></td>");
     l << QStringLiteral("<tr>");
-    l << QStringLiteral("<td align=center colspan=11><font size=4 font color =") + fg + QStringLiteral("><b>") +
-             htmlText(standTitel(s)) + QStringLiteral("</b></font></td>");
-    l << QStringLiteral("<td align=center colspan=4><font size=4 font color =") + fg + QStringLiteral("><b>") +
-             htmlText(datum.toString(QStringLiteral("dd-MM-yyyy"))) + QStringLiteral("</b></font></td>");
+    l << QStringLiteral("<td align=center colspan=11><font size=4 font color =") + fg +
+             QStringLiteral("><b>") + htmlText(standTitel(s)) + QStringLiteral("</b></font></td>");
+    l << QStringLiteral("<td align=center colspan=4><font size=4 font color =") + fg +
+             QStringLiteral("><b>") + htmlText(datum.toString(QStringLiteral("dd-MM-yyyy"))) +
+             QStringLiteral("</b></font></td>");
     l << QStringLiteral("<font size=3>");
     l << QStringLiteral("</tr>");
     l << QStringLiteral("<tr>");
@@ -81,12 +83,15 @@ QByteArray htmlFragment(const ShownStandings &s, const QString &competitieNaam, 
     l << QStringLiteral("<td>") + cell + QStringLiteral("<b>Naam</b></td>");
     l << QStringLiteral("<td>") + cell + QStringLiteral("<b>VL</b></td>");
     const QString heads[12] = {
-        QStringLiteral("Prt"), s.matchpunten ? QStringLiteral("MP") : QStringLiteral("Pnt"),
-        QStringLiteral("Car"), QStringLiteral("Brt"), QStringLiteral("Moy"), QStringLiteral("HS"),
-        QStringLiteral("P.Moy"), QStringLiteral("% Car"), QStringLiteral("% Moy"), QStringLiteral("W"),
-        QStringLiteral("R"), QStringLiteral("V")};
+        QStringLiteral("Prt"),   s.matchpunten ? QStringLiteral("MP") : QStringLiteral("Pnt"),
+        QStringLiteral("Car"),   QStringLiteral("Brt"),
+        QStringLiteral("Moy"),   QStringLiteral("HS"),
+        QStringLiteral("P.Moy"), QStringLiteral("% Car"),
+        QStringLiteral("% Moy"), QStringLiteral("W"),
+        QStringLiteral("R"),     QStringLiteral("V")};
     for (const QString &h : heads)
-        l << QStringLiteral("<td align=center>") + cell + QStringLiteral("<b>") + h + QStringLiteral("</b></td>");
+        l << QStringLiteral("<td align=center>") + cell + QStringLiteral("<b>") + h +
+                 QStringLiteral("</b></td>");
     l << QStringLiteral("</tr>");
 
     for (qsizetype r = 0; r < s.rows.size(); ++r) {
@@ -108,8 +113,8 @@ QByteArray htmlFragment(const ShownStandings &s, const QString &competitieNaam, 
     l << QStringLiteral("<td align=left colspan=2>") + cell + QStringLiteral("Competitiegemiddelde</td>");
     l << QStringLiteral("<td align=center>") + cell + htmlText(s.gemiddelde) + QStringLiteral("</td>");
     l << QStringLiteral("<td colspan=3>") + cell + QStringLiteral("Hoogste serie</td>");
-    l << QStringLiteral("<td colspan=9>") + cell + htmlText(rtrim(s.hoogsteSerieHouder)) + QStringLiteral("  ") +
-             htmlText(s.hoogsteSerie) + QStringLiteral("</td>");
+    l << QStringLiteral("<td colspan=9>") + cell + htmlText(rtrim(s.hoogsteSerieHouder)) +
+             QStringLiteral("  ") + htmlText(s.hoogsteSerie) + QStringLiteral("</td>");
     l << QStringLiteral("</tr>");
     l << QStringLiteral("</font>");
     l << QStringLiteral("</table>");
@@ -121,7 +126,10 @@ QByteArray htmlFragment(const ShownStandings &s, const QString &competitieNaam, 
     return Cp1252::encode(all);
 }
 
-QString htmlDoelPad(const QString &map, const QString &naam) { return map + naam + QStringLiteral(".html"); }
+QString htmlDoelPad(const QString &map, const QString &naam)
+{
+    return map + naam + QStringLiteral(".html");
+}
 
 bool isHtmlNaamTeken(QChar c)
 {
@@ -130,12 +138,14 @@ bool isHtmlNaamTeken(QChar c)
            u == u'-';
 }
 
-namespace {
+namespace
+{
 
 // The device a path lies on, or -1 when it cannot be read.
 qint64 deviceOf(const QString &path)
 {
-    struct stat st {};
+    struct stat st {
+    };
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
         return -1;
     return qint64(st.st_dev);

@@ -9,7 +9,8 @@
 
 // The standings as the standings window shows them, and what the printout and the HTML export make
 // of them. Neither computes a figure: both take the texts of the list and the labels as they stand.
-namespace sw {
+namespace sw
+{
 
 struct ShownStandings {
     // One entry per list row, top first: the 15 cell texts (Pos, Naam, VL, Part, Pnt or MP, Car,

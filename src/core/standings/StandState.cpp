@@ -1,6 +1,7 @@
 #include "standings/StandState.h"
 
-namespace sw {
+namespace sw
+{
 
 void resetStandState()
 {

@@ -4,7 +4,8 @@
 
 // What the standings window, its printout and the HTML export share beyond the shell's state.
 // Alive for the whole run, as the shell's own shared variables are.
-namespace sw {
+namespace sw
+{
 
 // The chosen rounds, each "1 " (chosen) or "0 " (not); read together in round order they form the
 // round mask.

@@ -5,8 +5,10 @@
 #include <QPixmap>
 #include <functional>
 
-namespace sw::standicons {
-namespace {
+namespace sw::standicons
+{
+namespace
+{
 
 constexpr int kSize = 32;
 

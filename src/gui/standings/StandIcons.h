@@ -5,7 +5,8 @@
 
 // The small pictures on the buttons of the standings window and the HTML preview, drawn here so
 // that they look the same on every desktop.
-namespace sw::standicons {
+namespace sw::standicons
+{
 
 QIcon sluiten();
 QIcon printer();

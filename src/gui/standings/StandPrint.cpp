@@ -7,8 +7,10 @@
 
 #include <QApplication>
 
-namespace sw {
-namespace {
+namespace sw
+{
+namespace
+{
 
 constexpr qint16 kLiggend = 2;
 constexpr int kRijenPerPagina = 26; // the counter passes this after the 27th row
@@ -20,9 +22,9 @@ void printKoppen(Printer &p, bool matchpunten)
     const struct {
         int column;
         const char *text;
-    } koppen[] = {{7, "Pos"},  {12, "Naam"}, {42, "Vl"},     {50, "Part"},   {57, nullptr},
-                  {64, "Car"}, {73, "Brt"},  {82, "Moy"},    {91, "HS"},     {99, "P.moy"},
-                  {111, "% car"}, {122, "% moy"}, {135, "W"}, {140, "R"}};
+    } koppen[] = {{7, "Pos"},     {12, "Naam"},   {42, "Vl"},  {50, "Part"}, {57, nullptr},
+                  {64, "Car"},    {73, "Brt"},    {82, "Moy"}, {91, "HS"},   {99, "P.moy"},
+                  {111, "% car"}, {122, "% moy"}, {135, "W"},  {140, "R"}};
     for (const auto &k : koppen) {
         p.tab(k.column);
         p.write(k.text ? QString::fromLatin1(k.text)
@@ -108,8 +110,8 @@ void PrintStand(const ShownStandings &stand)
         p.print();
         p.tab(7);
         p.print(QStringLiteral("Competitiegemiddelde: ") + rtrim(stand.gemiddelde) + QStringLiteral("     ") +
-                QStringLiteral("Hoogste serie: ") + rtrim(stand.hoogsteSerieHouder) + QStringLiteral(" met ") +
-                rtrim(stand.hoogsteSerie) + QStringLiteral(" caramboles"));
+                QStringLiteral("Hoogste serie: ") + rtrim(stand.hoogsteSerieHouder) +
+                QStringLiteral(" met ") + rtrim(stand.hoogsteSerie) + QStringLiteral(" caramboles"));
     });
 }
 

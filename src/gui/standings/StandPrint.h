@@ -2,7 +2,8 @@
 
 #include "standings/HtmlExport.h"
 
-namespace sw {
+namespace sw
+{
 
 // Prints the standings as the window shows them, in landscape: 27 rows a page under the page header
 // and the column heads, then the competition average and the highest series. An empty list only

@@ -20,18 +20,21 @@
 
 #include <exception>
 
-namespace sw {
-namespace {
+namespace sw
+{
+namespace
+{
 
 // --- Texts of the preview ---
 
 const QString kHelpVoorbeeld =
     QStringLiteral("U ziet hier een voorbeeld hoe de stand er ongeveer uitziet in HTML-code.\r\n") +
-    QStringLiteral("Die code wordt automatisch gegenereerd door het programma, maar u kunt voordat "
-                   "de code wordt aangemaakt nog aangeven of u de kleur van de letters en/of de achtergrondkleur "
-                   "wilt aanpassen. "
-                   "Click op de twee kleurknoppen, kies een kleur (zie het voorbeeld) en als u tevreden bent, "
-                   "clickt u op \"Opslaan\".");
+    QStringLiteral(
+        "Die code wordt automatisch gegenereerd door het programma, maar u kunt voordat "
+        "de code wordt aangemaakt nog aangeven of u de kleur van de letters en/of de achtergrondkleur "
+        "wilt aanpassen. "
+        "Click op de twee kleurknoppen, kies een kleur (zie het voorbeeld) en als u tevreden bent, "
+        "clickt u op \"Opslaan\".");
 
 // Writing the fragment failed (the detail names the cause).
 const QString kNietAangemaakt = QStringLiteral("De HTML-code kon niet worden aangemaakt!\r\n");
@@ -41,11 +44,13 @@ const QString kNietAangemaakt = QStringLiteral("De HTML-code kon niet worden aan
 constexpr int kKolomBreedte[15] = {28, 92, 34, 28, 28, 32, 32, 38, 24, 38, 44, 44, 20, 20, 20};
 constexpr int kTussenruimte = 2;
 
-const char *const kKoppen[15] = {"Pos", "Naam", "VL",    "Prt",   "Pnt",   "Car", "Brt", "Moy",
-                                 "Hs",  "P.moy", "% Car", "% Moy", "W",     "R",   "V"};
+const char *const kKoppen[15] = {"Pos", "Naam",  "VL",    "Prt",   "Pnt", "Car", "Brt", "Moy",
+                                 "Hs",  "P.moy", "% Car", "% Moy", "W",   "R",   "V"};
 const char *const kVoorbeeldRijen[4][15] = {
-    {"1", "Speler 1", "A.", "10", "16", "412", "180", "2,28", "14", "3,50", "103,00", "101,40", "8", "0", "2"},
-    {"2", "Speler 2", "B.C.", "10", "12", "350", "190", "1,84", "11", "2,50", "95,11", "98,20", "6", "0", "4"},
+    {"1", "Speler 1", "A.", "10", "16", "412", "180", "2,28", "14", "3,50", "103,00", "101,40", "8", "0",
+     "2"},
+    {"2", "Speler 2", "B.C.", "10", "12", "350", "190", "1,84", "11", "2,50", "95,11", "98,20", "6", "0",
+     "4"},
     {"3", "Speler 3", "D.", "9", "9", "280", "175", "1,60", "9", "2,14", "88,05", "94,12", "4", "1", "4"},
     {"4", "Speler 4", "E.F.", "9", "3", "198", "170", "1,16", "7", "1,47", "72,00", "80,55", "1", "1", "7"}};
 
@@ -87,7 +92,8 @@ frmHTML::frmHTML(ShownStandings stand, QWidget *parent) : QDialog(parent), m_sta
 {
     setObjectName(QStringLiteral("frmHTML"));
     setWindowTitle(QStringLiteral("Voorbeeld HTML-code"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     buildControls();
     runGuarded([this] { Form_Load(); });
 }
@@ -99,7 +105,8 @@ void frmHTML::buildControls()
     setFont(QFont(QStringLiteral("Arial"), 8));
     setFixedSize(606, 356);
 
-    Label2 = new QLabel(QStringLiteral("De stand wordt in de lay-out van onderstaand voorbeeld opgeslagen"), this);
+    Label2 =
+        new QLabel(QStringLiteral("De stand wordt in de lay-out van onderstaand voorbeeld opgeslagen"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->move(12, 8);
     Label2->adjustSize();
@@ -137,8 +144,8 @@ void frmHTML::buildControls()
             c == 1 || c == 2 ? Qt::AlignLeft : Qt::AlignHCenter);
     for (int p = 0; p < 4; ++p)
         for (int c = 0; c < 15; ++c)
-            cel(kEersteRij + p * 15 + c, 3 + p, c, c, QString::fromLatin1(kVoorbeeldRijen[p][c]), times(8, false),
-                c == 0 ? Qt::AlignRight : (c <= 2 ? Qt::AlignLeft : Qt::AlignHCenter));
+            cel(kEersteRij + p * 15 + c, 3 + p, c, c, QString::fromLatin1(kVoorbeeldRijen[p][c]),
+                times(8, false), c == 0 ? Qt::AlignRight : (c <= 2 ? Qt::AlignLeft : Qt::AlignHCenter));
     cel(kGemiddeldeTekst, 7, 0, 1, QStringLiteral(" Comp.gemiddelde"), times(8, false), Qt::AlignLeft);
     cel(kGemiddelde, 7, 2, 2, QStringLiteral("1,95"), times(8, false), Qt::AlignHCenter);
     cel(kSerieTekst, 7, 3, 5, QStringLiteral(" Hoogste serie"), times(8, false), Qt::AlignLeft);
@@ -205,8 +212,9 @@ void frmHTML::Form_Load()
 
 void frmHTML::kleurVoorbeeld()
 {
-    const QString stijl = QStringLiteral("QLabel { color: %1; background-color: %2; border: 1px solid #808080; }")
-                              .arg(kleurUitWaarde(vLetterKleur).name(), kleurUitWaarde(vAchtergrondKleur).name());
+    const QString stijl =
+        QStringLiteral("QLabel { color: %1; background-color: %2; border: 1px solid #808080; }")
+            .arg(kleurUitWaarde(vLetterKleur).name(), kleurUitWaarde(vAchtergrondKleur).name());
     for (QLabel *l : Label1)
         l->setStyleSheet(stijl);
 }
@@ -247,8 +255,8 @@ void frmHTML::Command5_Click()
         return;
     }
     const QString hulpBestand = m_werkmap->filePath(kHulpWebBestand);
-    const QByteArray html = htmlFragment(m_stand, rCompetitie.Naam, platform().clock->today(), vHtmlLetterKleur,
-                                         vHtmlAchtergrondKleur);
+    const QByteArray html = htmlFragment(m_stand, rCompetitie.Naam, platform().clock->today(),
+                                         vHtmlLetterKleur, vHtmlAchtergrondKleur);
     try {
         writeFileAtomically(hulpBestand, html);
     } catch (const AppError &e) {

@@ -11,7 +11,8 @@ class QLabel;
 class QPushButton;
 class QTemporaryDir;
 
-namespace sw {
+namespace sw
+{
 
 // The HTML preview: a fixed sample of the table's layout in which the user picks the text and
 // background colours, and the button that writes the fragment of the shown standings and opens

@@ -6,8 +6,10 @@
 #include <QLabel>
 #include <QMouseEvent>
 
-namespace sw {
-namespace {
+namespace sw
+{
+namespace
+{
 
 struct Staal {
     int rood, groen, blauw;
@@ -18,17 +20,28 @@ struct Staal {
 // Swatch 16 shows a pale cyan but gives the fragment pure cyan.
 constexpr Staal kStalen[17] = {
     {0, 0, 0, nullptr, 0, 0},
-    {0x00, 0x00, 0x00, "#000000", 60, 105},   {0xC0, 0xC0, 0xC0, "#C0C0C0", 780, 105},
-    {0x80, 0x80, 0x80, "#808080", 420, 105},  {0xFF, 0xFF, 0xFF, "#FFFFFF", 1140, 105},
-    {0x80, 0x00, 0x00, "#800000", 60, 420},   {0xFF, 0x00, 0x00, "#FF0000", 1140, 1050},
-    {0x80, 0x00, 0x80, "#800080", 420, 420},  {0xFF, 0x00, 0xFF, "#FF00FF", 780, 420},
-    {0x00, 0x80, 0x00, "#008000", 420, 735},  {0x00, 0xFF, 0x00, "#00FF00", 1140, 735},
-    {0x00, 0x80, 0x80, "#008080", 780, 735},  {0xFF, 0xFF, 0x00, "#FFFF00", 1140, 420},
-    {0x00, 0x00, 0x80, "#000080", 60, 1050},  {0x00, 0x00, 0xFF, "#0000FF", 420, 1050},
-    {0x80, 0x80, 0x00, "#808000", 60, 735},   {0xC0, 0xFF, 0xFF, "#00FFFF", 780, 1050},
+    {0x00, 0x00, 0x00, "#000000", 60, 105},
+    {0xC0, 0xC0, 0xC0, "#C0C0C0", 780, 105},
+    {0x80, 0x80, 0x80, "#808080", 420, 105},
+    {0xFF, 0xFF, 0xFF, "#FFFFFF", 1140, 105},
+    {0x80, 0x00, 0x00, "#800000", 60, 420},
+    {0xFF, 0x00, 0x00, "#FF0000", 1140, 1050},
+    {0x80, 0x00, 0x80, "#800080", 420, 420},
+    {0xFF, 0x00, 0xFF, "#FF00FF", 780, 420},
+    {0x00, 0x80, 0x00, "#008000", 420, 735},
+    {0x00, 0xFF, 0x00, "#00FF00", 1140, 735},
+    {0x00, 0x80, 0x80, "#008080", 780, 735},
+    {0xFF, 0xFF, 0x00, "#FFFF00", 1140, 420},
+    {0x00, 0x00, 0x80, "#000080", 60, 1050},
+    {0x00, 0x00, 0xFF, "#0000FF", 420, 1050},
+    {0x80, 0x80, 0x00, "#808000", 60, 735},
+    {0xC0, 0xFF, 0xFF, "#00FFFF", 780, 1050},
 };
 
-constexpr int px(int twips) { return twips / 15; }
+constexpr int px(int twips)
+{
+    return twips / 15;
+}
 
 } // namespace
 
@@ -43,13 +56,17 @@ qint32 frmKleur::kleurWaarde(int i)
     return qint32(s.rood) | (qint32(s.groen) << 8) | (qint32(s.blauw) << 16);
 }
 
-QString frmKleur::htmlKleur(int i) { return QString::fromLatin1(kStalen[i].html); }
+QString frmKleur::htmlKleur(int i)
+{
+    return QString::fromLatin1(kStalen[i].html);
+}
 
 frmKleur::frmKleur(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmKleur"));
     setWindowTitle(QStringLiteral("Kleur"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     setFont(QFont(QStringLiteral("Arial"), 8));
     setFixedSize(px(1560) + 2, px(1725) - 6);
     setAutoFillBackground(true);
@@ -79,7 +96,8 @@ bool frmKleur::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::MouseButtonRelease) {
         auto *me = static_cast<QMouseEvent *>(event);
         for (int i = 1; i <= 16; ++i) {
-            if (watched == Label1[i] && me->button() == Qt::LeftButton && Label1[i]->rect().contains(me->position().toPoint())) {
+            if (watched == Label1[i] && me->button() == Qt::LeftButton &&
+                Label1[i]->rect().contains(me->position().toPoint())) {
                 Label1_Click(i);
                 return true;
             }

@@ -5,7 +5,8 @@
 
 class QLabel;
 
-namespace sw {
+namespace sw
+{
 
 // The colour picker of the HTML export: 16 swatches. A click on one stores its colour and its HTML
 // string as the text colour (lKleurDoel 1) or the background colour, and closes the picker;

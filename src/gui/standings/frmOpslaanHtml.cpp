@@ -18,8 +18,10 @@
 
 #include <exception>
 
-namespace sw {
-namespace {
+namespace sw
+{
+namespace
+{
 
 // --- Texts of the save dialog ---
 
@@ -53,11 +55,14 @@ QString nietOpgeslagen(const AppError &e)
         reden = QStringLiteral("Het bestand kon niet worden weggeschreven.");
         break;
     }
-    return QStringLiteral("HTML-code niet opgeslagen!\r\n") + reden + QStringLiteral("\r\n(") + e.description() +
-           QLatin1Char(')');
+    return QStringLiteral("HTML-code niet opgeslagen!\r\n") + reden + QStringLiteral("\r\n(") +
+           e.description() + QLatin1Char(')');
 }
 
-QString metSlash(const QString &map) { return map.endsWith(QLatin1Char('/')) ? map : map + QLatin1Char('/'); }
+QString metSlash(const QString &map)
+{
+    return map.endsWith(QLatin1Char('/')) ? map : map + QLatin1Char('/');
+}
 
 } // namespace
 
@@ -66,12 +71,16 @@ frmOpslaanHtml::frmOpslaanHtml(const QString &hulpBestand, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmOpslaanHtml"));
     setWindowTitle(QStringLiteral("HTML opslaan"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     buildControls();
     runGuarded([this] { Form_Load(); });
 }
 
-frmOpslaanHtml::~frmOpslaanHtml() { Form_Unload(); }
+frmOpslaanHtml::~frmOpslaanHtml()
+{
+    Form_Unload();
+}
 
 void frmOpslaanHtml::buildControls()
 {
@@ -91,7 +100,8 @@ void frmOpslaanHtml::buildControls()
     // Typed keys are filtered below; the validator refuses pasted text with other characters.
     Text1->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z0-9 \\-]*")), Text1));
-    const int breedte = QFontMetrics(courier).horizontalAdvance(QString(kHtmlNaamLengte, QLatin1Char('W'))) + 12;
+    const int breedte =
+        QFontMetrics(courier).horizontalAdvance(QString(kHtmlNaamLengte, QLatin1Char('W'))) + 12;
     Text1->setGeometry(12, 26, breedte, 22);
     Text1->installEventFilter(this);
 
@@ -143,7 +153,10 @@ void frmOpslaanHtml::buildControls()
     connect(Command3, &QPushButton::clicked, this, [this] { runGuarded([this] { Command3_Click(); }); });
 }
 
-void frmOpslaanHtml::Form_Load() { sHtmlMap = metSlash(m_mappen->folder()); }
+void frmOpslaanHtml::Form_Load()
+{
+    sHtmlMap = metSlash(m_mappen->folder());
+}
 
 void frmOpslaanHtml::Form_Unload()
 {
@@ -161,7 +174,10 @@ void frmOpslaanHtml::done(int result)
     QDialog::done(result);
 }
 
-void frmOpslaanHtml::Dir1_Change(const QString &map) { sHtmlMap = metSlash(map); }
+void frmOpslaanHtml::Dir1_Change(const QString &map)
+{
+    sHtmlMap = metSlash(map);
+}
 
 bool frmOpslaanHtml::eventFilter(QObject *watched, QEvent *event)
 {

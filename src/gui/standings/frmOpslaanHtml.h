@@ -6,7 +6,8 @@
 class QLineEdit;
 class QPushButton;
 
-namespace sw {
+namespace sw
+{
 
 class FolderBrowser;
 
@@ -23,6 +24,9 @@ class frmOpslaanHtml : public QDialog
     ~frmOpslaanHtml() override;
 
     void done(int result) override;
+
+    // The fragment this dialog saves.
+    QString hulpBestand() const { return m_hulpBestand; }
 
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -16,10 +16,10 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QKeyEvent>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -27,8 +27,10 @@
 #include <algorithm>
 #include <exception>
 
-namespace sw {
-namespace {
+namespace sw
+{
+namespace
+{
 
 // --- Texts of the standings window ---
 
@@ -44,30 +46,36 @@ const QString kSpelersbestandWeg =
     lines({"Spelersbestand niet gevonden !", "U heeft nog geen spelers aan de competitie gekoppeld,",
            "of het bestand is beschadigd (gebruik dan Restore)."});
 
-const QString kHelpGemiddelde =
-    lines({"Hier wordt het competitiegemiddelde getoond.",
-           "Let op: dit gemiddelde is gebaseerd op de stand zoals die wordt getoond en dus ook op de ronden die "
-           "u hebt geselecteerd."});
+const QString kHelpGemiddelde = lines(
+    {"Hier wordt het competitiegemiddelde getoond.",
+     "Let op: dit gemiddelde is gebaseerd op de stand zoals die wordt getoond en dus ook op de ronden die "
+     "u hebt geselecteerd."});
 
-const QString kHelpHtml = lines(
-    {"Met de knop hiernaast (html onder het wereldbolletje) kunt u html-code maken van de stand.",
-     "Wat is html-code en waar dient dat voor ? "
-     "Html is de taal waarmee webpagina's worden geschreven. Het programma Stootwerk kan de stand zoals u die "
-     "ziet omzetten in html-code. "
-     "Met die html-code kunt u dan de stand op Internet publiceren (in uw clubpagina plakken of zo). "
-     "U kunt de html-code bijvoorbeeld ook naar een redactie zenden.",
-     "Hoe gaat het in z'n werk ? "
-     "U krijgt eerst een scherm te zien waarop is aangegeven hoe de stand er ongeveer uit komt te zien. Daarin "
-     "kunt u eerst nog de letterkleur en de achtergrondkleur aanpassen. "
-     "Daarna moet u de html-code opslaan in een bestand. Het programma vraagt om een naam en waar het bestand "
-     "opgeslagen moet worden."});
+const QString kHelpHtml =
+    lines({"Met de knop hiernaast (html onder het wereldbolletje) kunt u html-code maken van de stand.",
+           "Wat is html-code en waar dient dat voor ? "
+           "Html is de taal waarmee webpagina's worden geschreven. Het programma Stootwerk kan de stand "
+           "zoals u die "
+           "ziet omzetten in html-code. "
+           "Met die html-code kunt u dan de stand op Internet publiceren (in uw clubpagina plakken of zo). "
+           "U kunt de html-code bijvoorbeeld ook naar een redactie zenden.",
+           "Hoe gaat het in z'n werk ? "
+           "U krijgt eerst een scherm te zien waarop is aangegeven hoe de stand er ongeveer uit komt te "
+           "zien. Daarin "
+           "kunt u eerst nog de letterkleur en de achtergrondkleur aanpassen. "
+           "Daarna moet u de html-code opslaan in een bestand. Het programma vraagt om een naam en waar het "
+           "bestand "
+           "opgeslagen moet worden."});
 
 const QString kHelpStand = lines(
     {"U ziet hier de stand met tal van mogelijkheden:",
-     "* U kunt de ronde kiezen die u wilt en ook meerdere ronden bij elkaar opgeteld (click op de knoppen met "
+     "* U kunt de ronde kiezen die u wilt en ook meerdere ronden bij elkaar opgeteld (click op de knoppen "
+     "met "
      "de ronde-nummers);",
-     "* U kunt de normale stand, maar ook de stand op basis van Matchpunten tonen (behalve bij een vast aantal "
-     "beurten); geef bij Matchpunten aan hoeveel partijen minimaal gespeeld moeten zijn om mee te kunnen doen "
+     "* U kunt de normale stand, maar ook de stand op basis van Matchpunten tonen (behalve bij een vast "
+     "aantal "
+     "beurten); geef bij Matchpunten aan hoeveel partijen minimaal gespeeld moeten zijn om mee te kunnen "
+     "doen "
      "aan een stand op basis van matchpunten. "
      "(Op basis van Matchpunten wil zeggen dat ongeacht het aantal gespeelde partijen bekeken wordt wie "
      "procentueel de meeste partijen heeft gewonnen);",
@@ -87,14 +95,20 @@ constexpr Kolom kKolommen[15] = {{"Pos", 500, false},   {"Naam", 3000, false}, {
                                  {"P.moy", 1000, true}, {"% car", 1200, true}, {"% moy", 1200, true},
                                  {"W", 500, true},      {"R", 500, true},      {"V", 500, true}};
 
-const char *const kMinima[] = {"1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "10", "11",
-                               "12", "13", "14", "15", "16", "17", "18", "19", "20", "21", "22",
-                               "23", "24", "25", "26", "27", "28", "29", "30", "35", "40", "45", "50"};
+const char *const kMinima[] = {"1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "10", "11", "12",
+                               "13", "14", "15", "16", "17", "18", "19", "20", "21", "22", "23", "24",
+                               "25", "26", "27", "28", "29", "30", "35", "40", "45", "50"};
 
 // --- Look ---
 
-constexpr int px(int twips) { return twips / 15; }
-QRect twips(int left, int top, int width, int height) { return QRect(px(left), px(top), px(width), px(height)); }
+constexpr int px(int twips)
+{
+    return twips / 15;
+}
+QRect twips(int left, int top, int width, int height)
+{
+    return QRect(px(left), px(top), px(width), px(height));
+}
 
 // The classic fixed frame around the client area: a 4-pixel border and a 26-pixel caption.
 constexpr int kClientWidth = frmStand::kOuterWidth - 2 * 4;
@@ -124,7 +138,10 @@ QString controlName(const char *base, int index)
     return QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(index);
 }
 
-QString number(qint64 v) { return QString::number(v); }
+QString number(qint64 v)
+{
+    return QString::number(v);
+}
 
 } // namespace
 
@@ -166,15 +183,20 @@ void frmStand::buildControls()
         QAction *a = Toolbar1->addAction(icon, caption);
         a->setObjectName(key);
         a->setToolTip(tip);
-        connect(a, &QAction::triggered, this, [this, key] { runGuarded([this, key] { Toolbar1_ButtonClick(key); }); });
+        connect(a, &QAction::triggered, this,
+                [this, key] { runGuarded([this, key] { Toolbar1_ButtonClick(key); }); });
         return a;
     };
-    knop(QStringLiteral("But02"), standicons::sluiten(), QStringLiteral(" Sluiten "), QStringLiteral("Scherm sluiten"));
+    knop(QStringLiteral("But02"), standicons::sluiten(), QStringLiteral(" Sluiten "),
+         QStringLiteral("Scherm sluiten"));
     Toolbar1->addSeparator();
-    knop(QStringLiteral("But04"), standicons::printer(), QStringLiteral(" Printen "), QStringLiteral("Stand printen"));
+    knop(QStringLiteral("But04"), standicons::printer(), QStringLiteral(" Printen "),
+         QStringLiteral("Stand printen"));
     Toolbar1->addSeparator();
-    knop(QStringLiteral("But05"), standicons::help(), QStringLiteral("Help"), QStringLiteral("Help bij html"));
-    knop(QStringLiteral("But07"), standicons::wereldbol(), QStringLiteral("Html"), QStringLiteral("Opslaan in HTML"));
+    knop(QStringLiteral("But05"), standicons::help(), QStringLiteral("Help"),
+         QStringLiteral("Help bij html"));
+    knop(QStringLiteral("But07"), standicons::wereldbol(), QStringLiteral("Html"),
+         QStringLiteral("Opslaan in HTML"));
     Toolbar1->addSeparator();
     for (int k = 1; k <= 4; ++k) {
         rondeKnop[k] = knop(QStringLiteral("But%1").arg(8 + k, 2, 10, QLatin1Char('0')), standicons::ronde(k),
@@ -185,7 +207,8 @@ void frmStand::buildControls()
     auto *modusMenu = new QMenu(this);
     modusMenu->setObjectName(QStringLiteral("mnuBut14"));
     modusMenu->addAction(QStringLiteral("Stand normaal"))->setObjectName(QStringLiteral("But1401"));
-    modusMenu->addAction(QStringLiteral("Op basis van Matchpunten"))->setObjectName(QStringLiteral("But1402"));
+    modusMenu->addAction(QStringLiteral("Op basis van Matchpunten"))
+        ->setObjectName(QStringLiteral("But1402"));
     connect(modusMenu, &QMenu::triggered, this, [this](QAction *a) {
         const QString key = a->objectName();
         runGuarded([this, key] { Toolbar1_ButtonMenuClick(key); });
@@ -403,7 +426,10 @@ void frmStand::Combo1_Click()
     BerekenEnToon();
 }
 
-void frmStand::Command2_Click() { toonHelp(kHelpGemiddelde); }
+void frmStand::Command2_Click()
+{
+    toonHelp(kHelpGemiddelde);
+}
 
 qint16 frmStand::RondeMasker()
 {
@@ -475,7 +501,8 @@ void frmStand::ToonStand(const Standings &stand)
                                     number(r.verloren)};
         auto *item = new QTreeWidgetItem(cellen);
         for (int c = 0; c < 15; ++c)
-            item->setTextAlignment(c, (kKolommen[c].rechts ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+            item->setTextAlignment(c,
+                                   (kKolommen[c].rechts ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
         items << item;
     }
     ListView1->addTopLevelItems(items);
@@ -526,8 +553,8 @@ void frmStand::runGuarded(const std::function<void()> &handler)
     } catch (const AppError &e) {
         link::ToonFoutmelding(e.number(), e.description(), e.source(), QStringLiteral("form"), kPlaats);
     } catch (const std::exception &e) {
-        link::ToonFoutmelding(51, QString::fromLocal8Bit(e.what()), QStringLiteral("Stootwerk"), QStringLiteral("form"),
-                              kPlaats);
+        link::ToonFoutmelding(51, QString::fromLocal8Bit(e.what()), QStringLiteral("Stootwerk"),
+                              QStringLiteral("form"), kPlaats);
     }
 }
 

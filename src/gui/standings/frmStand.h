@@ -14,7 +14,8 @@ class QPushButton;
 class QToolBar;
 class QTreeWidget;
 
-namespace sw {
+namespace sw
+{
 
 struct Standings;
 

@@ -1,5 +1,5 @@
-#include "records/AppError.h"
 #include "standings/HtmlExport.h"
+#include "records/AppError.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,7 +8,8 @@
 
 using namespace sw;
 
-namespace {
+namespace
+{
 
 QByteArray crlfLines(const QStringList &lines)
 {
@@ -35,11 +36,11 @@ QStringList headLines(const QString &naam, const QString &titel, const QString &
         QStringLiteral("<div align=left>"),
         QStringLiteral("<table border=1 cellpadding=5 bgcolor=") + bg + QStringLiteral(">"),
         QStringLiteral("<tr>"),
-        QStringLiteral("<td align=center colspan=15><font size=5 font color =") + fg + QStringLiteral("><b>") + naam +
-            QStringLiteral("</b></font></td>"),
+        QStringLiteral("<td align=center colspan=15><font size=5 font color =") + fg +
+            QStringLiteral("><b>") + naam + QStringLiteral("</b></font></td>"),
         QStringLiteral("<tr>"),
-        QStringLiteral("<td align=center colspan=11><font size=4 font color =") + fg + QStringLiteral("><b>") +
-            titel + QStringLiteral("</b></font></td>"),
+        QStringLiteral("<td align=center colspan=11><font size=4 font color =") + fg +
+            QStringLiteral("><b>") + titel + QStringLiteral("</b></font></td>"),
         QStringLiteral("<td align=center colspan=4><font size=4 font color =") + fg +
             QStringLiteral("><b>05-03-2024</b></font></td>"),
         QStringLiteral("<font size=3>"),
@@ -49,11 +50,12 @@ QStringList headLines(const QString &naam, const QString &titel, const QString &
         QStringLiteral("<td>") + cell + QStringLiteral("<b>Naam</b></td>"),
         QStringLiteral("<td>") + cell + QStringLiteral("<b>VL</b></td>"),
     };
-    for (const QString &h : {QStringLiteral("Prt"), punten, QStringLiteral("Car"), QStringLiteral("Brt"),
-                             QStringLiteral("Moy"), QStringLiteral("HS"), QStringLiteral("P.Moy"),
-                             QStringLiteral("% Car"), QStringLiteral("% Moy"), QStringLiteral("W"),
-                             QStringLiteral("R"), QStringLiteral("V")})
-        l << QStringLiteral("<td align=center>") + cell + QStringLiteral("<b>") + h + QStringLiteral("</b></td>");
+    for (const QString &h :
+         {QStringLiteral("Prt"), punten, QStringLiteral("Car"), QStringLiteral("Brt"), QStringLiteral("Moy"),
+          QStringLiteral("HS"), QStringLiteral("P.Moy"), QStringLiteral("% Car"), QStringLiteral("% Moy"),
+          QStringLiteral("W"), QStringLiteral("R"), QStringLiteral("V")})
+        l << QStringLiteral("<td align=center>") + cell + QStringLiteral("<b>") + h +
+                 QStringLiteral("</b></td>");
     l << QStringLiteral("</tr>");
     return l;
 }
@@ -86,8 +88,14 @@ TEST(HtmlExport, TitleNamesTheShownRoundsAndTheMode)
         const char *titel;
     };
     const Case cases[] = {
-        {{false, true, false, true, false}, {false, false, false, true, false}, false, "Stand in ronde 1 en 3"},
-        {{false, true, true, false, true}, {false, false, true, false, true}, false, "Stand in ronde 1 en 2 en 4"},
+        {{false, true, false, true, false},
+         {false, false, false, true, false},
+         false,
+         "Stand in ronde 1 en 3"},
+        {{false, true, true, false, true},
+         {false, false, true, false, true},
+         false,
+         "Stand in ronde 1 en 2 en 4"},
         {{false, false, false, true, false}, {}, true, "Stand in ronde 3 op basis van Matchpunten"},
         // A shown round without its plus sign gives the bare digit.
         {{false, false, true, true, false}, {false, false, false, false, false}, false, "Stand in ronde 23"},
@@ -107,17 +115,18 @@ TEST(HtmlExport, NormalStandingsByteForByte)
     ShownStandings s;
     s.rondeZichtbaar = {false, true, false, true, false};
     s.plusZichtbaar = {false, false, false, true, false};
-    s.rows << row({"1", "Bakker", "K.L.", "2", "4", "55", "30", "1,833", "9", "2,500", "100,000", "110,000", "2",
-                   "0", "0"})
-           << row({"2", "Jansen", "J.", "2", "2", "33", "27", "1,222", "5", "1,235", "65,000", "122,200", "1", "0",
-                   "1"});
+    s.rows << row({"1", "Bakker", "K.L.", "2", "4", "55", "30", "1,833", "9", "2,500", "100,000", "110,000",
+                   "2", "0", "0"})
+           << row({"2", "Jansen", "J.", "2", "2", "33", "27", "1,222", "5", "1,235", "65,000", "122,200", "1",
+                   "0", "1"});
     s.gemiddelde = QStringLiteral("1,543");
     s.hoogsteSerieHouder = QStringLiteral("K.L. Bakker   ");
     s.hoogsteSerie = QStringLiteral("9");
 
     const QString fg = QStringLiteral("#000080");
-    QStringList expected = headLines(QStringLiteral("Clubkampioenschap"), QStringLiteral("Stand in ronde 1 en 3"), fg,
-                                     QStringLiteral("#C0C0C0"), QStringLiteral("Pnt"));
+    QStringList expected =
+        headLines(QStringLiteral("Clubkampioenschap"), QStringLiteral("Stand in ronde 1 en 3"), fg,
+                  QStringLiteral("#C0C0C0"), QStringLiteral("Pnt"));
     const QString cell = QStringLiteral("<font color = #000080>");
     int r = 0;
     for (const QStringList &cells : s.rows) {
@@ -133,8 +142,8 @@ TEST(HtmlExport, NormalStandingsByteForByte)
     }
     expected << footLines(fg, QStringLiteral("1,543"), QStringLiteral("K.L. Bakker  9"));
 
-    const QByteArray html = htmlFragment(s, QStringLiteral("Clubkampioenschap      "), kDatum, fg,
-                                         QStringLiteral("#C0C0C0"));
+    const QByteArray html =
+        htmlFragment(s, QStringLiteral("Clubkampioenschap      "), kDatum, fg, QStringLiteral("#C0C0C0"));
     EXPECT_EQ(html, crlfLines(expected));
     EXPECT_EQ(expected.size(), 26 + 2 * 17 + 10);
 }
@@ -146,8 +155,9 @@ TEST(HtmlExport, EmptyMatchpointsListWithoutColours)
     s.matchpunten = true;
     s.hoogsteSerie = QStringLiteral("0");
 
-    QStringList expected = headLines(QStringLiteral("Najaar"), QStringLiteral("Stand in ronde 2 op basis van Matchpunten"),
-                                     QString(), QString(), QStringLiteral("MP"));
+    QStringList expected =
+        headLines(QStringLiteral("Najaar"), QStringLiteral("Stand in ronde 2 op basis van Matchpunten"),
+                  QString(), QString(), QStringLiteral("MP"));
     expected << footLines(QString(), QString(), QStringLiteral("  0"));
     EXPECT_EQ(htmlFragment(s, QStringLiteral("Najaar"), kDatum, QString(), QString()), crlfLines(expected));
 }
@@ -156,15 +166,17 @@ TEST(HtmlExport, TextsAreEscapedAndCharactersBeyondAsciiReferenced)
 {
     ShownStandings s;
     s.rondeZichtbaar = {false, true, false, false, false};
-    s.rows << row({"1", "Brûlé & <Zn> \"de\"", "É.", "0", "0", "0", "0", "0,00", "0", "0,00", "0,00", "0,00", "0",
-                   "0", "0"});
+    s.rows << row({"1", "Brûlé & <Zn> \"de\"", "É.", "0", "0", "0", "0", "0,00", "0", "0,00", "0,00", "0,00",
+                   "0", "0", "0"});
     s.hoogsteSerieHouder = QStringLiteral("É. Brûlé & <Zn> \"de\"");
     s.hoogsteSerie = QStringLiteral("0");
 
-    const QByteArray html = htmlFragment(s, QStringLiteral("BC <Groen> & Wit €"), kDatum, QString(), QString());
+    const QByteArray html =
+        htmlFragment(s, QStringLiteral("BC <Groen> & Wit €"), kDatum, QString(), QString());
     const QList<QByteArray> lines = html.split('\n');
-    EXPECT_EQ(lines.at(3), QByteArray("<td align=center colspan=15><font size=5 font color =><b>BC &lt;Groen&gt; "
-                                      "&amp; Wit &#8364;</b></font></td>\r"));
+    EXPECT_EQ(lines.at(3),
+              QByteArray("<td align=center colspan=15><font size=5 font color =><b>BC &lt;Groen&gt; "
+                         "&amp; Wit &#8364;</b></font></td>\r"));
     EXPECT_EQ(lines.at(28), QByteArray("<td align=left><font color = >Br&#251;l&#233; &amp; &lt;Zn&gt; "
                                        "&quot;de&quot;</td>\r"));
     EXPECT_EQ(lines.at(29), QByteArray("<td align=left><font color = >&#201;.</td>\r"));
@@ -201,7 +213,8 @@ TEST(HtmlExport, MoveReplacesTheTargetWhole)
         verplaatsHtml(van, naar);
         EXPECT_EQ(read(naar), QByteArray("nieuw")) << map.toStdString();
         EXPECT_FALSE(QFile::exists(van));
-        EXPECT_EQ(QDir(map).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("stand 1.html")});
+        EXPECT_EQ(QDir(map).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("stand 1.html")});
     }
 
     // A folder that is gone: an error, and the source stays for another try.

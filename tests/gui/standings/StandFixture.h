@@ -14,7 +14,8 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
-namespace standtest {
+namespace standtest
+{
 
 struct Player {
     qint32 nummer;
@@ -120,7 +121,10 @@ class StandTest : public ::testing::Test
     // beats Pietersen 30 in 20. Round 2: Visser beats Pietersen. Round 3: Bakker beats Jansen.
     static void writeClub()
     {
-        writePlayers({{101, "Jansen", "J."}, {102, "Pietersen", "P."}, {103, "Bakker", "K.L."}, {104, "Visser", "W."}});
+        writePlayers({{101, "Jansen", "J."},
+                      {102, "Pietersen", "P."},
+                      {103, "Bakker", "K.L."},
+                      {104, "Visser", "W."}});
         writeGames({
             {1, 17, {101, 21, 5, 2, 2, 21, 10000}, {102, 15, 4, 0, 0, 30, 10000}},
             {1, 20, {103, 30, 7, 2, 2, 30, 15000}, {102, 10, 7, 0, 0, 30, 10000}},
@@ -149,10 +153,7 @@ class StandTest : public ::testing::Test
         return rows;
     }
 
-    static QString label(QWidget *window, const QString &name)
-    {
-        return child<QLabel>(window, name)->text();
-    }
+    static QString label(QWidget *window, const QString &name) { return child<QLabel>(window, name)->text(); }
 };
 
 inline QStringList cells(std::initializer_list<const char *> texts)

@@ -8,9 +8,13 @@
 using namespace standtest;
 using sw::MsgIcon;
 
-namespace {
+namespace
+{
 
-void print(QWidget *w) { w->findChild<QAction *>(QStringLiteral("But04"))->trigger(); }
+void print(QWidget *w)
+{
+    w->findChild<QAction *>(QStringLiteral("But04"))->trigger();
+}
 
 const sw::PrintedText *footer(const sw::PrintedDocument &d)
 {
@@ -52,7 +56,8 @@ TEST_F(StandTest, PrintoutHoldsTwentySevenRowsAPageAndFitsTheFooter)
         EXPECT_NE(d.findText(QStringLiteral("Stand in ronde 1"), 1), nullptr);
         EXPECT_NE(d.findText(QStringLiteral("Pos"), 1), nullptr);
         // Every row on page 1 up to the 27th.
-        EXPECT_NE(d.findText(QStringLiteral("Speler%1").arg(qMin(c.rows, 27), 2, 10, QLatin1Char('0')), 1), nullptr);
+        EXPECT_NE(d.findText(QStringLiteral("Speler%1").arg(qMin(c.rows, 27), 2, 10, QLatin1Char('0')), 1),
+                  nullptr);
         if (c.pages == 2) {
             EXPECT_NE(d.findText(QStringLiteral("Pagina  2"), 2), nullptr);
             EXPECT_NE(d.findText(QStringLiteral("Stand in ronde 1"), 2), nullptr);
@@ -90,7 +95,8 @@ TEST_F(StandTest, PrintedNumbersEndAtTheirEdgeColumn)
 
         // Row 1 is Bakker: position "1" starts in column 8, so one column is its x / 7.
         const sw::PrintedText *pos = d.findText(QStringLiteral("1"), 1);
-        const sw::PrintedText *moy = d.findText(decimalen == 2 ? QStringLiteral("1,50") : QStringLiteral("1,500"), 1);
+        const sw::PrintedText *moy =
+            d.findText(decimalen == 2 ? QStringLiteral("1,50") : QStringLiteral("1,500"), 1);
         const sw::PrintedText *car = d.findText(QStringLiteral("30"), 1);
         const sw::PrintedText *mpValue = d.findText(QStringLiteral("100"), 1);
         ASSERT_TRUE(pos && moy && car && mpValue);

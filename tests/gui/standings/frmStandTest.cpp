@@ -1,5 +1,5 @@
-#include "StandFixture.h"
 #include "standings/frmStand.h"
+#include "StandFixture.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -10,9 +10,13 @@ using namespace standtest;
 using sw::MsgButtons;
 using sw::MsgIcon;
 
-namespace {
+namespace
+{
 
-QAction *action(QWidget *w, const char *name) { return w->findChild<QAction *>(QString::fromLatin1(name)); }
+QAction *action(QWidget *w, const char *name)
+{
+    return w->findChild<QAction *>(QString::fromLatin1(name));
+}
 
 // A click on a button of the window's toolbar, as the user gives it.
 void click(QWidget *w, const char *key)
@@ -30,9 +34,9 @@ QString header(QWidget *w)
     for (int k = 1; k <= 4; ++k) {
         if (k > 1)
             out += w->findChild<QLabel *>(QStringLiteral("Label5(%1)").arg(k))->isHidden() ? QLatin1Char(' ')
-                                                                                          : QLatin1Char('+');
+                                                                                           : QLatin1Char('+');
         out += w->findChild<QLabel *>(QStringLiteral("Label4(%1)").arg(k))->isHidden() ? QLatin1Char('.')
-                                                                                      : QChar(u'0' + k);
+                                                                                       : QChar(u'0' + k);
     }
     return out;
 }
@@ -57,16 +61,24 @@ TEST_F(StandTest, OpensOnTheStandardRoundWithFiguresCutToTheDecimals)
     };
     const Case cases[] = {
         {3,
-         {cells({"1", "Bakker", "K.L.", "1", "2", "30", "20", "1,500", "7", "1,500", "100,000", "100,000", "1", "0", "0"}),
-          cells({"2", "Jansen", "J.", "1", "2", "21", "17", "1,235", "5", "1,235", "100,000", "123,500", "1", "0", "0"}),
-          cells({"3", "Pietersen", "P.", "2", "0", "25", "37", "0,675", "7", "0,000", "41,666", "67,500", "0", "0", "2"}),
-          cells({"4", "Visser", "W.", "0", "0", "0", "0", "0,000", "0", "0,000", "0,000", "0,000", "0", "0", "0"})},
+         {cells({"1", "Bakker", "K.L.", "1", "2", "30", "20", "1,500", "7", "1,500", "100,000", "100,000",
+                 "1", "0", "0"}),
+          cells({"2", "Jansen", "J.", "1", "2", "21", "17", "1,235", "5", "1,235", "100,000", "123,500", "1",
+                 "0", "0"}),
+          cells({"3", "Pietersen", "P.", "2", "0", "25", "37", "0,675", "7", "0,000", "41,666", "67,500", "0",
+                 "0", "2"}),
+          cells({"4", "Visser", "W.", "0", "0", "0", "0", "0,000", "0", "0,000", "0,000", "0,000", "0", "0",
+                 "0"})},
          "1,027"},
         {2,
-         {cells({"1", "Bakker", "K.L.", "1", "2", "30", "20", "1,50", "7", "1,50", "100,00", "100,00", "1", "0", "0"}),
-          cells({"2", "Jansen", "J.", "1", "2", "21", "17", "1,23", "5", "1,23", "100,00", "123,50", "1", "0", "0"}),
-          cells({"3", "Pietersen", "P.", "2", "0", "25", "37", "0,67", "7", "0,00", "41,66", "67,50", "0", "0", "2"}),
-          cells({"4", "Visser", "W.", "0", "0", "0", "0", "0,00", "0", "0,00", "0,00", "0,00", "0", "0", "0"})},
+         {cells({"1", "Bakker", "K.L.", "1", "2", "30", "20", "1,50", "7", "1,50", "100,00", "100,00", "1",
+                 "0", "0"}),
+          cells({"2", "Jansen", "J.", "1", "2", "21", "17", "1,23", "5", "1,23", "100,00", "123,50", "1", "0",
+                 "0"}),
+          cells({"3", "Pietersen", "P.", "2", "0", "25", "37", "0,67", "7", "0,00", "41,66", "67,50", "0",
+                 "0", "2"}),
+          cells(
+              {"4", "Visser", "W.", "0", "0", "0", "0", "0,00", "0", "0,00", "0,00", "0,00", "0", "0", "0"})},
          "1,02"},
     };
     for (const Case &c : cases) {
@@ -81,7 +93,8 @@ TEST_F(StandTest, OpensOnTheStandardRoundWithFiguresCutToTheDecimals)
         EXPECT_TRUE(action(&w, "But09")->isChecked());
         EXPECT_EQ(label(&w, QStringLiteral("Label2")), QStringLiteral("normaal"));
         EXPECT_TRUE(child<QComboBox>(&w, QStringLiteral("Combo1"))->isHidden());
-        EXPECT_EQ(w.findChild<QTreeWidget *>(QStringLiteral("ListView1"))->headerItem()->text(4), QStringLiteral("Pnt"));
+        EXPECT_EQ(w.findChild<QTreeWidget *>(QStringLiteral("ListView1"))->headerItem()->text(4),
+                  QStringLiteral("Pnt"));
     }
     EXPECT_TRUE(env.messages.log().isEmpty());
 }
@@ -150,7 +163,8 @@ TEST_F(StandTest, MatchpointsWithAMinimumNumberOfGames)
     EXPECT_EQ(label(&w, QStringLiteral("Label2")), QStringLiteral("matchpunten"));
     EXPECT_FALSE(combo->isHidden());
     EXPECT_FALSE(child<QLabel>(&w, QStringLiteral("Label1"))->isHidden());
-    EXPECT_EQ(w.findChild<QTreeWidget *>(QStringLiteral("ListView1"))->headerItem()->text(4), QStringLiteral("MP"));
+    EXPECT_EQ(w.findChild<QTreeWidget *>(QStringLiteral("ListView1"))->headerItem()->text(4),
+              QStringLiteral("MP"));
     // Before a minimum is chosen everybody takes part, also without games.
     QList<QStringList> rows = listRows(&w);
     ASSERT_EQ(rows.size(), 4);
@@ -169,7 +183,8 @@ TEST_F(StandTest, MatchpointsWithAMinimumNumberOfGames)
     // The average and the series cover only the listed players.
     EXPECT_EQ(label(&w, QStringLiteral("Label7")), QStringLiteral("0,675"));
     EXPECT_EQ(label(&w, QStringLiteral("Label8")), QStringLiteral("P. Pietersen"));
-    EXPECT_EQ(sw::standTitel(w.shownStandings()), QStringLiteral("Stand in ronde 1 op basis van Matchpunten"));
+    EXPECT_EQ(sw::standTitel(w.shownStandings()),
+              QStringLiteral("Stand in ronde 1 op basis van Matchpunten"));
 
     action(&w, "But1401")->trigger();
     EXPECT_FALSE(sw::bStandMatchpunten);
@@ -190,7 +205,8 @@ TEST_F(StandTest, ModeButtonOnlyWhereAGameHasAMostPoints)
     };
     const Case cases[] = {
         {1, 2, 0, 1, true},  {1, 0, -1, 1, true}, {1, 0, 0, 1, false}, // a win worth nothing: no maximum
-        {2, 2, 0, 1, false}, {3, 2, 0, 2, true},  {3, 2, 0, 3, false}, {4, 2, 0, 1, true}, {5, 2, 0, 1, false},
+        {2, 2, 0, 1, false}, {3, 2, 0, 2, true},  {3, 2, 0, 3, false},
+        {4, 2, 0, 1, true},  {5, 2, 0, 1, false},
     };
     for (const Case &c : cases) {
         sw::rCompetitie.PuntenSysteem = c.systeem;
