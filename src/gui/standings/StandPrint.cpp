@@ -82,12 +82,12 @@ void PrintStand(const ShownStandings &stand)
     const bool drieDecimalen = rCompetitie.Decimalen != 2;
     const auto koppen = [&stand](Printer &p) { printKoppen(p, stand.matchpunten); };
 
-    PrintoutSpec spec;
-    spec.place = QStringLiteral("frmStand");
-    spec.doneText = QStringLiteral("Stand wordt uitgeprint");
-    spec.orientation = PageOrientation::Landscape;
-    spec.fontName = QStringLiteral("Times New Roman");
-    runPrintout(spec, [&](Printer &p) {
+    PrintoutSpec opdracht;
+    opdracht.place = QStringLiteral("frmStand");
+    opdracht.doneText = QStringLiteral("Stand wordt uitgeprint");
+    opdracht.orientation = PageOrientation::Landscape;
+    opdracht.fontName = QStringLiteral("Times New Roman");
+    runPrintout(opdracht, [&](Printer &p) {
         PrintPaginaKop(p, kLiggend, titel, 1);
         koppen(p);
         iPaginaNummer = 1;
