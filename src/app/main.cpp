@@ -8,6 +8,7 @@
 #include "shell/mdiHoofd.h"
 
 #include <QDir>
+#include <QLocale>
 
 int main(int argc, char **argv)
 {
@@ -16,6 +17,8 @@ int main(int argc, char **argv)
 
     // Qt's own texts (standard buttons, the printer dialog) in Dutch.
     sw::installDutchTranslations(app);
+    // Numbers typed and shown follow the Dutch format of the user interface (decimal comma).
+    QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
 
     // The running-copy mark lives in the data folder, so that folder must exist first.
     const QString dataFolder = sw::defaultDataFolder();

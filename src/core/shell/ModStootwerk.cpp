@@ -1,6 +1,7 @@
 #include "shell/ModStootwerk.h"
 
 #include "records/RecordFile.h"
+#include "standings/StandState.h"
 
 #include <QFileInfo>
 #include <QLocale>

@@ -341,8 +341,7 @@ void frmStand::Form_Unload()
     if (m_unloaded)
         return;
     m_unloaded = true;
-    if (QAction *a = link::menuItem(QStringLiteral("mnuOverzichtenStand")))
-        a->setChecked(false);
+    link::setCheckMark(QStringLiteral("mnuOverzichtenStand"), false);
     for (const char *item : {"mnuOverzichtenMatrix", "mnuOverzichtenSpeler", "mnuOverzichtenDatum"})
         if (QAction *a = link::menuItem(QString::fromLatin1(item)))
             a->setEnabled(true);
