@@ -1,0 +1,39 @@
+#pragma once
+
+#include "records/AppError.h"
+
+#include <QString>
+#include <exception>
+#include <utility>
+
+class QObject;
+
+namespace sw {
+
+// The one error report: six lines in a box titled "Error" with the critical icon. The text is
+// built in sHelpTekst and stays there. sSoort is "form" for a window, "modStootwerk" for the
+// start-up; sPlaats names the window (and procedure) or "Main".
+void ToonFoutmelding(const AppError &fout, const QString &sSoort, const QString &sPlaats);
+
+// Errors that are not ours (a library's std::exception, anything else) in the report's terms.
+AppError toAppError(const std::exception &e);
+AppError unknownAppError();
+
+// The name the report gives for an error raised in an object: the objectName of the nearest
+// window of ours ("frm..." or "mdi...") that holds it, else the top window's objectName.
+QString reportPlace(const QObject *object);
+
+// Reports the exception being handled (call it only inside a catch block) as raised in a window.
+void reportCurrentException(const QString &sPlaats, const QString &sSoort = QStringLiteral("form"));
+
+// Runs a handler; an error escaping it is reported under sPlaats and the program goes on.
+template <class F> void guarded(const QString &sPlaats, F &&handler)
+{
+    try {
+        std::forward<F>(handler)();
+    } catch (...) {
+        reportCurrentException(sPlaats);
+    }
+}
+
+} // namespace sw

@@ -1,0 +1,85 @@
+#include "shell/Startup.h"
+
+#include "platform/MessageService.h"
+#include "platform/Services.h"
+#include "records/RecordFile.h"
+#include "shell/ErrorReport.h"
+#include "shell/FileOps.h"
+#include "shell/Hoofd.h"
+#include "shell/ModStootwerk.h"
+#include "shell/mdiHoofd.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+namespace sw {
+
+QString defaultDataFolder()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
+ClubNaamRecord readClubNameRecord(const QString &path)
+{
+    const RecordFile file(path, ClubNaamRecord::Length);
+    if (auto record = file.read(1))
+        return ClubNaamRecord::fromBytes(*record);
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw fileError(f);
+    QByteArray bytes = f.read(ClubNaamRecord::Length);
+    bytes.append(QByteArray(ClubNaamRecord::Length - bytes.size(), ' '));
+    return ClubNaamRecord::fromBytes(bytes);
+}
+
+bool Main(const QString &dataFolder)
+{
+    bool windowShown = false;
+    try {
+        // Asked before anything else: refusing leaves no trace.
+        if (platform().instance && platform().instance->otherCopyRunning()) {
+            iAntwoord = static_cast<qint16>(
+                msgBox(QStringLiteral("Stootwerk draait al !\r\nWilt u nog een instantie van Stootwerk openen ?"),
+                       MsgButtons::YesNo, MsgIcon::Information, QStringLiteral("Let op !"), 2));
+            if (iAntwoord == Answer::No)
+                return false;
+        }
+
+        sProgrammaMap = dataFolder;
+        if (!sProgrammaMap.endsWith(QLatin1Char('/')))
+            sProgrammaMap += QLatin1Char('/');
+        QDir().mkpath(sProgrammaMap);
+        sHelpTekst.clear();
+        sMeldingTitel = QStringLiteral("Let op!");
+        iStandaardRonde = 1;
+
+        const QString path = programmaPad(kClubNaamBestand);
+        if (BestandBestaat(path)) {
+            rClubNaam = readClubNameRecord(path);
+        } else {
+            rClubNaam.ClubNaam =
+                QStringLiteral("Nog geen clubnaam ingevoerd").leftJustified(ClubNaamRecord::Length, QLatin1Char(' '));
+            RecordFile(path, ClubNaamRecord::Length).write(1, rClubNaam.toBytes());
+        }
+        sClubNaam = rtrim(rClubNaam.ClubNaam).leftJustified(ClubNaamRecord::Length, QLatin1Char(' '));
+
+        auto *window = new mdiHoofd;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->showMaximized();
+        windowShown = true;
+
+        if (showWelcomeScreen)
+            showWelcomeScreen();
+    } catch (...) {
+        reportCurrentException(QStringLiteral("Main"), QStringLiteral("modStootwerk"));
+        // Without a main window there is nothing to go on with.
+        return windowShown && hoofd() != nullptr;
+    }
+    return true;
+}
+
+} // namespace sw

@@ -1,0 +1,99 @@
+#include "shell/frmClubNaam.h"
+
+#include "platform/MessageService.h"
+#include "records/RecordFile.h"
+#include "shell/ErrorReport.h"
+#include "shell/Hoofd.h"
+#include "shell/ModStootwerk.h"
+#include "shell/Startup.h"
+#include "shell/Twips.h"
+#include "shell/frmHelp.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace sw {
+
+frmClubNaam::frmClubNaam(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmClubNaam"));
+    setWindowTitle(QStringLiteral("Clubnaam invoeren"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(twipsToPixels(4800) - 6, twipsToPixels(2175) - 26);
+
+    auto *label1 = new QLabel(QStringLiteral("Voer hier de naam van uw club in (of wijzig hier de clubnaam)"), this);
+    label1->setObjectName(QStringLiteral("Label1"));
+    label1->setWordWrap(true);
+    label1->setGeometry(10, 6, width() - 20, 32);
+
+    m_text1 = new QLineEdit(this);
+    m_text1->setObjectName(QStringLiteral("Text1"));
+    m_text1->setMaxLength(ClubNaamRecord::Length);
+    QFont courier(QStringLiteral("Courier New"));
+    courier.setPointSize(9);
+    m_text1->setFont(courier);
+    m_text1->setGeometry(10, 40, width() - 20, 24);
+
+    auto *akkoord = new QPushButton(QStringLiteral("Akkoord"), this);
+    akkoord->setObjectName(QStringLiteral("Command1"));
+    akkoord->setToolTip(QStringLiteral("Clubnaam invoeren of wijzigen"));
+    akkoord->setGeometry(10, 76, 90, 27);
+    connect(akkoord, &QPushButton::clicked, this,
+            [this] { guarded(objectName(), [this] { Command1_Click(); }); });
+
+    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("Command2"));
+    cancel->setToolTip(QStringLiteral("Terug; niets wijzigen"));
+    cancel->setGeometry(108, 76, 90, 27);
+    cancel->setAutoDefault(false);
+    akkoord->setAutoDefault(false);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto *help = new QPushButton(QStringLiteral("?"), this);
+    help->setObjectName(QStringLiteral("Command3(0)"));
+    help->setAutoDefault(false);
+    help->setGeometry(width() - 10 - 27, 76, 27, 27);
+    connect(help, &QPushButton::clicked, this, [this] { guarded(objectName(), [this] { Command3_Click(0); }); });
+
+    Form_Load();
+}
+
+void frmClubNaam::Form_Load()
+{
+    const QString path = programmaPad(kClubNaamBestand);
+    if (!BestandBestaat(path))
+        return;
+    rClubNaam = readClubNameRecord(path);
+    m_text1->setText(rtrim(rClubNaam.ClubNaam));
+}
+
+void frmClubNaam::Command1_Click()
+{
+    const QString t = rtrim(m_text1->text());
+    ClubNaamRecord record;
+    record.ClubNaam = t.leftJustified(ClubNaamRecord::Length, QLatin1Char(' '));
+    // Written before anything else changes: a failed write leaves the old name in force.
+    RecordFile(programmaPad(kClubNaamBestand), ClubNaamRecord::Length).write(1, record.toBytes());
+    rClubNaam = record;
+    sClubNaam = record.ClubNaam;
+    setMainCaption(t);
+    msgBox(QStringLiteral("Clubnaam ingevoerd of gewijzigd"), MsgButtons::OK, MsgIcon::Information,
+           QStringLiteral("Gereed"));
+    accept();
+}
+
+void frmClubNaam::Command3_Click(int)
+{
+    const QString crlf = QStringLiteral("\r\n");
+    sHelpTekst = QStringLiteral("U kunt hier uw Clubnaam invoeren of wijzigen.") + crlf +
+                 QStringLiteral("De naam mag maximaal 40 tekens lang zijn.") + crlf +
+                 QStringLiteral("Voer een nieuwe naam in of wijzig een bestaande naam en click op Akkoord.") + crlf +
+                 crlf +
+                 QStringLiteral("NB: De clubnaam wordt opgeslagen in een bestandje met de naam "
+                                "ClubNaam_Stootwerk.dat en de naam wordt automatisch opgehaald bij het starten "
+                                "van dit programma.");
+    showHelpBox(this);
+}
+
+} // namespace sw
