@@ -37,7 +37,8 @@ ChosenSettingsFile inspectSettingsFile(const QString &folder, const QString &fil
     return out;
 }
 
-void setLoadedCompetition(const QString &folder, const QString &settingsFile, int nummer, const Competitie &record)
+void setLoadedCompetition(const QString &folder, const QString &settingsFile, int nummer,
+                          const Competitie &record)
 {
     sCompetitieMap = folderWithSlash(folder);
     sCompetitieBestand = settingsFile;

@@ -29,7 +29,8 @@ ChosenSettingsFile inspectSettingsFile(const QString &folder, const QString &fil
 
 // Makes a competition the loaded one: its folder, the three file names, the record, the
 // standard round and the loaded flag.
-void setLoadedCompetition(const QString &folder, const QString &settingsFile, int nummer, const Competitie &record);
+void setLoadedCompetition(const QString &folder, const QString &settingsFile, int nummer,
+                          const Competitie &record);
 
 // A competition just created: its number (-1 when the folder holds every number already) and the
 // name of its settings file.

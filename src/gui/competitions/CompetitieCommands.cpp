@@ -56,7 +56,10 @@ void startNewCompetitionWizard()
     showWizardStep(1);
 }
 
-bool openCompetitionWindowShown() { return !g_openen.isNull(); }
+bool openCompetitionWindowShown()
+{
+    return !g_openen.isNull();
+}
 
 void toggleOpenCompetitionWindow()
 {

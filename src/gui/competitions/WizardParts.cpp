@@ -59,9 +59,15 @@ FilteredEdit::FilteredEdit(const QString &objectName, CharFilter filter, int max
     setFont(boxFont());
 }
 
-bool FilteredEdit::isDigit(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; }
+bool FilteredEdit::isDigit(QChar c)
+{
+    return c.unicode() >= '0' && c.unicode() <= '9';
+}
 
-bool FilteredEdit::isPrintable(QChar c) { return c.unicode() >= 32 && c.unicode() <= 126; }
+bool FilteredEdit::isPrintable(QChar c)
+{
+    return c.unicode() >= 32 && c.unicode() <= 126;
+}
 
 bool FilteredEdit::isNameCharacter(QChar c)
 {
@@ -146,8 +152,7 @@ QButtonGroup *colouredGroup(std::initializer_list<QRadioButton *> options, QObje
             return;
         for (QAbstractButton *b : group->buttons()) {
             auto *o = static_cast<QRadioButton *>(b);
-            setCaptionColour(o, o->isChecked() ? QColor(255, 0, 0)
-                                               : QPalette().color(QPalette::ButtonText));
+            setCaptionColour(o, o->isChecked() ? QColor(255, 0, 0) : QPalette().color(QPalette::ButtonText));
         }
     });
     return group;
@@ -166,7 +171,9 @@ QGroupBox *makeProgressFrame(int step, QWidget *parent)
     QFont markFont(QStringLiteral("DejaVu Sans"));
     markFont.setPointSizeF(8.25);
     for (int i = 1; i <= 4; ++i) {
-        auto *mark = new QLabel(i < step ? QStringLiteral("\u2713") : i == step ? QStringLiteral("\u25B6") : QString(),
+        auto *mark = new QLabel(i < step    ? QStringLiteral("\u2713")
+                                : i == step ? QStringLiteral("\u25B6")
+                                            : QString(),
                                 frame);
         mark->setObjectName(arrayName("Label2", i));
         mark->setFont(markFont);
@@ -207,13 +214,17 @@ QLabel *makeDecorativePicture(const QSize &size, QWidget *parent)
         p.setBrush(shade);
         p.drawEllipse(c, r, r);
     };
-    ball(QPointF(cloth.left() + cloth.width() * 0.30, cloth.top() + cloth.height() * 0.62), QColor(0xf4, 0xf4, 0xee));
-    ball(QPointF(cloth.left() + cloth.width() * 0.62, cloth.top() + cloth.height() * 0.35), QColor(0xe8, 0xc8, 0x20));
-    ball(QPointF(cloth.left() + cloth.width() * 0.78, cloth.top() + cloth.height() * 0.70), QColor(0xc8, 0x18, 0x18));
+    ball(QPointF(cloth.left() + cloth.width() * 0.30, cloth.top() + cloth.height() * 0.62),
+         QColor(0xf4, 0xf4, 0xee));
+    ball(QPointF(cloth.left() + cloth.width() * 0.62, cloth.top() + cloth.height() * 0.35),
+         QColor(0xe8, 0xc8, 0x20));
+    ball(QPointF(cloth.left() + cloth.width() * 0.78, cloth.top() + cloth.height() * 0.70),
+         QColor(0xc8, 0x18, 0x18));
     // The cue, pointing at the white ball.
     p.setPen(QPen(QColor(0xd8, 0xb0, 0x70), 4, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(cloth.left() + 4, cloth.bottom() - 4),
-               QPointF(cloth.left() + cloth.width() * 0.30 - r - 3, cloth.top() + cloth.height() * 0.62 + r / 2.0));
+    p.drawLine(
+        QPointF(cloth.left() + 4, cloth.bottom() - 4),
+        QPointF(cloth.left() + cloth.width() * 0.30 - r - 3, cloth.top() + cloth.height() * 0.62 + r / 2.0));
     p.end();
     auto *label = new QLabel(parent);
     label->setObjectName(QStringLiteral("Image1"));

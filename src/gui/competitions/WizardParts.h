@@ -31,8 +31,8 @@ public:
 
     bool accepts(QChar c) const { return m_filter(c); }
     static bool isDigit(QChar c);
-    static bool isPrintable(QChar c);      // character codes 32 to 126
-    static bool isNameCharacter(QChar c);  // A-Z, a-z, 0-9, blank and "-"
+    static bool isPrintable(QChar c);     // character codes 32 to 126
+    static bool isNameCharacter(QChar c); // A-Z, a-z, 0-9, blank and "-"
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

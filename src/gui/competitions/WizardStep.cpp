@@ -77,18 +77,23 @@ WizardStep::WizardStep(int step, QWidget *parent) : QWidget(parent), m_step(step
         h->addWidget(b);
         return b;
     };
-    Command3 = button(QStringLiteral("Command3"), QStringLiteral("Cancel"), QStringLiteral("Aanmaak afbreken"));
+    Command3 =
+        button(QStringLiteral("Command3"), QStringLiteral("Cancel"), QStringLiteral("Aanmaak afbreken"));
     if (step > 1)
-        Command4 = button(QStringLiteral("Command4"), step == 4 ? QStringLiteral("< Vorige") : QStringLiteral("<< Vorige"),
+        Command4 = button(QStringLiteral("Command4"),
+                          step == 4 ? QStringLiteral("< Vorige") : QStringLiteral("<< Vorige"),
                           QStringLiteral("Naar vorig stap"));
     if (step == 4)
-        Command2 = button(QStringLiteral("Command2"), QStringLiteral("Opslaan"), QStringLiteral("Competitie opslaan"));
+        Command2 = button(QStringLiteral("Command2"), QStringLiteral("Opslaan"),
+                          QStringLiteral("Competitie opslaan"));
     else
-        Command2 = button(QStringLiteral("Command2"), QStringLiteral("Volgende >>"),
-                          step == 1 ? QStringLiteral("Naar volgende stap") : QStringLiteral("Naar volgend stap"));
+        Command2 =
+            button(QStringLiteral("Command2"), QStringLiteral("Volgende >>"),
+                   step == 1 ? QStringLiteral("Naar volgende stap") : QStringLiteral("Naar volgend stap"));
     outer->addWidget(buttons);
 
-    connect(helpButton, &QPushButton::clicked, this, [this] { runGuarded([this] { showHelp(stepHelp()); }); });
+    connect(helpButton, &QPushButton::clicked, this,
+            [this] { runGuarded([this] { showHelp(stepHelp()); }); });
     connect(Command3, &QPushButton::clicked, this, [this] { runGuarded([this] { Command3_Click(); }); });
     if (Command4)
         connect(Command4, &QPushButton::clicked, this, [this] { runGuarded([this] { Command4_Click(); }); });
@@ -120,16 +125,19 @@ void WizardStep::leave(int vervolg)
 
 void WizardStep::Command3_Click()
 {
-    const int a = msgBox(crlfLines({"U breekt hiermee de aanmaak van een nieuwe competitie af !",
-                                    "Alle reeds ingevoerde gegevens gaan daarbij verloren.",
-                                    "Wilt u de aanmaak afbreken ?"}),
-                         MsgButtons::YesNo, MsgIcon::Exclamation, sMeldingTitel, 2);
+    const int a = msgBox(
+        crlfLines({"U breekt hiermee de aanmaak van een nieuwe competitie af !",
+                   "Alle reeds ingevoerde gegevens gaan daarbij verloren.", "Wilt u de aanmaak afbreken ?"}),
+        MsgButtons::YesNo, MsgIcon::Exclamation, sMeldingTitel, 2);
     iAntwoord = static_cast<qint16>(a);
     if (a == Answer::Yes)
         leave(0);
 }
 
-void WizardStep::Command4_Click() { leave(2); }
+void WizardStep::Command4_Click()
+{
+    leave(2);
+}
 
 void WizardStep::showHelp(const QString &text)
 {

@@ -24,16 +24,18 @@ namespace {
 
 // --- Texts of the federation tables ---
 
-const QString kHelpNormaal = crlfLines(
-    {"U ziet hier van alle klassen de moyennegrenzen en bijbehorend aantal te maken caramboles.",
-     "Deze tabel wordt gebruikt als u kiest voor methode 2A (Bondstabel Normaal) voor het bepalen van het aantal te "
-     "maken caramboles.",
-     "Met de knop Printen kunt u een afdruk maken van de tabellen."});
-const QString kHelpRecreanten = crlfLines(
-    {"U ziet hier van de klasse libre-klein Recreanten de moyennegrenzen en bijbehorend aantal te maken caramboles.",
-     "Deze tabel wordt gebruikt als u kiest voor methode 2B (Bondstabel Recreanten) voor het bepalen van het aantal "
-     "te maken caramboles.",
-     "Met de knop Printen kunt u een afdruk maken van de tabel."});
+const QString kHelpNormaal =
+    crlfLines({"U ziet hier van alle klassen de moyennegrenzen en bijbehorend aantal te maken caramboles.",
+               "Deze tabel wordt gebruikt als u kiest voor methode 2A (Bondstabel Normaal) voor het bepalen "
+               "van het aantal te "
+               "maken caramboles.",
+               "Met de knop Printen kunt u een afdruk maken van de tabellen."});
+const QString kHelpRecreanten = crlfLines({"U ziet hier van de klasse libre-klein Recreanten de "
+                                           "moyennegrenzen en bijbehorend aantal te maken caramboles.",
+                                           "Deze tabel wordt gebruikt als u kiest voor methode 2B "
+                                           "(Bondstabel Recreanten) voor het bepalen van het aantal "
+                                           "te maken caramboles.",
+                                           "Met de knop Printen kunt u een afdruk maken van de tabel."});
 
 // Print columns (lower bound, upper bound, caramboles) for a run of rows of a block.
 struct RowColumns {
@@ -52,11 +54,21 @@ struct Block {
 QList<Block> blocks(frmKlassen::Soort soort)
 {
     if (soort == frmKlassen::Soort::Recreanten)
-        return {{"Libre-klein", "Libre klein", federationTableRecreanten(), 2,
+        return {{"Libre-klein",
+                 "Libre klein",
+                 federationTableRecreanten(),
+                 2,
                  {{1, 14, 20, 29, 48}, {15, 19, 20, 29, 47}, {20, 20, 20, 28, 47}, {21, 23, 19, 28, 47}}}};
-    return {{"Libre-klein", "Libre klein", federationTableNormaal(1), 2,
+    return {{"Libre-klein",
+             "Libre klein",
+             federationTableNormaal(1),
+             2,
              {{1, 4, 20, 29, 48}, {5, 6, 20, 29, 47}, {7, 7, 20, 28, 47}, {8, 10, 19, 28, 47}}},
-            {"Bandstoten-klein", "Bandstoten klein", federationTableNormaal(2), 2, {{1, 4, 19, 28, 48}, {5, 5, 19, 27, 47}}},
+            {"Bandstoten-klein",
+             "Bandstoten klein",
+             federationTableNormaal(2),
+             2,
+             {{1, 4, 19, 28, 48}, {5, 5, 19, 27, 47}}},
             {"Driebanden-klein", "Driebanden klein", federationTableNormaal(3), 3, {{1, 5, 19, 28, 48}}}};
 }
 
@@ -67,7 +79,8 @@ QString boundText(Fixed value, int decimals)
     qint64 fraction = value % 10000;
     for (int d = decimals; d < 4; ++d)
         fraction /= 10;
-    return QString::number(whole) + QLatin1Char('.') + QStringLiteral("%1").arg(fraction, decimals, 10, QLatin1Char('0'));
+    return QString::number(whole) + QLatin1Char('.') +
+           QStringLiteral("%1").arg(fraction, decimals, 10, QLatin1Char('0'));
 }
 
 struct RowTexts {
@@ -121,7 +134,8 @@ QWidget *tableBox(const Block &b, int index, QWidget *parent)
     auto *g = new QGridLayout(box);
     g->setContentsMargins(0, 0, 0, 0);
     g->setSpacing(0);
-    g->addWidget(cell(QString::fromLatin1(b.screenTitle), arrayName("Label1", index), true, kLightGrey, box), 0, 0, 1, 3);
+    g->addWidget(cell(QString::fromLatin1(b.screenTitle), arrayName("Label1", index), true, kLightGrey, box),
+                 0, 0, 1, 3);
     g->addWidget(cell(QStringLiteral("Moy-interval"), QString(), true, Qt::white, box), 1, 0, 1, 2);
     g->addWidget(cell(QStringLiteral("Car"), QString(), true, Qt::white, box), 1, 2);
 
@@ -134,7 +148,8 @@ QWidget *tableBox(const Block &b, int index, QWidget *parent)
     QFont rows(QStringLiteral("Arial"));
     rows.setPointSizeF(8.25);
     for (int c = 0; c < 3; ++c) {
-        auto *l = cell(columns[c].join(QLatin1Char('\n')), QStringLiteral("Text%1(%2)").arg(c + 1).arg(index), false, Qt::white, box);
+        auto *l = cell(columns[c].join(QLatin1Char('\n')), QStringLiteral("Text%1(%2)").arg(c + 1).arg(index),
+                       false, Qt::white, box);
         l->setFont(rows);
         l->setAlignment(Qt::AlignRight | Qt::AlignTop);
         l->setMargin(3);
@@ -287,7 +302,8 @@ void runTableWindow(frmKlassen &window)
     try {
         platform().modal->exec(&window);
     } catch (const AppError &e) {
-        link::ToonFoutmelding(e.number(), e.description(), e.source(), QStringLiteral("form"), QStringLiteral("frmKlassen"));
+        link::ToonFoutmelding(e.number(), e.description(), e.source(), QStringLiteral("form"),
+                              QStringLiteral("frmKlassen"));
     }
 }
 

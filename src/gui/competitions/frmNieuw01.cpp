@@ -24,32 +24,39 @@ namespace {
 const QString kGeenNaam = QStringLiteral("U moet uw competitie een naam geven !");
 const QString kGeenDiscipline = QStringLiteral("U moet een discipline kiezen !");
 // The name becomes part of the settings file's name.
-const QString kOngeldigeNaam = crlfLines({"De naam van de competitie mag alleen letters, cijfers, spaties en \"-\" bevatten !"});
+const QString kOngeldigeNaam =
+    crlfLines({"De naam van de competitie mag alleen letters, cijfers, spaties en \"-\" bevatten !"});
 
 const QString kHelp[7] = {
     crlfLines({"U moet hier een naam van uw competitie invoeren (max. 40 tekens).",
-               "Aangezien de competitie ook onder deze naam wordt opgeslagen, kunt u bepaalde tekens als \"*\" en \"/\" "
+               "Aangezien de competitie ook onder deze naam wordt opgeslagen, kunt u bepaalde tekens als "
+               "\"*\" en \"/\" "
                "niet gebruiken in de competitienaam."}),
     crlfLines({"Hier kunt u een subaanduiding ingeven; dit veld is niet verplicht."}),
-    crlfLines({"U moet hier een discipline kiezen.",
-               "Click op het pijltje en er valt een lijstje open. Maak uw keuze door op de door u gewenste discipline "
-               "te clicken."}),
+    crlfLines({"U moet hier een discipline kiezen.", "Click op het pijltje en er valt een lijstje open. Maak "
+                                                     "uw keuze door op de door u gewenste discipline "
+                                                     "te clicken."}),
     crlfLines({"U kunt hier het aantal decimalen aangeven, waarmee het programma werkt.",
                "Normaal is 2 decimalen, maar bij driebanden 3 decimalen.",
                "U kunt het aantal decimalen later altijd nog aanpassen."}),
-    crlfLines({"U kunt hier aangeven of er automatisch een backup van uw competitie-gegevens gemaakt moeten worden als u "
-               "het programma afsluit.",
-               "Die backup komt in de map van uw competitie onder de naam \"AutoBackup000_SWcomp.zip\", waarbij 000 "
-               "staat voor het nummer van uw competitie.",
-               "",
-               "N.B. 1 U kunt altijd zelf nog een backup maken via het menu Bestand en dan Backup competitie.",
-               "N.B. 2 Van het ledenbestand wordt nooit automatisch een backup gemaakt; dat doet u zelf via het menu "
-               "Ledenbeheer."}),
-    crlfLines({"Straks kunt u in de matrix zien wie tegen wie heeft gespeeld en wat het resultaat van die ontmoeting is.",
+    crlfLines(
+        {"U kunt hier aangeven of er automatisch een backup van uw competitie-gegevens gemaakt moeten worden "
+         "als u "
+         "het programma afsluit.",
+         "Die backup komt in de map van uw competitie onder de naam \"AutoBackup000_SWcomp.zip\", waarbij "
+         "000 "
+         "staat voor het nummer van uw competitie.",
+         "", "N.B. 1 U kunt altijd zelf nog een backup maken via het menu Bestand en dan Backup competitie.",
+         "N.B. 2 Van het ledenbestand wordt nooit automatisch een backup gemaakt; dat doet u zelf via het "
+         "menu "
+         "Ledenbeheer."}),
+    crlfLines({"Straks kunt u in de matrix zien wie tegen wie heeft gespeeld en wat het resultaat van die "
+               "ontmoeting is.",
                "U kunt kiezen of in de kleurtjes al dan niet het aantal behaalde punten moet worden getoond.",
                "U kunt uw keuze later altijd nog aanpassen."}),
     crlfLines({"Een nieuwe competitie aanmaken gaat in 4 stappen.",
-               "U bent momenteel in stap 1, waarbij u een aantal standaard gegevens van uw competitie moet invoeren.",
+               "U bent momenteel in stap 1, waarbij u een aantal standaard gegevens van uw competitie moet "
+               "invoeren.",
                "Als u alles hebt ingevoerd, clickt u op \"Volgende >>\""}),
 };
 
@@ -144,7 +151,8 @@ void frmNieuw01::buildControls()
     std::array<QPushButton *, 6> help{};
     for (int i = 0; i < 6; ++i) {
         help[i] = makeHelpButton(arrayName("Command1", i), frame);
-        connect(help[i], &QPushButton::clicked, this, [this, i] { runGuarded([this, i] { Command1_Click(i); }); });
+        connect(help[i], &QPushButton::clicked, this,
+                [this, i] { runGuarded([this, i] { Command1_Click(i); }); });
     }
 
     auto *g = new QGridLayout;
@@ -211,7 +219,8 @@ void frmNieuw01::buildControls()
         g2->setContentsMargins(12, 6, 12, 8);
         g2->setHorizontalSpacing(30);
         g2->setVerticalSpacing(6);
-        Option3[0] = makeOption(arrayName("Option3", 0), QStringLiteral("Met behaalde punten in vakjes"), matrix);
+        Option3[0] =
+            makeOption(arrayName("Option3", 0), QStringLiteral("Met behaalde punten in vakjes"), matrix);
         Option3[1] = makeOption(arrayName("Option3", 1), QStringLiteral("Zonder behaalde punten"), matrix);
         plainGroup({Option3[0], Option3[1]}, this);
         g2->addWidget(Option3[0], 0, 0);
@@ -224,9 +233,9 @@ void frmNieuw01::buildControls()
     v->addWidget(matrix);
     v->addStretch();
 
-    QList<QWidget *> order = {Text1, help[0], Text2, help[1], Combo1, help[2], Option1[0], Option1[1], help[3],
-                              Option2[0], Option2[1], help[4], Option3[0], Option3[1], help[5],
-                              helpButton, Command3, Command2};
+    QList<QWidget *> order = {Text1,      help[0],    Text2,   help[1],    Combo1,     help[2],
+                              Option1[0], Option1[1], help[3], Option2[0], Option2[1], help[4],
+                              Option3[0], Option3[1], help[5], helpButton, Command3,   Command2};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -242,7 +251,8 @@ void frmNieuw01::Form_Load()
     }
 
     for (int i = 1; i <= 12; ++i)
-        Combo1->addItem(QLatin1Char(' ') + QString::number(i) + QLatin1Char(' ') + rtrim(aDisciplineNaam(i)), i);
+        Combo1->addItem(QLatin1Char(' ') + QString::number(i) + QLatin1Char(' ') + rtrim(aDisciplineNaam(i)),
+                        i);
 
     const Competitie &c = rCompetitie;
     Text1->setText(rtrim(c.Naam));
@@ -253,9 +263,15 @@ void frmNieuw01::Form_Load()
     (c.AutoBackup == -1 ? Option2[1] : Option2[0])->setChecked(true);
 }
 
-void frmNieuw01::Command1_Click(int index) { showHelp(kHelp[index]); }
+void frmNieuw01::Command1_Click(int index)
+{
+    showHelp(kHelp[index]);
+}
 
-QString frmNieuw01::stepHelp() const { return kHelp[6]; }
+QString frmNieuw01::stepHelp() const
+{
+    return kHelp[6];
+}
 
 void frmNieuw01::Command2_Click()
 {

@@ -33,9 +33,9 @@ private:
     FilteredEdit *Text1 = nullptr;
     FilteredEdit *Text2 = nullptr;
     QComboBox *Combo1 = nullptr;
-    std::array<QRadioButton *, 2> Option1{}; // "2", "3" decimals
-    std::array<QRadioButton *, 2> Option2{}; // automatic backup "Nee", "Ja"
-    std::array<QRadioButton *, 2> Option3{}; // matrix with points, without
+    std::array<QRadioButton *, 2> Option1{};   // "2", "3" decimals
+    std::array<QRadioButton *, 2> Option2{};   // automatic backup "Nee", "Ja"
+    std::array<QRadioButton *, 2> Option3{};   // matrix with points, without
     std::array<PictureBox *, 10> m_headings{}; // the sample matrices' column headings
 };
 

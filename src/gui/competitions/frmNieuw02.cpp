@@ -21,92 +21,107 @@ namespace {
 const QString kGeenFactor = QStringLiteral("U moet hier een getal invoeren !");
 const QString kTeWeinigCaramboles = QStringLiteral("U moet hier een getal invoeren groter dan 2!");
 
-const char *const kMethode[5] = {"Kies: methode 1 (formule op basis van moyenne)",
-                                 "Kies: methode 2-A (volgens Bondstabel Normaal)",
-                                 "Kies: methode 3 (vrije invoer per speler)",
-                                 "Kies: methode 4 (alle spelers gelijk aantal)",
-                                 "Kies: methode 2-B (volgens Bondstabel Recreanten)"};
+const char *const kMethode[5] = {
+    "Kies: methode 1 (formule op basis van moyenne)", "Kies: methode 2-A (volgens Bondstabel Normaal)",
+    "Kies: methode 3 (vrije invoer per speler)", "Kies: methode 4 (alle spelers gelijk aantal)",
+    "Kies: methode 2-B (volgens Bondstabel Recreanten)"};
 
 QString helpText(int index)
 {
     switch (index) {
     case 0:
-        return crlfLines({"De moyenne-formule heeft 2 invoervelden.",
-                          "In het eerste veld vult u de vermenigvuldigingsfactor in (meestal 25 of 30); het tweede "
-                          "veld mag leeg blijven."});
+        return crlfLines(
+            {"De moyenne-formule heeft 2 invoervelden.",
+             "In het eerste veld vult u de vermenigvuldigingsfactor in (meestal 25 of 30); het tweede "
+             "veld mag leeg blijven."});
     case 1:
-        return crlfLines({"Het aantal te maken caramboles dat uit de formule volgt, is meestal geen geheel getal.",
-                          "U kunt hier aangeven hoe er afgerond moet worden:",
-                          "* normaal: 24,4 en lager wordt 24 en 24,5 en hoger wordt 25;",
-                          "* naar boven: vanaf 24,1 en hoger wordt altijd 25;",
-                          "* naar beneden: vanaf 24,1 en hoger wordt altijd 24."});
+        return crlfLines(
+            {"Het aantal te maken caramboles dat uit de formule volgt, is meestal geen geheel getal.",
+             "U kunt hier aangeven hoe er afgerond moet worden:",
+             "* normaal: 24,4 en lager wordt 24 en 24,5 en hoger wordt 25;",
+             "* naar boven: vanaf 24,1 en hoger wordt altijd 25;",
+             "* naar beneden: vanaf 24,1 en hoger wordt altijd 24."});
     case 2:
-        return crlfLines({"U kunt kiezen om het aantal te maken caramboles te bepalen aan de hand van de Bondstabel die "
-                          "geldt voor Persoonlijke Kampioenschappen (dus niet de tabel voor team-wedstrijden!). U kunt "
-                          "die tabel bekijken met een click op de knop er onder.",
-                          "De tabel geeft het aantal te maken caramboles bij het moyenne van het lid.",
-                          "NB 1: Deze methode is alleen bedoeld voor de drie disciplines op de kleine tafel (libre, "
-                          "bandstoten en driebanden klein).",
-                          "NB 2: Sinds 1 augustus 2006 hebben recreanten een eigen tabel; kies daarvoor methode 2B."});
+        return crlfLines(
+            {"U kunt kiezen om het aantal te maken caramboles te bepalen aan de hand van de Bondstabel die "
+             "geldt voor Persoonlijke Kampioenschappen (dus niet de tabel voor team-wedstrijden!). U kunt "
+             "die tabel bekijken met een click op de knop er onder.",
+             "De tabel geeft het aantal te maken caramboles bij het moyenne van het lid.",
+             "NB 1: Deze methode is alleen bedoeld voor de drie disciplines op de kleine tafel (libre, "
+             "bandstoten en driebanden klein).",
+             "NB 2: Sinds 1 augustus 2006 hebben recreanten een eigen tabel; kies daarvoor methode 2B."});
     case 3:
-        return crlfLines({"Vrije invoer wil zeggen dat het aantal te maken caramboles per speler bepaald wordt door het "
-                          "aantal dat u bij een lid hebt ingegeven.",
-                          "In de meeste gevallen hoeft u bij een lid geen aantallen caramboles in te voeren (omdat het "
-                          "aantal te maken caramboles door het programma wordt uitgerekend), maar bij deze methode moet "
-                          "dat dus wel."});
+        return crlfLines(
+            {"Vrije invoer wil zeggen dat het aantal te maken caramboles per speler bepaald wordt door het "
+             "aantal dat u bij een lid hebt ingegeven.",
+             "In de meeste gevallen hoeft u bij een lid geen aantallen caramboles in te voeren (omdat het "
+             "aantal te maken caramboles door het programma wordt uitgerekend), maar bij deze methode moet "
+             "dat dus wel."});
     case 4:
-        return crlfLines({"Er wordt bij het bepalen van de stand altijd eerst gekeken naar het aantal behaalde punten.",
-                          "N.B. Dat aantal behaalde punten kan, afhankelijk van uw puntensysteem, behoorlijk uit elkaar "
-                          "liggen."});
+        return crlfLines(
+            {"Er wordt bij het bepalen van de stand altijd eerst gekeken naar het aantal behaalde punten.",
+             "N.B. Dat aantal behaalde punten kan, afhankelijk van uw puntensysteem, behoorlijk uit elkaar "
+             "liggen."});
     case 5:
-        return crlfLines({"Bij deze methode wordt het aantal te maken caramboles bepaald door een formule aan de hand van "
-                          "het moyenne van een lid.",
-                          "Dat moyenne moet u bij het lid hebben ingegeven en wel bij de discipline die u hier wilt "
-                          "spelen."});
+        return crlfLines(
+            {"Bij deze methode wordt het aantal te maken caramboles bepaald door een formule aan de hand van "
+             "het moyenne van een lid.",
+             "Dat moyenne moet u bij het lid hebben ingegeven en wel bij de discipline die u hier wilt "
+             "spelen."});
     case 6:
-        return crlfLines({"Een nieuwe competitie aanmaken gaat in 4 stappen.",
-                          "U bent momenteel in stap 2, waarbij u kunt aangeven hoeveel caramboles uw spelers moeten "
-                          "maken en hoe de stand moet worden opgemaakt.",
-                          "Als u alles hebt ingevoerd, clickt u op \"Volgende >>\",",
-                          "met \"<< Vorige\" keert u terug naar het vorige scherm en met \"Cancel\" breekt u de aanmaak "
-                          "van deze competitie af."});
+        return crlfLines(
+            {"Een nieuwe competitie aanmaken gaat in 4 stappen.",
+             "U bent momenteel in stap 2, waarbij u kunt aangeven hoeveel caramboles uw spelers moeten "
+             "maken en hoe de stand moet worden opgemaakt.",
+             "Als u alles hebt ingevoerd, clickt u op \"Volgende >>\",",
+             "met \"<< Vorige\" keert u terug naar het vorige scherm en met \"Cancel\" breekt u de aanmaak "
+             "van deze competitie af."});
     case 7:
-        return crlfLines({"In de meeste gevallen kiest u hier voor \"Nee\", omdat een behaald moyenne bij spelers die een "
-                          "verschillend aantal caramboles moeten maken, niet zoveel zegt.",
-                          "Kies alleen \"Ja\" als alle spelers (bijna) hetzelfde moyenne hebben."});
+        return crlfLines(
+            {"In de meeste gevallen kiest u hier voor \"Nee\", omdat een behaald moyenne bij spelers die een "
+             "verschillend aantal caramboles moeten maken, niet zoveel zegt.",
+             "Kies alleen \"Ja\" als alle spelers (bijna) hetzelfde moyenne hebben."});
     case 8:
-        return crlfLines({"In de meeste gevallen kiest u hier voor \"Nee\", omdat een Hoogste serie bij spelers die een "
-                          "verschillend aantal caramboles moeten maken, niet zoveel zegt.",
-                          "Kies alleen \"Ja\" als alle spelers (bijna) hetzelfde aantal caramboles moeten maken."});
+        return crlfLines(
+            {"In de meeste gevallen kiest u hier voor \"Nee\", omdat een Hoogste serie bij spelers die een "
+             "verschillend aantal caramboles moeten maken, niet zoveel zegt.",
+             "Kies alleen \"Ja\" als alle spelers (bijna) hetzelfde aantal caramboles moeten maken."});
     case 9:
-        return crlfLines({"Hier kunt u kiezen of de volgorde in de stand (na het voorgaande) bepaald moet worden op basis "
-                          "van % caramboles (meest gebruikt) of % moyenne."});
+        return crlfLines(
+            {"Hier kunt u kiezen of de volgorde in de stand (na het voorgaande) bepaald moet worden op basis "
+             "van % caramboles (meest gebruikt) of % moyenne."});
     case 10:
-        return crlfLines({"Is de stand na al het voorgaande nog gelijk, dan wordt gekeken naar de meeste winstpartijen."});
+        return crlfLines(
+            {"Is de stand na al het voorgaande nog gelijk, dan wordt gekeken naar de meeste winstpartijen."});
     case 11:
         return crlfLines({"Is de stand na al het voorgaande nog gelijk, dan wordt gekeken naar de meeste "
                           "remisepartijen."});
     case 12:
-        return crlfLines({"Deze methode zal in een normale clubcompetitie niet zo vaak voorkomen, maar het kan dus wel. U "
-                          "laat in dit geval alle spelers hetzelfde aantal caramboles spelen; dat aantal moet u hier "
-                          "ingeven (min 3, max 999)."});
+        return crlfLines(
+            {"Deze methode zal in een normale clubcompetitie niet zo vaak voorkomen, maar het kan dus wel. U "
+             "laat in dit geval alle spelers hetzelfde aantal caramboles spelen; dat aantal moet u hier "
+             "ingeven (min 3, max 999)."});
     case 13:
-        return crlfLines({"U kunt, als u een competitie voor Recreanten speelt, kiezen om het aantal te maken caramboles "
-                          "te bepalen aan de hand van de Bondstabel die geldt voor Persoonlijke Kampioenschappen "
-                          "Recreanten (dus niet de tabel voor team-wedstrijden!). U kunt die tabel bekijken met een "
-                          "click op de knop er onder.",
-                          "De tabel geeft het aantal te maken caramboles bij het moyenne van het lid.",
-                          "NB 1: Sinds 1 augustus 2006 geldt voor recreanten deze eigen tabel; de gewone Bondstabel is "
-                          "methode 2A.",
-                          "NB 2: Deze methode is alleen bedoeld voor \"Libre-klein\"; de Bondstabel voor de andere "
-                          "disciplines op de kleine tafel is methode 2A."});
+        return crlfLines(
+            {"U kunt, als u een competitie voor Recreanten speelt, kiezen om het aantal te maken caramboles "
+             "te bepalen aan de hand van de Bondstabel die geldt voor Persoonlijke Kampioenschappen "
+             "Recreanten (dus niet de tabel voor team-wedstrijden!). U kunt die tabel bekijken met een "
+             "click op de knop er onder.",
+             "De tabel geeft het aantal te maken caramboles bij het moyenne van het lid.",
+             "NB 1: Sinds 1 augustus 2006 geldt voor recreanten deze eigen tabel; de gewone Bondstabel is "
+             "methode 2A.",
+             "NB 2: Deze methode is alleen bedoeld voor \"Libre-klein\"; de Bondstabel voor de andere "
+             "disciplines op de kleine tafel is methode 2A."});
     default:
         return QString();
     }
 }
 
 // A box's number: its text read from the start, 0 when it holds none.
-int boxValue(const QLineEdit *box) { return static_cast<int>(wholeFromText(box->text(), 0, 32767)); }
+int boxValue(const QLineEdit *box)
+{
+    return static_cast<int>(wholeFromText(box->text(), 0, 32767));
+}
 
 } // namespace
 
@@ -132,7 +147,8 @@ void frmNieuw02::buildControls()
             continue; // the button frame's own
         QWidget *parent = (i == 4 || (i >= 7 && i <= 11)) ? order : methods;
         help[i] = makeHelpButton(arrayName("Command1", i), parent);
-        connect(help[i], &QPushButton::clicked, this, [this, i] { runGuarded([this, i] { Command1_Click(i); }); });
+        connect(help[i], &QPushButton::clicked, this,
+                [this, i] { runGuarded([this, i] { Command1_Click(i); }); });
     }
     const int charWidth = QFontMetrics(boxFont()).horizontalAdvance(QLatin1Char('0'));
     auto numberBox = [&](const char *name, int maxLength, QWidget *parent) {
@@ -289,12 +305,16 @@ void frmNieuw02::buildControls()
         g->setColumnStretch(4, 1);
     }
 
-    QList<QWidget *> tabOrder = {Option1[0], help[5], Text1, Text2, help[0], Option2[0], Option2[1], Option2[2],
-                                 help[1], Option1[1], help[2], findChild<QPushButton *>(QStringLiteral("Command5")),
-                                 Option1[2], help[3], Option1[3], help[12], Text3, Option1[4], help[13],
-                                 findChild<QPushButton *>(QStringLiteral("Command6")), help[4], Option4[0], Option4[1],
-                                 help[7], Option5[0], Option5[1], help[8], Option3[0], Option3[1], help[9], help[10],
-                                 help[11], helpButton, Command3, Command4, Command2};
+    QList<QWidget *> tabOrder = {
+        Option1[0], help[5],    Text1,      Text2,
+        help[0],    Option2[0], Option2[1], Option2[2],
+        help[1],    Option1[1], help[2],    findChild<QPushButton *>(QStringLiteral("Command5")),
+        Option1[2], help[3],    Option1[3], help[12],
+        Text3,      Option1[4], help[13],   findChild<QPushButton *>(QStringLiteral("Command6")),
+        help[4],    Option4[0], Option4[1], help[7],
+        Option5[0], Option5[1], help[8],    Option3[0],
+        Option3[1], help[9],    help[10],   help[11],
+        helpButton, Command3,   Command4,   Command2};
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }
@@ -343,13 +363,25 @@ void frmNieuw02::Form_Load()
     Option3[c.VolgordePercentage == 2 ? 1 : 0]->setChecked(true);
 }
 
-void frmNieuw02::Command1_Click(int index) { showHelp(helpText(index)); }
+void frmNieuw02::Command1_Click(int index)
+{
+    showHelp(helpText(index));
+}
 
-QString frmNieuw02::stepHelp() const { return helpText(6); }
+QString frmNieuw02::stepHelp() const
+{
+    return helpText(6);
+}
 
-void frmNieuw02::Command5_Click() { showFederationTableNormaal(this); }
+void frmNieuw02::Command5_Click()
+{
+    showFederationTableNormaal(this);
+}
 
-void frmNieuw02::Command6_Click() { showFederationTableRecreanten(this); }
+void frmNieuw02::Command6_Click()
+{
+    showFederationTableRecreanten(this);
+}
 
 void frmNieuw02::Command2_Click()
 {

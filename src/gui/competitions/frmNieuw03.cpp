@@ -18,15 +18,17 @@ namespace {
 
 // --- Texts of step 3 ---
 
-const QString kWeinigPunten = crlfLines({"Uw spelers krijgen wel heel weinig punten bij winst !", "Is dat de bedoeling ?"});
+const QString kWeinigPunten =
+    crlfLines({"Uw spelers krijgen wel heel weinig punten bij winst !", "Is dat de bedoeling ?"});
 const QString kMinimaalDrieBeurten = QStringLiteral("U moet hier een aantal beurten (minimaal 3) invoeren!");
-const QString kWeinigBeurten = crlfLines({"Uw spelers krijgen wel heel weinig beurten !", "Is dat de bedoeling ?"});
+const QString kWeinigBeurten =
+    crlfLines({"Uw spelers krijgen wel heel weinig beurten !", "Is dat de bedoeling ?"});
 const QString kVerliezerMeer =
     crlfLines({"Bij deze punten kan de verliezer meer krijgen dan de winnaar!", "Is dat de bedoeling ?"});
 
 const char *const kSysteem[5] = {"Kies: methode 1 (W-R-V)", "Kies: methode 2 (Vast aantal beurten)",
-                                 "Kies: methode 3 (Variable aantal beurten)", "Kies: methode 4 (Belgisch systeem)",
-                                 "Kies: methode 5 (Punten plus)"};
+                                 "Kies: methode 3 (Variable aantal beurten)",
+                                 "Kies: methode 4 (Belgisch systeem)", "Kies: methode 5 (Punten plus)"};
 const char *const kScoring6[4] = {"1  punt per 10% gemaakte caramboles", "1 punt per 1% gemaakte caramboles",
                                   "1 punt per 10% gemaakt moyenne", "1 punt per 1% gemaakt moyenne"};
 const char *const kScoring7[4] = {"1 punt per 10% gemaakte caramboles", "1 punt per 1% gemaakte caramboles",
@@ -37,63 +39,84 @@ QString helpText(int index)
     switch (index) {
     case 0:
         return crlfLines(
-            {"Methode W-R-V (staat voor Winst-Remise-verlies) is de meest gangbare methode om punten toe te kennen. U "
-             "kunt punten toekennen bij winst, bij remise en bij verlies. De punten die er staan, kunt u overschrijven "
+            {"Methode W-R-V (staat voor Winst-Remise-verlies) is de meest gangbare methode om punten toe te "
+             "kennen. U "
+             "kunt punten toekennen bij winst, bij remise en bij verlies. De punten die er staan, kunt u "
+             "overschrijven "
              "als u dat wilt.",
-             "In dit systeem kunt u een extra punt toekennen (hokje aanvinken) als iemand boven zijn standaard moyenne "
+             "In dit systeem kunt u een extra punt toekennen (hokje aanvinken) als iemand boven zijn "
+             "standaard moyenne "
              "speelt. Dat kunt u afzonderlijk aangeven voor een speler die wint, remise speelt of verliest.",
-             "N.B. In Stootwerk hoeft een partij niet geheel uitgespeeld te worden. Voor dit puntensysteem moet u dan "
-             "aangeven hoe de winst (en dus de punten) dan worden bepaald: op basis van hoogste % caramboles of "
+             "N.B. In Stootwerk hoeft een partij niet geheel uitgespeeld te worden. Voor dit puntensysteem "
+             "moet u dan "
+             "aangeven hoe de winst (en dus de punten) dan worden bepaald: op basis van hoogste % caramboles "
+             "of "
              "hoogste % moyenne."});
     case 1:
-        return crlfLines(
-            {"Dit is een simpele methode om punten toe te kennen, wanneer u speelt met een vast aantal beurten.",
-             "U moet dan wel het vaste aantal beurten invoeren.",
-             "De punten worden toegekend op basis van het percentage gemaakte caramboles of het percentage gemaakt "
-             "moyenne,",
-             "grof (1 punt per 10%) of fijn (1 punt per 1%).",
-             "Voorbeeld bij % caramboles: iemand maakt 125% van zijn standaard aantal. Bij 1 punt per 10% krijgt hij "
-             "dan 12,5 is afgerond 12 punten. Bij 1 punt per 1% krijgt hij 125 punten !",
-             "Let op: bij 1 punt per 1% kunnen de aantallen punten behoorlijk oplopen !"});
+        return crlfLines({"Dit is een simpele methode om punten toe te kennen, wanneer u speelt met een vast "
+                          "aantal beurten.",
+                          "U moet dan wel het vaste aantal beurten invoeren.",
+                          "De punten worden toegekend op basis van het percentage gemaakte caramboles of het "
+                          "percentage gemaakt "
+                          "moyenne,",
+                          "grof (1 punt per 10%) of fijn (1 punt per 1%).",
+                          "Voorbeeld bij % caramboles: iemand maakt 125% van zijn standaard aantal. Bij 1 "
+                          "punt per 10% krijgt hij "
+                          "dan 12,5 is afgerond 12 punten. Bij 1 punt per 1% krijgt hij 125 punten !",
+                          "Let op: bij 1 punt per 1% kunnen de aantallen punten behoorlijk oplopen !"});
     case 2:
         return crlfLines(
-            {"Dit is een simpele methode om punten toe te kennen, wanneer u speelt met een vast aantal te maken "
+            {"Dit is een simpele methode om punten toe te kennen, wanneer u speelt met een vast aantal te "
+             "maken "
              "caramboles (de wedstrijd moet dus uitgespeeld worden, ongeacht het aantal beurten).",
-             "De punten worden toegekend op basis van het percentage gemaakte caramboles of het percentage gemaakt "
+             "De punten worden toegekend op basis van het percentage gemaakte caramboles of het percentage "
+             "gemaakt "
              "moyenne,",
              "grof (1 punt per 10%) of fijn (1 punt per 1%).",
-             "Voorbeeld bij % caramboles: iemand maakt 85% van zijn standaard aantal. Bij 1 punt per 10% krijgt hij "
+             "Voorbeeld bij % caramboles: iemand maakt 85% van zijn standaard aantal. Bij 1 punt per 10% "
+             "krijgt hij "
              "dan 8,5 is afgerond 8 punten. Bij 1 punt per 1% krijgt hij 85 punten !",
              "Let op: bij 1 punt per 1% kunnen de aantallen punten behoorlijk oplopen !"});
     case 3:
-        return crlfLines({"Op veler verzoek is ook het Belgisch systeem beschikbaar.",
-                          "De winnaar krijgt 12 punten, bij remise elk 11 punten en de verliezer krijgt 1 punt per 10% "
-                          "caramboles, afgerond naar beneden.",
-                          "NB: als de partij niet is uitgespeeld, krijgen beide spelers 1 punt per 10% gemaakte "
-                          "caramboles, afgerond naar beneden."});
-    case 4:
         return crlfLines(
-            {"Methode 5 staat ook wel bekend als het PuntenPlus-systeem, doch u kunt hier feitelijk alles invoeren wat "
-             "u maar wilt.",
-             "Het systeem gaat uit van een vast aantal beurten (dat aantal moet u hier aangeven). Standaard staat het "
-             "puntenplus-systeem ingevuld, maar u kunt alle velden overschrijven om een systeem te kiezen dat het "
-             "beste past bij uw club.",
-             "Let er op dat u met dit systeem de verliezer meer punten kunt geven dan de winnaar als u niet oplet !"});
+            {"Op veler verzoek is ook het Belgisch systeem beschikbaar.",
+             "De winnaar krijgt 12 punten, bij remise elk 11 punten en de verliezer krijgt 1 punt per 10% "
+             "caramboles, afgerond naar beneden.",
+             "NB: als de partij niet is uitgespeeld, krijgen beide spelers 1 punt per 10% gemaakte "
+             "caramboles, afgerond naar beneden."});
+    case 4:
+        return crlfLines({"Methode 5 staat ook wel bekend als het PuntenPlus-systeem, doch u kunt hier "
+                          "feitelijk alles invoeren wat "
+                          "u maar wilt.",
+                          "Het systeem gaat uit van een vast aantal beurten (dat aantal moet u hier "
+                          "aangeven). Standaard staat het "
+                          "puntenplus-systeem ingevuld, maar u kunt alle velden overschrijven om een systeem "
+                          "te kiezen dat het "
+                          "beste past bij uw club.",
+                          "Let er op dat u met dit systeem de verliezer meer punten kunt geven dan de "
+                          "winnaar als u niet oplet !"});
     case 6:
-        return crlfLines({"Een nieuwe competitie aanmaken gaat in 4 stappen.",
-                          "U bent momenteel in stap 3, waarbij u kunt aangeven op welke wijze er punten moeten worden "
-                          "toegekend.",
-                          "Als u alles hebt ingevoerd, clickt u op \"Volgende >>\",",
-                          "met \"<< Vorige\" keert u terug naar het vorige scherm en met \"Cancel\" breekt u de aanmaak "
-                          "van deze competitie af."});
+        return crlfLines(
+            {"Een nieuwe competitie aanmaken gaat in 4 stappen.",
+             "U bent momenteel in stap 3, waarbij u kunt aangeven op welke wijze er punten moeten worden "
+             "toegekend.",
+             "Als u alles hebt ingevoerd, clickt u op \"Volgende >>\",",
+             "met \"<< Vorige\" keert u terug naar het vorige scherm en met \"Cancel\" breekt u de aanmaak "
+             "van deze competitie af."});
     default:
         return QString();
     }
 }
 
-int boxValue(const QLineEdit *box) { return static_cast<int>(wholeFromText(box->text(), 0, 32767)); }
+int boxValue(const QLineEdit *box)
+{
+    return static_cast<int>(wholeFromText(box->text(), 0, 32767));
+}
 
-bool emptyOrBelow(const QLineEdit *box, int least) { return box->text().isEmpty() || boxValue(box) < least; }
+bool emptyOrBelow(const QLineEdit *box, int least)
+{
+    return box->text().isEmpty() || boxValue(box) < least;
+}
 
 } // namespace
 
@@ -113,7 +136,8 @@ void frmNieuw03::buildControls()
     std::array<QPushButton *, 5> help{};
     for (int i = 0; i < 5; ++i) {
         help[i] = makeHelpButton(arrayName("Command1", i), frame);
-        connect(help[i], &QPushButton::clicked, this, [this, i] { runGuarded([this, i] { Command1_Click(i); }); });
+        connect(help[i], &QPushButton::clicked, this,
+                [this, i] { runGuarded([this, i] { Command1_Click(i); }); });
     }
     const int charWidth = QFontMetrics(boxFont()).horizontalAdvance(QLatin1Char('0'));
     for (int i = 1; i <= 9; ++i) {
@@ -293,11 +317,12 @@ void frmNieuw03::buildControls()
     boxRow(box5);
     g->setColumnStretch(0, 1);
 
-    QList<QWidget *> order = {Option1[0], help[0], Text[1], Text[2], Text[3], Check1[0], Check1[1], Check1[2],
-                              Option2[0], Option2[1], Option1[1], help[1], Text[4], Option6[0], Option6[1], Option6[2],
-                              Option6[3], Option1[2], help[2], Option7[0], Option7[1], Option7[2], Option7[3],
-                              Option1[3], help[3], Option1[4], help[4], Text[5], Text[6], Text[7], Text[8], Text[9],
-                              helpButton, Command3, Command4, Command2};
+    QList<QWidget *> order = {Option1[0], help[0],    Text[1],    Text[2],    Text[3],    Check1[0],
+                              Check1[1],  Check1[2],  Option2[0], Option2[1], Option1[1], help[1],
+                              Text[4],    Option6[0], Option6[1], Option6[2], Option6[3], Option1[2],
+                              help[2],    Option7[0], Option7[1], Option7[2], Option7[3], Option1[3],
+                              help[3],    Option1[4], help[4],    Text[5],    Text[6],    Text[7],
+                              Text[8],    Text[9],    helpButton, Command3,   Command4,   Command2};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -329,11 +354,13 @@ void frmNieuw03::Form_Load()
     case 2:
         Option1[1]->setChecked(true);
         Text[4]->setText(QString::number(c.VastAantalBeurten));
-        Option6[c.VastBeurtenPunten >= 1 && c.VastBeurtenPunten <= 4 ? c.VastBeurtenPunten - 1 : 0]->setChecked(true);
+        Option6[c.VastBeurtenPunten >= 1 && c.VastBeurtenPunten <= 4 ? c.VastBeurtenPunten - 1 : 0]
+            ->setChecked(true);
         break;
     case 3:
         Option1[2]->setChecked(true);
-        Option7[c.VariabelBeurtenPunten >= 1 && c.VariabelBeurtenPunten <= 4 ? c.VariabelBeurtenPunten - 1 : 0]
+        Option7[c.VariabelBeurtenPunten >= 1 && c.VariabelBeurtenPunten <= 4 ? c.VariabelBeurtenPunten - 1
+                                                                             : 0]
             ->setChecked(true);
         break;
     case 4:
@@ -352,9 +379,15 @@ void frmNieuw03::Form_Load()
     }
 }
 
-void frmNieuw03::Command1_Click(int index) { showHelp(helpText(index)); }
+void frmNieuw03::Command1_Click(int index)
+{
+    showHelp(helpText(index));
+}
 
-QString frmNieuw03::stepHelp() const { return helpText(6); }
+QString frmNieuw03::stepHelp() const
+{
+    return helpText(6);
+}
 
 bool frmNieuw03::beurtenAccepted(FilteredEdit *box)
 {

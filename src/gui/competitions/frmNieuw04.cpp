@@ -20,32 +20,38 @@ namespace {
 
 // --- Texts of step 4 ---
 
-const QString kOpgeslagen = crlfLines({"Competitie opgeslagen en beschikbaar voor gebruik !",
-                                       "Let op: U moet eerst leden aan deze competitie koppelen voordat u uitslagen "
-                                       "kunt invoeren."});
+const QString kOpgeslagen =
+    crlfLines({"Competitie opgeslagen en beschikbaar voor gebruik !",
+               "Let op: U moet eerst leden aan deze competitie koppelen voordat u uitslagen "
+               "kunt invoeren."});
 // The folder already holds a competition under every number the counter can give.
 const QString kGeenVrijNummer = crlfLines({"In deze map is geen competitienummer meer vrij !",
                                            "Kies een andere map om de competitie in op te slaan."});
-const QString kOngeldigeNaam = crlfLines({"De naam van de competitie mag alleen letters, cijfers, spaties en \"-\" "
-                                          "bevatten !",
-                                          "Ga terug naar het eerste invoerscherm om de naam aan te passen."});
+const QString kOngeldigeNaam =
+    crlfLines({"De naam van de competitie mag alleen letters, cijfers, spaties en \"-\" "
+               "bevatten !",
+               "Ga terug naar het eerste invoerscherm om de naam aan te passen."});
 
 QString nietOpgeslagen(const AppError &e)
 {
-    return crlfLines({"De competitie kon niet worden opgeslagen !"}) + QStringLiteral("\r\n") + e.description() +
-           QStringLiteral("\r\n") + crlfLines({"Kies een andere map of probeer het opnieuw."});
+    return crlfLines({"De competitie kon niet worden opgeslagen !"}) + QStringLiteral("\r\n") +
+           e.description() + QStringLiteral("\r\n") +
+           crlfLines({"Kies een andere map of probeer het opnieuw."});
 }
 
-const QString kHelpNaam = crlfLines(
-    {"De naam van uw competitie kunt u hier niet meer wijzigen. Het programma voegt er een paar tekens aan toe om het "
-     "bestand te kunnen herkennen als Stootwerk-bestand.",
-     "Wilt u de naam toch nog wijzigen, ga dan terug naar het eerste invoerscherm, of kies straks in het hoofdscherm "
-     "het menu Diversen en dan Competitiegegevens Wijzigen."});
+const QString kHelpNaam = crlfLines({"De naam van uw competitie kunt u hier niet meer wijzigen. Het "
+                                     "programma voegt er een paar tekens aan toe om het "
+                                     "bestand te kunnen herkennen als Stootwerk-bestand.",
+                                     "Wilt u de naam toch nog wijzigen, ga dan terug naar het eerste "
+                                     "invoerscherm, of kies straks in het hoofdscherm "
+                                     "het menu Diversen en dan Competitiegegevens Wijzigen."});
 const QString kHelpStap = crlfLines(
     {"U dient hier uw competitie voor de eerste keer op te slaan.",
-     "Kies met een dubbel-click de map waarin u de competitie wilt bewaren; kies zo nodig eerst een ander station.",
+     "Kies met een dubbel-click de map waarin u de competitie wilt bewaren; kies zo nodig eerst een ander "
+     "station.",
      "Let op !",
-     "Bewaar uw competitie niet op een diskette, want dan wordt het programma erg traag. Een backup op diskette maken "
+     "Bewaar uw competitie niet op een diskette, want dan wordt het programma erg traag. Een backup op "
+     "diskette maken "
      "is wel prima.",
      "",
      "Met \"Opslaan\" slaat u de competitie op, met \"< Vorige\" keert u terug naar het vorige scherm en met "
@@ -108,9 +114,15 @@ void frmNieuw04::Form_Load()
     lblNaam->setText(rtrim(rCompetitie.Naam));
 }
 
-void frmNieuw04::Dir1_Change(const QString &folder) { sCompetitieMap = folderWithSlash(folder); }
+void frmNieuw04::Dir1_Change(const QString &folder)
+{
+    sCompetitieMap = folderWithSlash(folder);
+}
 
-QString frmNieuw04::stepHelp() const { return kHelpStap; }
+QString frmNieuw04::stepHelp() const
+{
+    return kHelpStap;
+}
 
 void frmNieuw04::Command2_Click()
 {

@@ -26,15 +26,17 @@ namespace {
 
 const QString kCaption = QStringLiteral("Bestaande competitie openen");
 const QString kKiesCompetitie = QStringLiteral("U moet een competitie kiezen door er op te clicken !");
-const QString kGeenCompetitiebestand = QStringLiteral(
-    "Dit bestand kan niet worden geopend!\r\nHet bestand is beschadigd of het is geen Stootwerk-bestand.\r\n");
+const QString kGeenCompetitiebestand = QStringLiteral("Dit bestand kan niet worden geopend!\r\nHet bestand "
+                                                      "is beschadigd of het is geen Stootwerk-bestand.\r\n");
 // A name that would lead the other files' names out of the folder, or that no file may carry.
-const QString kOnveiligeNaam = crlfLines({"Dit bestand kan niet worden geopend!",
-                                          "De naam van het bestand of van de competitie bevat tekens die niet in een "
-                                          "bestandsnaam mogen staan."});
-const QString kHelp = crlfLines({"Click op de naam van de competitie van uw keuze; de naam wordt blauw. Click op Openen "
-                                 "en het bestand wordt geladen.",
-                                 "U kunt ook dubbelclicken op het bestand van uw keuze."});
+const QString kOnveiligeNaam =
+    crlfLines({"Dit bestand kan niet worden geopend!",
+               "De naam van het bestand of van de competitie bevat tekens die niet in een "
+               "bestandsnaam mogen staan."});
+const QString kHelp =
+    crlfLines({"Click op de naam van de competitie van uw keuze; de naam wordt blauw. Click op Openen "
+               "en het bestand wordt geladen.",
+               "U kunt ook dubbelclicken op het bestand van uw keuze."});
 
 QString nietGelezen(const AppError &e)
 {
@@ -148,7 +150,10 @@ void frmOpenen::showEvent(QShowEvent *event)
         sub->move(0, 0);
 }
 
-void frmOpenen::Dir1_Change(const QString &folder) { sCompetitieMap = folderWithSlash(folder); }
+void frmOpenen::Dir1_Change(const QString &folder)
+{
+    sCompetitieMap = folderWithSlash(folder);
+}
 
 void frmOpenen::File1_Click(const QString &fileName)
 {
@@ -156,7 +161,10 @@ void frmOpenen::File1_Click(const QString &fileName)
     setWindowTitle(sCompetitieMap + fileName);
 }
 
-void frmOpenen::Command2_Click() { closeWorkingWindow(this); }
+void frmOpenen::Command2_Click()
+{
+    closeWorkingWindow(this);
+}
 
 void frmOpenen::Command3_Click()
 {

@@ -42,7 +42,8 @@ TEST(CompetitionScreenshots, WizardOpeningAndTables)
     swtest::TestEnv env;
     sw::startNewCompetitionWizard();
     QWidget *step = openWindow(QStringLiteral("frmNieuw01"));
-    QTest::keyClicks(child<QWidget>(step, QStringLiteral("Text1")), QStringLiteral("Voorjaarscompetitie 2024"));
+    QTest::keyClicks(child<QWidget>(step, QStringLiteral("Text1")),
+                     QStringLiteral("Voorjaarscompetitie 2024"));
     QTest::keyClicks(child<QWidget>(step, QStringLiteral("Text2")), QStringLiteral("Libre, dinsdagavond"));
     child<QComboBox>(step, QStringLiteral("Combo1"))->setCurrentIndex(0);
     save(step, QStringLiteral("frmNieuw01"));
