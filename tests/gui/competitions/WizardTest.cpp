@@ -1,5 +1,6 @@
 #include "competitions/CompetitieCommands.h"
 #include "competitions/WizardParts.h"
+#include "competitions/frmNieuw02.h"
 #include "competitions/frmNieuw04.h"
 #include "competitions/frmOpenen.h"
 #include "gui/competitions/CompetitionWindows.h"
@@ -14,6 +15,9 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTest>
 
@@ -305,6 +309,16 @@ TEST_F(Wizard, StepOneRefusesWithoutNameOrDiscipline)
         EXPECT_EQ(openWindow(QStringLiteral("frmNieuw01")), step);
         EXPECT_EQ(sw::rCompetitie.Discipline, 0);
     }
+
+    // The name's "?" explains which characters a file name cannot hold.
+    env.messages.clear();
+    click(step, QStringLiteral("Command1(0)"));
+    EXPECT_EQ(sw::sHelpTekst,
+              QStringLiteral("U moet hier een naam van uw competitie invoeren (max. 40 tekens).\r\n"
+                             "Aangezien de competitie ook onder deze naam wordt opgeslagen, kunt u "
+                             "bepaalde tekens als \"*\" en \"/\" niet gebruiken in de "
+                             "competitienaam."));
+    EXPECT_EQ(env.messages.log().size(), 1);
 }
 
 TEST(CompetitionBoxes, OnlyTheirOwnCharactersCanBeTypedOrPasted)
@@ -366,6 +380,16 @@ TEST_F(Wizard, StepTwoOffersTablesByDisciplineAndChecksItsNumbers)
         step->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+
+    // Both tables can be looked at from here, whatever the discipline.
+    sw::rCompetitie.Discipline = 9;
+    sw::showWizardStep(2);
+    env.modal.onNext([](QDialog *d) { d->accept(); });
+    env.modal.onNext([](QDialog *d) { d->accept(); });
+    click(openWindow(QStringLiteral("frmNieuw02")), QStringLiteral("Command5"));
+    click(openWindow(QStringLiteral("frmNieuw02")), QStringLiteral("Command6"));
+    EXPECT_EQ(env.modal.shown, (QStringList{QStringLiteral("frmKlassenN"), QStringLiteral("frmKlassenR")}));
+    closeAllWindows();
 
     // A stored table method the discipline no longer offers falls back to the formula.
     sw::WisCompetitieGegevens();
@@ -665,4 +689,38 @@ TEST_F(Wizard, NewCompetitionRefusedWhenNoNumberIsFreeOrTheFileCannotBeWritten)
         EXPECT_EQ(QDir(c.folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), filesBefore);
         closeAllWindows();
     }
+}
+
+TEST_F(Wizard, WindowsInsideAFrameCloseWithTheirFrame)
+{
+    // The main window shows working windows in frames of its work area.
+    QMdiArea area;
+    area.resize(1000, 700);
+    area.show();
+
+    sw::rCompetitie.Naam = QStringLiteral("Lente").leftJustified(40);
+    sw::rCompetitie.Discipline = 1;
+    QPointer<QMdiSubWindow> frame = area.addSubWindow(new sw::frmNieuw02);
+    frame->show();
+    click(frame->widget(), QStringLiteral("Command4")); // "<< Vorige"
+    EXPECT_TRUE(frame.isNull());
+    EXPECT_NE(openWindow(QStringLiteral("frmNieuw01")), nullptr);
+    closeAllWindows();
+
+    // The frame's close box is the cancel path, without a question.
+    sw::rCompetitie.Naam = QStringLiteral("Lente").leftJustified(40);
+    frame = area.addSubWindow(new sw::frmNieuw02);
+    frame->show();
+    frame->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(frame.isNull());
+    EXPECT_EQ(openSteps(), 0);
+    EXPECT_EQ(sw::rCompetitie.Naam, QString(40, QLatin1Char(' ')));
+    EXPECT_TRUE(env.messages.log().isEmpty());
+
+    frame = area.addSubWindow(new sw::frmOpenen);
+    frame->show();
+    click(frame->widget(), QStringLiteral("Command2")); // "Cancel"
+    EXPECT_TRUE(frame.isNull());
+    EXPECT_TRUE(area.subWindowList().isEmpty());
 }
