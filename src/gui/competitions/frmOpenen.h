@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/Twips.h"
+
 #include <QWidget>
 #include <functional>
 
@@ -24,8 +26,8 @@ public:
     FolderBrowser *browser() const { return m_browser; }
 
     // 6735 x 9255 twips with the frame.
-    static constexpr int kClientWidth = (6735 * 2 + 15) / 30 - 8;
-    static constexpr int kClientHeight = (9255 * 2 + 15) / 30 - 34;
+    static constexpr int kClientWidth = twipsToPixels(6735) - 8;
+    static constexpr int kClientHeight = twipsToPixels(9255) - 34;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
