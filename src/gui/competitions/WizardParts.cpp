@@ -7,26 +7,12 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QValidator>
 
 namespace sw {
-
-QString crlfLines(std::initializer_list<const char *> lines)
-{
-    QStringList out;
-    for (const char *line : lines)
-        out << QString::fromUtf8(line);
-    return out.join(QStringLiteral("\r\n"));
-}
-
-QString arrayName(const char *base, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(index);
-}
 
 namespace {
 
@@ -107,10 +93,7 @@ QFont boxFont()
 
 QPushButton *makeHelpButton(const QString &objectName, QWidget *parent)
 {
-    auto *b = new QPushButton(QStringLiteral("?"), parent);
-    b->setObjectName(objectName);
-    b->setFont(QFont(QStringLiteral("Times New Roman"), 12, QFont::Bold));
-    b->setCursor(Qt::WhatsThisCursor);
+    QPushButton *b = helpButton(objectName, parent);
     b->setFixedSize(22, 22);
     b->setAutoDefault(true);
     return b;
@@ -232,14 +215,6 @@ QLabel *makeDecorativePicture(const QSize &size, QWidget *parent)
     label->setFixedSize(size);
     label->setFrameShape(QFrame::NoFrame);
     return label;
-}
-
-void closeWorkingWindow(QWidget *window)
-{
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget()))
-        sub->close();
-    else
-        window->close();
 }
 
 } // namespace sw

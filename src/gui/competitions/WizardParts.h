@@ -1,5 +1,8 @@
 #pragma once
 
+#include "shell/Prompts.h"
+#include "shell/WorkingWindow.h"
+
 #include <QLineEdit>
 #include <QString>
 #include <functional>
@@ -12,12 +15,6 @@ class QPushButton;
 class QRadioButton;
 
 namespace sw {
-
-// Lines of a message or help text, joined by CR LF.
-QString crlfLines(std::initializer_list<const char *> lines);
-
-// "Option1(3)", "Command1(12)": the name of a member of a control array.
-QString arrayName(const char *base, int index);
 
 // A text box with the typing rules of the competition windows: only the characters it allows
 // can be typed or pasted (a paste holding any other character is refused whole), at most
@@ -45,7 +42,7 @@ private:
 // The fixed-pitch font of the text boxes and lists: Courier New 9.75.
 QFont boxFont();
 
-// A "?" button: Times New Roman 12 bold, the arrow-and-question-mark pointer.
+// The "?" button of these windows: 22 pixels square; Enter presses it when it has the focus.
 QPushButton *makeHelpButton(const QString &objectName, QWidget *parent);
 
 // A radio button with its objectName.
@@ -62,8 +59,5 @@ QGroupBox *makeProgressFrame(int step, QWidget *parent);
 
 // The decorative picture above the progress list: a corner of a billiard table with its balls.
 QLabel *makeDecorativePicture(const QSize &size, QWidget *parent);
-
-// Closes a working window, and its frame when it sits in one, so that no empty frame remains.
-void closeWorkingWindow(QWidget *window);
 
 } // namespace sw

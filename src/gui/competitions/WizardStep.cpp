@@ -2,12 +2,9 @@
 
 #include "competitions/WizardParts.h"
 #include "platform/MessageService.h"
-#include "records/AppError.h"
 #include "shell/ModStootwerk.h"
 #include "shell/ShellLink.h"
 
-#include <QAction>
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,9 +20,9 @@ constexpr int kRightColumn = 196;
 
 } // namespace
 
-WizardStep::WizardStep(int step, QWidget *parent) : QWidget(parent), m_step(step)
+WizardStep::WizardStep(int step, QWidget *parent)
+    : WorkingWindow(QStringLiteral("frmNieuw0%1").arg(step), parent), m_step(step)
 {
-    setObjectName(QStringLiteral("frmNieuw0%1").arg(step));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Nieuwe competitie aanmaken (stap %1)").arg(step));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -106,7 +103,7 @@ WizardStep::WizardStep(int step, QWidget *parent) : QWidget(parent), m_step(step
 WizardStep::~WizardStep()
 {
     // A step deleted without being closed still hands over as a close would.
-    Form_Unload();
+    unloadOnce();
 }
 
 void WizardStep::showEvent(QShowEvent *event)
@@ -120,29 +117,21 @@ void WizardStep::showEvent(QShowEvent *event)
 void WizardStep::leave(int vervolg)
 {
     iVervolg = static_cast<qint16>(vervolg);
-    closeWorkingWindow(this);
+    closeWindow();
 }
 
 void WizardStep::Command3_Click()
 {
-    const int a = msgBox(
-        crlfLines({"U breekt hiermee de aanmaak van een nieuwe competitie af !",
-                   "Alle reeds ingevoerde gegevens gaan daarbij verloren.", "Wilt u de aanmaak afbreken ?"}),
-        MsgButtons::YesNo, MsgIcon::Exclamation, sMeldingTitel, 2);
-    iAntwoord = static_cast<qint16>(a);
-    if (a == Answer::Yes)
+    if (askYesNo(crlfLines({"U breekt hiermee de aanmaak van een nieuwe competitie af !",
+                            "Alle reeds ingevoerde gegevens gaan daarbij verloren.",
+                            "Wilt u de aanmaak afbreken ?"}),
+                 MsgIcon::Exclamation, 2))
         leave(0);
 }
 
 void WizardStep::Command4_Click()
 {
     leave(2);
-}
-
-void WizardStep::showHelp(const QString &text)
-{
-    sHelpTekst = text;
-    link::ToonHelp();
 }
 
 void WizardStep::refuse(const QString &text, QWidget *focus)
@@ -154,38 +143,15 @@ void WizardStep::refuse(const QString &text, QWidget *focus)
 
 bool WizardStep::confirm(const QString &text, QWidget *focus)
 {
-    const int a = msgBox(text, MsgButtons::YesNo, MsgIcon::Information, sMeldingTitel, 2);
-    iAntwoord = static_cast<qint16>(a);
-    if (a == Answer::Yes)
+    if (askYesNo(text, MsgIcon::Information, 2))
         return true;
     if (focus)
         focus->setFocus();
     return false;
 }
 
-void WizardStep::runGuarded(const std::function<void()> &handler)
-{
-    try {
-        handler();
-    } catch (const AppError &e) {
-        link::ToonFoutmelding(e.number(), e.description(), e.source(), QStringLiteral("form"), objectName());
-    } catch (const std::exception &e) {
-        link::ToonFoutmelding(-1, QString::fromLocal8Bit(e.what()), QStringLiteral("Stootwerk"),
-                              QStringLiteral("form"), objectName());
-    }
-}
-
-void WizardStep::closeEvent(QCloseEvent *event)
-{
-    runGuarded([this] { Form_Unload(); });
-    event->accept();
-}
-
 void WizardStep::Form_Unload()
 {
-    if (m_unloaded)
-        return;
-    m_unloaded = true;
     const int vervolg = iVervolg;
     if (vervolg == 1 && m_step < 4) {
         showWizardStep(m_step + 1);
@@ -202,11 +168,8 @@ void WizardStep::Form_Unload()
 void wizardCancelPath()
 {
     WisCompetitieGegevens();
-    for (const char *name : {"mnuBestandNieuw", "mnuBestandOpen", "mnuBestandRestore"})
-        if (QAction *item = link::menuItem(QString::fromLatin1(name)))
-            item->setEnabled(true);
-    if (QAction *but03 = link::toolButton(QStringLiteral("But03")))
-        but03->setEnabled(true);
+    enableMenuItems({"mnuBestandNieuw", "mnuBestandOpen", "mnuBestandRestore"});
+    enableToolButtons({"But03"});
     link::BlokkeerMenu(1, false);
 }
 

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "shell/Twips.h"
-
-#include <QWidget>
-#include <functional>
+#include "shell/WorkingWindow.h"
 
 class QHBoxLayout;
 class QPushButton;
@@ -16,7 +14,7 @@ namespace sw {
 // through iVervolg. Each step sets iVervolg to 0 when it loads; its buttons set 1 (next) or 2
 // (previous) just before they close it, and its unload acts on the value: the next or previous
 // step, the loaded competition after step 4, or the cancel path. Only one step exists at a time.
-class WizardStep : public QWidget
+class WizardStep : public WorkingWindow
 {
     Q_OBJECT
 public:
@@ -42,16 +40,12 @@ protected:
 
     // Leaves the step: iVervolg := vervolg, then the window unloads.
     void leave(int vervolg);
-    void showHelp(const QString &text);
     // A message under sMeldingTitel; the focus then goes to the box named.
     void refuse(const QString &text, QWidget *focus);
     // A Yes/No question (information icon, No preselected) under sMeldingTitel; true for Yes.
     // On No the focus goes to the box named.
     bool confirm(const QString &text, QWidget *focus);
-    // Runs a handler; an error escaping it goes to the error report.
-    void runGuarded(const std::function<void()> &handler);
 
-    void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
     QPushButton *Command2 = nullptr; // "Volgende >>" / "Opslaan"
@@ -62,10 +56,9 @@ protected:
 private:
     void Command3_Click();
     void Command4_Click();
-    void Form_Unload();
+    void Form_Unload() override;
 
     int m_step;
-    bool m_unloaded = false;
     QWidget *m_contentWidget = nullptr;
     QVBoxLayout *m_content = nullptr;
 };

@@ -10,7 +10,6 @@
 #include "widgets/FolderBrowser.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -45,9 +44,8 @@ QString nietGelezen(const AppError &e)
 
 } // namespace
 
-frmOpenen::frmOpenen(QWidget *parent) : QWidget(parent)
+frmOpenen::frmOpenen(QWidget *parent) : WorkingWindow(QStringLiteral("frmOpenen"), parent)
 {
-    setObjectName(QStringLiteral("frmOpenen"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFont(QFont(QStringLiteral("Arial"), 8));
@@ -58,7 +56,7 @@ frmOpenen::frmOpenen(QWidget *parent) : QWidget(parent)
 frmOpenen::~frmOpenen()
 {
     // A window deleted without being closed still gives the main window back what it took.
-    Form_Unload();
+    unloadOnce();
 }
 
 void frmOpenen::buildControls()
@@ -163,7 +161,7 @@ void frmOpenen::File1_Click(const QString &fileName)
 
 void frmOpenen::Command2_Click()
 {
-    closeWorkingWindow(this);
+    closeWindow();
 }
 
 void frmOpenen::Command3_Click()
@@ -196,19 +194,7 @@ void frmOpenen::Command3_Click()
     // stored name: that is the file that exists.
     setLoadedCompetition(folder, fileName, chosen.nummer, chosen.record);
     iVervolg = 1;
-    closeWorkingWindow(this);
-}
-
-void frmOpenen::showHelp(const QString &text)
-{
-    sHelpTekst = text;
-    link::ToonHelp();
-}
-
-void frmOpenen::closeEvent(QCloseEvent *event)
-{
-    runGuarded([this] { Form_Unload(); });
-    event->accept();
+    closeWindow();
 }
 
 void frmOpenen::keyPressEvent(QKeyEvent *event)
@@ -223,9 +209,6 @@ void frmOpenen::keyPressEvent(QKeyEvent *event)
 
 void frmOpenen::Form_Unload()
 {
-    if (m_unloaded)
-        return;
-    m_unloaded = true;
     QAction *open = link::menuItem(QStringLiteral("mnuBestandOpen"));
     QAction *but03 = link::toolButton(QStringLiteral("But03"));
     if (iVervolg == 1) {
@@ -239,27 +222,10 @@ void frmOpenen::Form_Unload()
         }
     } else {
         link::setCheckMark(QStringLiteral("mnuBestandOpen"), false);
-        if (open)
-            open->setEnabled(true);
-        for (const char *name : {"mnuBestandNieuw", "mnuBestandRestore"})
-            if (QAction *item = link::menuItem(QString::fromLatin1(name)))
-                item->setEnabled(true);
-        if (but03)
-            but03->setChecked(false);
+        enableMenuItems({"mnuBestandOpen", "mnuBestandNieuw", "mnuBestandRestore"});
+        raiseToolButton(QStringLiteral("But03"));
     }
     link::BlokkeerMenu(1, false);
-}
-
-void frmOpenen::runGuarded(const std::function<void()> &handler)
-{
-    try {
-        handler();
-    } catch (const AppError &e) {
-        link::ToonFoutmelding(e.number(), e.description(), e.source(), QStringLiteral("form"), objectName());
-    } catch (const std::exception &e) {
-        link::ToonFoutmelding(-1, QString::fromLocal8Bit(e.what()), QStringLiteral("Stootwerk"),
-                              QStringLiteral("form"), objectName());
-    }
 }
 
 } // namespace sw

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "shell/Twips.h"
-
-#include <QWidget>
-#include <functional>
+#include "shell/WorkingWindow.h"
 
 class QPushButton;
 class QToolBar;
@@ -16,7 +14,7 @@ class FolderBrowser;
 // file lists; "Openen" checks it and loads it. A working window of window group 1. Its unload
 // gives the main window back its state: the loaded competition when one was opened, else the file
 // commands as they were before the command.
-class frmOpenen : public QWidget
+class frmOpenen : public WorkingWindow
 {
     Q_OBJECT
 public:
@@ -30,23 +28,18 @@ public:
     static constexpr int kClientHeight = twipsToPixels(9255) - 34;
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
     void buildControls();
     void Form_Load();
-    void Form_Unload();
+    void Form_Unload() override;
     void Dir1_Change(const QString &folder);
     void File1_Click(const QString &fileName);
     void Command2_Click(); // "Cancel"
     void Command3_Click(); // "Openen"
-    void showHelp(const QString &text);
-    void refuse(const QString &text);
-    void runGuarded(const std::function<void()> &handler);
 
-    bool m_unloaded = false;
     QToolBar *Toolbar1 = nullptr;
     FolderBrowser *m_browser = nullptr;
     QPushButton *Command1 = nullptr;

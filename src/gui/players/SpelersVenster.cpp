@@ -1,24 +1,25 @@
 #include "players/SpelersVenster.h"
 
-#include "records/AppError.h"
+#include "platform/MessageService.h"
+#include "players/SpelersBestand.h"
 #include "records/Speler.h"
 #include "shell/ModStootwerk.h"
-#include "shell/ErrorReport.h"
+#include "shell/Prompts.h"
 #include "shell/ShellLink.h"
 
 #include <QAction>
 #include <QCollator>
 #include <QHeaderView>
 #include <QLocale>
-#include <QMdiSubWindow>
 #include <QStyle>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 #include <algorithm>
-#include <exception>
 
-namespace sw::spelersvenster {
+namespace sw {
+namespace spelersvenster {
 
 namespace {
 constexpr int kTwipsPerPixel = 15;
@@ -97,15 +98,11 @@ QToolBar *maakWerkbalk(QWidget *parent, const QList<Knop> &knoppen,
     return balk;
 }
 
-void toonHelp(const QString &tekst)
+void vulSpelersLijst(QTreeWidget *lijst)
 {
-    sHelpTekst = tekst;
-    link::ToonHelp();
-}
-
-void guarded(const QString &venster, const std::function<void()> &handler)
-{
-    sw::guarded(venster, handler);
+    for (const Speler &s : alleSpelers())
+        voegSpelerRijToe(lijst, s);
+    sorteer(lijst, 1);
 }
 
 void geefSpelersbeheerVrij(const QString &eigenItem)
@@ -122,21 +119,49 @@ void geefSpelersbeheerVrij(const QString &eigenItem)
     link::BlokkeerMenu(6, false);
 }
 
-void sluit(QWidget *venster)
+} // namespace spelersvenster
+
+using namespace spelersvenster;
+
+PlayersWindow::PlayersWindow(const QString &objectName, const QString &caption, QWidget *parent)
+    : WorkingWindow(objectName, parent)
 {
-    // Inside its frame the window closes with the frame, so that no empty frame is left behind.
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(venster->parentWidget()))
-        sub->close();
-    else
-        venster->close();
+    setWindowTitle(caption);
+    setFont(QFont(QStringLiteral("Arial"), 8));
 }
 
-QString regels(std::initializer_list<const char *> lines)
+QVBoxLayout *PlayersWindow::buildFrame(const QList<Knop> &knoppen)
 {
-    QStringList out;
-    for (const char *l : lines)
-        out << QString::fromUtf8(l);
-    return out.join(QStringLiteral("\r\n"));
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(4, 0, 4, 4);
+    outer->setSpacing(4);
+    outer->addWidget(maakWerkbalk(this, knoppen, [this](const QString &key) {
+        runGuarded([this, key] { Toolbar1_ButtonClick(key); });
+    }));
+    return outer;
 }
 
-} // namespace sw::spelersvenster
+void PlayersWindow::onColumnClick(QTreeWidget *lijst, const std::function<void(int column)> &handler)
+{
+    connect(lijst->header(), &QHeaderView::sectionClicked, this,
+            [this, handler](int c) { runGuarded([&handler, c] { handler(c + 1); }); });
+}
+
+void PlayersWindow::place(int outerWidthTwips)
+{
+    setFixedSize(clientWidth(outerWidthTwips), clientHeight(9255));
+    move(0, 0);
+}
+
+bool spelersBestandAanwezig()
+{
+    if (BestandBestaat(spelersPad()))
+        return true;
+    msgBox(
+        crlfLines({"Spelersbestand niet gevonden !", "U heeft nog geen spelers aan de competitie gekoppeld,",
+                   "of het bestand is beschadigd (gebruik dan Restore)."}),
+        MsgButtons::OK, MsgIcon::Critical, sMeldingTitel);
+    return false;
+}
+
+} // namespace sw

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/WorkingWindow.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -8,14 +10,15 @@
 class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
+class QVBoxLayout;
 class QWidget;
 
 namespace sw {
 
 struct Speler;
 
-// What the working windows of the players menu have in common: their report lists, their toolbar,
-// the hand-back of the menu at unload and the error report of a handler.
+// What the working windows of the players menu have in common: their report lists, their toolbar
+// and the hand-back of the menu at unload.
 namespace spelersvenster {
 
 // The client area of a child window with the classic fixed frame (4-pixel border, 26-pixel
@@ -47,21 +50,34 @@ struct Knop {
 QToolBar *maakWerkbalk(QWidget *parent, const QList<Knop> &knoppen,
                        const std::function<void(const QString &key)> &onClick);
 
-// The help box with this text.
-void toonHelp(const QString &tekst);
-
-// Runs an event handler; a failure in it ends the handler with the error report naming the window.
-void guarded(const QString &venster, const std::function<void()> &handler);
+// Every player of the loaded competition as a row, sorted on the name.
+void vulSpelersLijst(QTreeWidget *lijst);
 
 // What every players window gives back when it unloads: its own menu item loses the check mark,
 // the other items of the players menu are enabled again, and the lock of window group 6 is lifted.
 void geefSpelersbeheerVrij(const QString &eigenItem);
 
-// Closes the window, with its frame when it has one.
-void sluit(QWidget *venster);
-
-// Lines joined by CR LF, as message and help texts are.
-QString regels(std::initializer_list<const char *> lines);
-
 } // namespace spelersvenster
+
+// True when the loaded competition's players file is there; else the user is told it is missing.
+bool spelersBestandAanwezig();
+
+// A working window of the players menu: its caption and font, the toolbar along the top, its size
+// and place, and its event handlers run under the error report.
+class PlayersWindow : public WorkingWindow
+{
+protected:
+    PlayersWindow(const QString &objectName, const QString &caption, QWidget *parent);
+
+    // The window's layout with a toolbar of these buttons along the top; a click on one goes to
+    // Toolbar1_ButtonClick with its key.
+    QVBoxLayout *buildFrame(const QList<spelersvenster::Knop> &knoppen);
+    virtual void Toolbar1_ButtonClick(const QString &key) = 0;
+
+    // A click on a column header of the list goes to the handler with the column, 1-based.
+    void onColumnClick(QTreeWidget *lijst, const std::function<void(int column)> &handler);
+
+    // The window at the top left of the work area, at its outer width in twips.
+    void place(int outerWidthTwips);
+};
 } // namespace sw

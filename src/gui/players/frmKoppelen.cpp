@@ -6,17 +6,15 @@
 #include "players/SpelersBestand.h"
 #include "players/SpelersVenster.h"
 #include "shell/ModStootwerk.h"
-#include "shell/ShellLink.h"
+#include "shell/Prompts.h"
 #include "shell/TeMakenCaramboles.h"
 
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QSet>
 #include <QStyle>
-#include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -32,10 +30,10 @@ const QString kPlaats = QStringLiteral("frmKoppelen");
 const QString kCaption = QStringLiteral("Leden koppelen");
 
 const QString kLedenbestandNietGevonden =
-    regels({"Ledenbestand niet gevonden !", "U heeft nog geen leden ingevoerd,",
-            "of het bestand is beschadigd (gebruik dan Restore)."});
+    crlfLines({"Ledenbestand niet gevonden !", "U heeft nog geen leden ingevoerd,",
+               "of het bestand is beschadigd (gebruik dan Restore)."});
 
-const QString kHelp = regels(
+const QString kHelp = crlfLines(
     {"U kunt hier leden aan uw competitie koppelen.",
      "Een lid dat aan de competitie is gekoppeld, heet in die competitie een speler.",
      "Click in de linkerlijst op een lid om hem als speler aan de competitie te koppelen; het lid verdwijnt "
@@ -67,39 +65,28 @@ QString onspeelbaarDoel(const Lid &lid, qint64 caramboles)
 
 } // namespace
 
-frmKoppelen::frmKoppelen(QWidget *parent) : QWidget(parent)
+frmKoppelen::frmKoppelen(QWidget *parent) : PlayersWindow(kPlaats, kCaption, parent)
 {
-    setObjectName(kPlaats);
     buildControls();
-    guarded(kPlaats, [this] { Form_Load(); });
+    runGuarded([this] { Form_Load(); });
 }
 
 frmKoppelen::~frmKoppelen()
 {
     // A window deleted without being closed still gives the main window back what it took.
-    Form_Unload();
+    unloadOnce();
 }
 
 frmKoppelen *frmKoppelen::open()
 {
-    auto *w = new frmKoppelen;
-    link::toonWerkvenster(w);
-    return w;
+    return showWorkingWindow(new frmKoppelen);
 }
 
 void frmKoppelen::buildControls()
 {
-    setWindowTitle(kCaption);
-    setFont(QFont(QStringLiteral("Arial"), 8));
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(4, 0, 4, 4);
-    outer->setSpacing(4);
-
-    outer->addWidget(maakWerkbalk(
-        this,
-        {{QStringLiteral("But02"), QStringLiteral("Sluiten"), QStyle::SP_DialogCloseButton},
-         {QStringLiteral("But04"), QStringLiteral("Help"), QStyle::SP_MessageBoxQuestion}},
-        [this](const QString &key) { guarded(kPlaats, [this, key] { Toolbar1_ButtonClick(key); }); }));
+    QVBoxLayout *outer =
+        buildFrame({{QStringLiteral("But02"), QStringLiteral("Sluiten"), QStyle::SP_DialogCloseButton},
+                    {QStringLiteral("But04"), QStringLiteral("Help"), QStyle::SP_MessageBoxQuestion}});
 
     auto *row = new QHBoxLayout;
     row->setSpacing(6);
@@ -138,43 +125,31 @@ void frmKoppelen::buildControls()
     outer->addLayout(row, 1);
 
     connect(ListView1, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem *item) { guarded(kPlaats, [this, item] { ListView1_Click(item); }); });
-    connect(ListView1->header(), &QHeaderView::sectionClicked, this,
-            [this](int c) { guarded(kPlaats, [this, c] { ListView1_ColumnClick(c + 1); }); });
-    connect(ListView2->header(), &QHeaderView::sectionClicked, this,
-            [this](int c) { guarded(kPlaats, [this, c] { ListView2_ColumnClick(c + 1); }); });
+            [this](QTreeWidgetItem *item) { runGuarded([this, item] { ListView1_Click(item); }); });
+    onColumnClick(ListView1, [this](int c) { ListView1_ColumnClick(c); });
+    onColumnClick(ListView2, [this](int c) { ListView2_ColumnClick(c); });
 }
 
 // --- Events ---
 
 void frmKoppelen::Form_Load()
 {
-    setFixedSize(clientWidth(11100), clientHeight(9255));
-    move(0, 0);
+    place(11100);
     VulSpelersLijst();
     VulLedenLijst();
 }
 
 void frmKoppelen::Form_Unload()
 {
-    if (m_unloaded)
-        return;
-    m_unloaded = true;
     geefSpelersbeheerVrij(QStringLiteral("mnuSpelersToevoegen"));
-}
-
-void frmKoppelen::closeEvent(QCloseEvent *event)
-{
-    guarded(kPlaats, [this] { Form_Unload(); });
-    event->accept();
 }
 
 void frmKoppelen::Toolbar1_ButtonClick(const QString &key)
 {
     if (key == QLatin1String("But02"))
-        sluit(this);
+        closeWindow();
     else if (key == QLatin1String("But04"))
-        toonHelp(kHelp);
+        showHelp(kHelp);
 }
 
 void frmKoppelen::ListView1_ColumnClick(int column)
@@ -207,9 +182,7 @@ void frmKoppelen::ListView1_Click(QTreeWidgetItem *item)
         return;
     const Lid &lid = gevonden->lid;
 
-    iAntwoord = static_cast<qint16>(
-        msgBox(vraagKoppelen(lid), MsgButtons::YesNo, MsgIcon::Information, sMeldingTitel, 1));
-    if (iAntwoord != Answer::Yes)
+    if (!askYesNo(vraagKoppelen(lid), MsgIcon::Information, 1))
         return;
 
     const bool kadrist = isKadrist(rCompetitie.Discipline, lid.KadristDiscipline);
@@ -231,11 +204,8 @@ void frmKoppelen::ListView1_Click(QTreeWidgetItem *item)
 void frmKoppelen::VulSpelersLijst()
 {
     ListView2->clear();
-    if (!BestandBestaat(spelersPad()))
-        return;
-    for (const Speler &s : alleSpelers())
-        voegSpelerRijToe(ListView2, s);
-    sorteer(ListView2, 1);
+    if (BestandBestaat(spelersPad()))
+        vulSpelersLijst(ListView2);
 }
 
 void frmKoppelen::VulLedenLijst()

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "players/SpelersVenster.h"
 #include "shell/CompetitieBinding.h"
-
-#include <QWidget>
 
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -13,25 +12,22 @@ namespace sw {
 // members who may still be linked, the right one the players; a click on a member and Yes append
 // his player record. A working window of the players menu: created by its menu command and shown
 // with link::toonWerkvenster; however it closes, its unload hands the menu back once.
-class frmKoppelen : public QWidget
+class frmKoppelen : public PlayersWindow
 {
     Q_OBJECT
 
-  public:
+public:
     explicit frmKoppelen(QWidget *parent = nullptr);
     ~frmKoppelen() override;
 
     // Creates the window and shows it as a child window of the main window.
     static frmKoppelen *open();
 
-  protected:
-    void closeEvent(QCloseEvent *event) override;
-
-  private:
+private:
     void buildControls();
     void Form_Load();
-    void Form_Unload();
-    void Toolbar1_ButtonClick(const QString &key);
+    void Form_Unload() override;
+    void Toolbar1_ButtonClick(const QString &key) override;
     void ListView1_Click(QTreeWidgetItem *item);
     void ListView1_ColumnClick(int column);
     void ListView2_ColumnClick(int column);
@@ -39,7 +35,6 @@ class frmKoppelen : public QWidget
     void VulLedenLijst();
 
     CompetitieBinding m_binding;
-    bool m_unloaded = false;
     QTreeWidget *ListView1 = nullptr;
     QTreeWidget *ListView2 = nullptr;
 };

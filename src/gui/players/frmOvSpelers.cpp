@@ -9,17 +9,14 @@
 #include "results/UitslagenBestand.h"
 #include "shell/ModStootwerk.h"
 #include "shell/PrintPaginaKop.h"
-#include "shell/ShellLink.h"
+#include "shell/Prompts.h"
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QPushButton>
 #include <QStyle>
-#include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -34,11 +31,7 @@ namespace {
 const QString kPlaats = QStringLiteral("frmOvSpelers");
 const QString kCaption = QStringLiteral("Overzicht aan competitie gekoppelde spelers");
 
-const QString kSpelersbestandNietGevonden =
-    regels({"Spelersbestand niet gevonden !", "U heeft nog geen spelers aan de competitie gekoppeld,",
-            "of het bestand is beschadigd (gebruik dan Restore)."});
-
-const QString kHelp = regels(
+const QString kHelp = crlfLines(
     {"U ziet hier een lijstje met alle spelers die aan de competitie zijn gekoppeld.",
      "U kunt een ronde kiezen, omdat het aantal te maken caramboles en het standaard-moyenne per ronde "
      "kunnen verschillen.",
@@ -65,40 +58,29 @@ constexpr int kRegelsPerPagina = 55;
 
 } // namespace
 
-frmOvSpelers::frmOvSpelers(QWidget *parent) : QWidget(parent)
+frmOvSpelers::frmOvSpelers(QWidget *parent) : PlayersWindow(kPlaats, kCaption, parent)
 {
-    setObjectName(kPlaats);
     buildControls();
-    guarded(kPlaats, [this] { Form_Load(); });
+    runGuarded([this] { Form_Load(); });
 }
 
 frmOvSpelers::~frmOvSpelers()
 {
     // A window deleted without being closed still gives the main window back what it took.
-    Form_Unload();
+    unloadOnce();
 }
 
 frmOvSpelers *frmOvSpelers::open()
 {
-    auto *w = new frmOvSpelers;
-    link::toonWerkvenster(w);
-    return w;
+    return showWorkingWindow(new frmOvSpelers);
 }
 
 void frmOvSpelers::buildControls()
 {
-    setWindowTitle(kCaption);
-    setFont(QFont(QStringLiteral("Arial"), 8));
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(4, 0, 4, 4);
-    outer->setSpacing(4);
-
-    outer->addWidget(maakWerkbalk(
-        this,
-        {{QStringLiteral("But02"), QStringLiteral("Sluiten"), QStyle::SP_DialogCloseButton},
-         {QStringLiteral("But03"), QStringLiteral("Lijst printen"), QStyle::SP_FileIcon},
-         {QStringLiteral("But05"), QStringLiteral("Help"), QStyle::SP_MessageBoxQuestion}},
-        [this](const QString &key) { guarded(kPlaats, [this, key] { Toolbar1_ButtonClick(key); }); }));
+    QVBoxLayout *outer =
+        buildFrame({{QStringLiteral("But02"), QStringLiteral("Sluiten"), QStyle::SP_DialogCloseButton},
+                    {QStringLiteral("But03"), QStringLiteral("Lijst printen"), QStyle::SP_FileIcon},
+                    {QStringLiteral("But05"), QStringLiteral("Help"), QStyle::SP_MessageBoxQuestion}});
 
     auto *frame = new QGroupBox(QStringLiteral(" Kies ronde "), this);
     frame->setObjectName(QStringLiteral("Frame1"));
@@ -113,8 +95,7 @@ void frmOvSpelers::buildControls()
         groep->addButton(b, i);
         rondes->addWidget(b);
         Option1[static_cast<size_t>(i)] = b;
-        connect(b, &QPushButton::clicked, this,
-                [this, i] { guarded(kPlaats, [this, i] { Option1_Click(i); }); });
+        connect(b, &QPushButton::clicked, this, [this, i] { runGuarded([this, i] { Option1_Click(i); }); });
     }
     rondes->addStretch();
     outer->addWidget(frame);
@@ -132,16 +113,14 @@ void frmOvSpelers::buildControls()
         ListView1->headerItem()->setTextAlignment(column - 1, Qt::AlignRight | Qt::AlignVCenter);
     outer->addWidget(ListView1, 1);
 
-    connect(ListView1->header(), &QHeaderView::sectionClicked, this,
-            [this](int c) { guarded(kPlaats, [this, c] { ListView1_ColumnClick(c + 1); }); });
+    onColumnClick(ListView1, [this](int c) { ListView1_ColumnClick(c); });
 }
 
 // --- Events ---
 
 void frmOvSpelers::Form_Load()
 {
-    setFixedSize(clientWidth(7170), clientHeight(9255));
-    move(0, 0);
+    place(7170);
     if (iStandaardRonde < 1 || iStandaardRonde > 4)
         throw AppError(ErrorNumber::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
     Option1[static_cast<size_t>(iStandaardRonde)]->setChecked(true);
@@ -151,29 +130,20 @@ void frmOvSpelers::Form_Load()
 
 void frmOvSpelers::Form_Unload()
 {
-    if (m_unloaded)
-        return;
-    m_unloaded = true;
     geefSpelersbeheerVrij(QStringLiteral("mnuSpelersOverzicht"));
-}
-
-void frmOvSpelers::closeEvent(QCloseEvent *event)
-{
-    guarded(kPlaats, [this] { Form_Unload(); });
-    event->accept();
 }
 
 void frmOvSpelers::Toolbar1_ButtonClick(const QString &key)
 {
     if (key == QLatin1String("But02")) {
-        sluit(this);
+        closeWindow();
     } else if (key == QLatin1String("But03")) {
         if (ListView1->topLevelItemCount() > 0)
             PrintOverzicht();
         else
             QApplication::beep();
     } else if (key == QLatin1String("But05")) {
-        toonHelp(kHelp);
+        showHelp(kHelp);
     }
 }
 
@@ -193,10 +163,8 @@ void frmOvSpelers::ListView1_ColumnClick(int column)
 
 void frmOvSpelers::VulOverzicht(qint16 ronde)
 {
-    if (!BestandBestaat(spelersPad())) {
-        msgBox(kSpelersbestandNietGevonden, MsgButtons::OK, MsgIcon::Critical, sMeldingTitel);
+    if (!spelersBestandAanwezig())
         return;
-    }
     TelSpelers();
     if (iAantalSpelers == 0)
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QWidget>
+#include "players/SpelersVenster.h"
+
 #include <array>
 
 class QPushButton;
@@ -15,25 +16,22 @@ class Printer;
 // competition; sortable on three columns and printable. It reads only. A working window of the
 // players menu: created by its menu command and shown with link::toonWerkvenster; however it
 // closes, its unload hands the menu back once.
-class frmOvSpelers : public QWidget
+class frmOvSpelers : public PlayersWindow
 {
     Q_OBJECT
 
-  public:
+public:
     explicit frmOvSpelers(QWidget *parent = nullptr);
     ~frmOvSpelers() override;
 
     // Creates the window and shows it as a child window of the main window.
     static frmOvSpelers *open();
 
-  protected:
-    void closeEvent(QCloseEvent *event) override;
-
-  private:
+private:
     void buildControls();
     void Form_Load();
-    void Form_Unload();
-    void Toolbar1_ButtonClick(const QString &key);
+    void Form_Unload() override;
+    void Toolbar1_ButtonClick(const QString &key) override;
     void Option1_Click(int index);
     void ListView1_ColumnClick(int column);
     void VulOverzicht(qint16 ronde);
@@ -41,7 +39,6 @@ class frmOvSpelers : public QWidget
     void PrintKolomKoppen(Printer &printer);
 
     qint16 iRonde = 1;
-    bool m_unloaded = false;
     std::array<QPushButton *, 5> Option1{}; // 1 to 4
     QTreeWidget *ListView1 = nullptr;
 };
