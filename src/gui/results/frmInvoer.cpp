@@ -4,17 +4,16 @@
 #include "platform/MessageService.h"
 #include "platform/Services.h"
 #include "players/SpelersBestand.h"
-#include "records/AppError.h"
 #include "results/BerekenPunten.h"
 #include "results/UitslagenBestand.h"
 #include "shell/FixedMath.h"
 #include "shell/ModStootwerk.h"
+#include "shell/Prompts.h"
 #include "shell/ShellLink.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
-#include <QCloseEvent>
 #include <QCollator>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -23,7 +22,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -34,28 +32,19 @@
 
 #include <algorithm>
 
-namespace sw
-{
-namespace
-{
+namespace sw {
+namespace {
 
 // --- Texts of the result entry window ---
-
-QString lines(std::initializer_list<const char *> parts)
-{
-    QStringList out;
-    for (const char *p : parts)
-        out << QString::fromUtf8(p);
-    return out.join(QStringLiteral("\r\n"));
-}
 
 const QString kCaption = QStringLiteral("Invoer uitslagen");
 
 const QString kKies2Spelers = QStringLiteral("U moet 2 spelers kiezen !");
 const QString kKiesVerschillend = QStringLiteral("U moet 2 verschillende spelers kiezen!");
-const QString kAlGespeeld = lines({"Deze spelers hebben al een keer tegen elkaar gespeeld in deze ronde !",
-                                   "Kies een andere ronde om door te kunnen gaan.", "",
-                                   "(spelers kunnen maximaal 4 keer tegen elkaar spelen)"});
+const QString kAlGespeeld =
+    crlfLines({"Deze spelers hebben al een keer tegen elkaar gespeeld in deze ronde !",
+               "Kies een andere ronde om door te kunnen gaan.", "",
+               "(spelers kunnen maximaal 4 keer tegen elkaar spelen)"});
 const QString kTeMakenLeeg =
     QStringLiteral("U moet, ook bij een aangepast aantal caramboles, wel een aantal invullen !");
 const QString kAlleenNaarBeneden =
@@ -66,19 +55,19 @@ const QString kCarambolesLeeg = QStringLiteral("U moet een aantal caramboles inv
 const QString kSerieLeeg = QStringLiteral("U moet een hoogste serie invoeren (desnoods nul) !");
 const QString kBeurtenLeeg = QStringLiteral("U moet een aantal beurten (minimaal 1) invoeren !");
 const QString kBeurtenAangepast =
-    lines({"U heeft het standaard aantal te maken beurten aangepast !", "Is dat akkoord ?"});
-const QString kNietUitgespeeld = lines({"Partij is niet uitgespeeld !", "Is dat akkoord ?"});
+    crlfLines({"U heeft het standaard aantal te maken beurten aangepast !", "Is dat akkoord ?"});
+const QString kNietUitgespeeld = crlfLines({"Partij is niet uitgespeeld !", "Is dat akkoord ?"});
 const QString kSerieOnmogelijk =
     QStringLiteral("Hoogste serie is onmogelijk bij ingevoerde beurten en caramboles !");
 // Points beyond what the record's 16-bit field holds would be stored wrapped round.
-const QString kPuntenTeGroot = lines(
+const QString kPuntenTeGroot = crlfLines(
     {"Deze uitslag geeft meer punten dan er bij een uitslag opgeslagen kunnen worden (maximaal 32767) !",
      "Controleer de ingevoerde caramboles, beurten en het te maken aantal caramboles.",
      "Er is niets opgeslagen."});
 const QString kOpgeslagen = QStringLiteral("Uitslag opgeslagen !");
 const QString kGereed = QStringLiteral("Gereed");
 
-const QString kHelpAanpassen = lines(
+const QString kHelpAanpassen = crlfLines(
     {"Normaal moet een speler zijn standaard aantal caramboles maken, maar als u wilt kunt u dat aantal hier "
      "naar beneden toe wijzigen.",
      "Dit wordt vooral gebruikt als een speler tegen een kadrist moet spelen; bij sommige clubs wordt het "
@@ -86,7 +75,7 @@ const QString kHelpAanpassen = lines(
      "Click in dat geval op de knop \"Aanpassen\" en voer een nieuw (lager) aantal in.",
      "N.B. Clickt u daarna weer op \"Aanpassen\", dan wordt het oorspronkelijke aantal te maken caramboles "
      "weer hersteld."});
-const QString kHelpStootwerk = lines(
+const QString kHelpStootwerk = crlfLines(
     {"U kunt hier uitslagen invoeren.", "Kies de juiste datum en kies de gewenste ronde.",
      "Click op twee spelers in de linker lijst (n.b. als u zich vergist hebt, kunt u dubbelclicken op de "
      "naam "
@@ -102,7 +91,7 @@ const QString kHelpStootwerk = lines(
      "Met \"Corrigeer\" worden alle velden gewist en met \"Cancel\"wordt dit scherm gesloten."});
 const QString kHelpDatum = QStringLiteral("Kies de juiste datum door op het pijltje te clicken; er valt een "
                                           "kalender open waarin u op de gewenste datum kunt clicken.");
-const QString kHelpRonde = lines(
+const QString kHelpRonde = crlfLines(
     {"U kunt binnen een competitie 4 ronden spelen, dat wil zeggen dat spelers 4 keer tegen elkaar kunnen "
      "spelen.",
      "Kies de juiste ronde; als spelers al een keer in deze ronde tegen elkaar hebben gespeeld, krijgt u een "
@@ -111,7 +100,7 @@ const QString kHelpRonde = lines(
      "Let op: Als u in een nieuwe ronde gaat werken, wilt u wellicht eerst de moyennes aanpassen op basis "
      "van "
      "de resultaten uit de vorige ronde(n). Zie het menu Moyennes in het Hoofdscherm."});
-const QString kHelpBeurten = lines(
+const QString kHelpBeurten = crlfLines(
     {"U speelt een systeem met een vast aantal beurten; dit aantal is hier reeds ingevuld.",
      "U kunt dit aantal naar beneden toe aanpassen.",
      "Voor Methode 2 maakt dat niet veel uit: de spelers krijgen beide punten per 1 of 10% gemaakte "
@@ -119,7 +108,7 @@ const QString kHelpBeurten = lines(
      "Voor Methode 5 kan dat betekenen dat de kans groter is dat geen van de spelers het standaard aantal "
      "caramboles heeft gehaald en dus punten krijgt die behoren bij Standaard aantal caramboles niet "
      "gehaald."});
-const QString kHelpWerkbalk = lines(
+const QString kHelpWerkbalk = crlfLines(
     {"U kunt hier uitslagen invoeren; zie de afzonderlijke helpteksten in het scherm.",
      "Let op dat u ook een datum invoert. Op deze datum kunt u later een overzicht opvragen van alle "
      "gespeelde "
@@ -128,8 +117,6 @@ const QString kHelpWerkbalk = lines(
      "die "
      "datum staan totdat u een nieuwe datum kiest (handig bij het invoeren van verschillende uitslagen van "
      "één speelavond)."});
-
-const QString kPlaats = QStringLiteral("frmInvoer");
 
 // --- Look ---
 
@@ -151,11 +138,6 @@ constexpr int kMoyenneRole = Qt::UserRole + 1; // moyenne of the round as listed
 const QColor kGewonnen(0, 255, 0);
 const QColor kVerloren(255, 0, 0);
 const QColor kRemise(255, 255, 0);
-
-QString controlName(const char *base, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(index);
-}
 
 // The number a field's digits form; an empty field counts as 0.
 int fieldValue(const QLineEdit *box)
@@ -224,9 +206,8 @@ void paintSquare(QLabel *square, const QColor &color)
 
 } // namespace
 
-frmInvoer::frmInvoer(QWidget *parent) : QWidget(parent)
+frmInvoer::frmInvoer(QWidget *parent) : WorkingWindow(QStringLiteral("frmInvoer"), parent)
 {
-    setObjectName(QStringLiteral("frmInvoer"));
     setWindowTitle(kCaption);
     buildControls();
     runGuarded([this] { Form_Load(); });
@@ -235,15 +216,12 @@ frmInvoer::frmInvoer(QWidget *parent) : QWidget(parent)
 frmInvoer::~frmInvoer()
 {
     // A window deleted without being closed still gives the main window back what it took.
-    Form_Unload();
+    unloadOnce();
 }
 
 frmInvoer *frmInvoer::open()
 {
-    auto *w = new frmInvoer;
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    link::toonWerkvenster(w);
-    return w;
+    return showWorkingWindow(new frmInvoer);
 }
 
 void frmInvoer::buildControls()
@@ -252,11 +230,8 @@ void frmInvoer::buildControls()
     const QFont boxFont(QStringLiteral("Arial"), 9);
     const int boxWidth = QFontMetrics(boxFont).horizontalAdvance(QStringLiteral("0000")) + 10;
 
-    auto helpButton = [&](int index, QWidget *parent) {
-        auto *b = new QPushButton(QStringLiteral("?"), parent);
-        b->setObjectName(controlName("Command2", index));
-        b->setFont(QFont(QStringLiteral("Times New Roman"), 11, QFont::Bold));
-        b->setCursor(Qt::WhatsThisCursor);
+    auto addHelpButton = [&](int index, QWidget *parent) {
+        QPushButton *b = helpButton(arrayName("Command2", index), parent, 11);
         b->setFixedSize(22, 22);
         Command2[index] = b;
         connect(b, &QPushButton::clicked, this,
@@ -326,7 +301,7 @@ void frmInvoer::buildControls()
         DTPicker1->setMinimumWidth(120);
         h->addWidget(DTPicker1);
         h->addStretch();
-        h->addWidget(helpButton(5, Frame2));
+        h->addWidget(addHelpButton(5, Frame2));
     }
     left->addWidget(Frame2);
 
@@ -338,7 +313,7 @@ void frmInvoer::buildControls()
         auto *h = new QHBoxLayout(Frame3);
         for (int r = 1; r <= 4; ++r) {
             auto *b = new QPushButton(QString::number(r), Frame3);
-            b->setObjectName(controlName("Option1", r));
+            b->setObjectName(arrayName("Option1", r));
             b->setCheckable(true);
             b->setFixedSize(36, 26);
             roundGroup->addButton(b, r);
@@ -346,7 +321,7 @@ void frmInvoer::buildControls()
             h->addWidget(b);
         }
         h->addStretch();
-        h->addWidget(helpButton(6, Frame3));
+        h->addWidget(addHelpButton(6, Frame3));
     }
     connect(roundGroup, &QButtonGroup::idClicked, this,
             [this](int id) { runGuarded([=, this] { Option1_Click(id); }); });
@@ -449,7 +424,7 @@ void frmInvoer::buildControls()
             row(0, s, {heading});
 
             auto *head = new QLabel(Frame4);
-            head->setObjectName(controlName("Image1", s));
+            head->setObjectName(arrayName("Image1", s));
             head->setPixmap(headPicture());
             head->setFixedSize(20, 20);
             nameLabel[s] = new QLabel(Frame4);
@@ -463,16 +438,16 @@ void frmInvoer::buildControls()
             row(1, s, {head, nameLabel[s]});
 
             auto *label5 = caption(QStringLiteral("standaard aantal caramboles"), Frame4);
-            label5->setObjectName(controlName("Label5", s));
+            label5->setObjectName(arrayName("Label5", s));
             row(2, s, {label5});
 
             targetBox[s] = box(QString::fromLatin1(targetNames[s]), Frame4);
             Command1[s] = new QPushButton(QStringLiteral("Aanpassen"), Frame4);
-            Command1[s]->setObjectName(controlName("Command1", s));
+            Command1[s]->setObjectName(arrayName("Command1", s));
             Command1[s]->setToolTip(QStringLiteral("Standaard aantal caramboles aanpassen"));
             connect(Command1[s], &QPushButton::clicked, this,
                     [this, s] { runGuarded([=, this] { Command1_Click(s); }); });
-            row(3, s, {targetBox[s], Command1[s], helpButton(s, Frame4)});
+            row(3, s, {targetBox[s], Command1[s], addHelpButton(s, Frame4)});
 
             QLineEdit *car = box(QString::fromLatin1(carNames[s]), Frame4);
             QLineEdit *serie = box(QString::fromLatin1(serieNames[s]), Frame4);
@@ -481,7 +456,7 @@ void frmInvoer::buildControls()
                 Text3 = car;
                 Text5 = serie;
                 Text4 = box(QStringLiteral("Text4"), Frame4);
-                row(5, s, {Text4, helpButton(7, Frame4)});
+                row(5, s, {Text4, addHelpButton(7, Frame4)});
             } else {
                 Text6 = car;
                 Text7 = serie;
@@ -500,7 +475,7 @@ void frmInvoer::buildControls()
             // while the checked game locks this frame, so it belongs to the window and is kept over
             // a place holder here.
             Label16[s] = new QLabel(Frame4);
-            Label16[s]->setObjectName(controlName("Label16", s));
+            Label16[s]->setObjectName(arrayName("Label16", s));
             Label16[s]->setFixedSize(14, 14);
             Label16[s]->setFrameStyle(QFrame::Box | QFrame::Plain);
             Label16[s]->setAutoFillBackground(true);
@@ -508,7 +483,7 @@ void frmInvoer::buildControls()
             calculatorPlace[s]->setFixedSize(26, 26);
             calculatorPlace[s]->installEventFilter(this);
             Command7[s] = new QPushButton(this);
-            Command7[s]->setObjectName(controlName("Command7", s));
+            Command7[s]->setObjectName(arrayName("Command7", s));
             Command7[s]->setIcon(calculatorIcon());
             Command7[s]->setIconSize(QSize(18, 20));
             Command7[s]->setFixedSize(26, 26);
@@ -548,7 +523,7 @@ void frmInvoer::buildControls()
         action(Command5, "Command5", "Corrigeer", "Alle velden leeg maken");
         action(Command3, "Command3", "Cancel", "Scherm sluiten");
         h->addStretch();
-        h->addWidget(helpButton(2, Frame1));
+        h->addWidget(addHelpButton(2, Frame1));
         connect(Command4, &QPushButton::clicked, this, [this] { runGuarded([this] { Command4_Click(); }); });
         connect(Command6, &QPushButton::clicked, this, [this] { runGuarded([this] { Command6_Click(); }); });
         connect(Command5, &QPushButton::clicked, this, [this] { runGuarded([this] { Command5_Click(); }); });
@@ -587,22 +562,10 @@ void frmInvoer::Form_Load()
 
 void frmInvoer::Form_Unload()
 {
-    if (m_unloaded)
-        return;
-    m_unloaded = true;
     link::setCheckMark(QStringLiteral("mnuUitslagenInvoer"), false);
-    for (const char *item : {"mnuUitslagenWijzig", "mnuUitslagenDelete"})
-        if (QAction *a = link::menuItem(QString::fromLatin1(item)))
-            a->setEnabled(true);
-    if (QAction *b = link::toolButton(QStringLiteral("But08")))
-        b->setChecked(false);
+    enableMenuItems({"mnuUitslagenWijzig", "mnuUitslagenDelete"});
+    raiseToolButton(QStringLiteral("But08"));
     link::BlokkeerMenu(4, false);
-}
-
-void frmInvoer::closeEvent(QCloseEvent *event)
-{
-    runGuarded([this] { Form_Unload(); });
-    event->accept();
 }
 
 void frmInvoer::keyPressEvent(QKeyEvent *event)
@@ -640,8 +603,7 @@ void frmInvoer::Toolbar1_ButtonClick(const QString &key)
     if (key == QLatin1String("But02")) {
         closeWindow();
     } else if (key == QLatin1String("But04")) {
-        sHelpTekst = kHelpWerkbalk;
-        link::ToonHelp();
+        showHelp(kHelpWerkbalk);
     }
 }
 
@@ -650,38 +612,28 @@ void frmInvoer::Command2_Click(int index)
     switch (index) {
     case 0:
     case 1:
-        sHelpTekst = kHelpAanpassen;
+        showHelp(kHelpAanpassen);
         break;
     case 2:
-        sHelpTekst = kHelpStootwerk;
+        showHelp(kHelpStootwerk);
         break;
     case 5:
-        sHelpTekst = kHelpDatum;
+        showHelp(kHelpDatum);
         break;
     case 6:
-        sHelpTekst = kHelpRonde;
+        showHelp(kHelpRonde);
         break;
     case 7:
-        sHelpTekst = kHelpBeurten;
+        showHelp(kHelpBeurten);
         break;
     default:
-        return;
+        break;
     }
-    link::ToonHelp();
 }
 
 void frmInvoer::Command3_Click()
 {
     closeWindow();
-}
-
-void frmInvoer::closeWindow()
-{
-    // Inside its frame the window closes with the frame, so that no empty frame is left behind.
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
-        sub->close();
-    else
-        close();
 }
 
 void frmInvoer::Option1_Click(int index)
@@ -849,9 +801,7 @@ bool frmInvoer::checkGame()
 
     if (fixedInnings(systeem)) {
         if (beurten != fixedInningsCount()) {
-            iAntwoord = static_cast<qint16>(
-                msgBox(kBeurtenAangepast, MsgButtons::YesNo, MsgIcon::Information, sMeldingTitel, 1));
-            if (iAntwoord == Answer::No) {
+            if (!askYesNo(kBeurtenAangepast, MsgIcon::Information, 1)) {
                 Text4->setFocus();
                 return false;
             }
@@ -860,9 +810,7 @@ bool frmInvoer::checkGame()
             rUitslag.BeurtenAangepast = 0;
         }
     } else if (fieldValue(car[0]) < target[0] && fieldValue(car[1]) < target[1]) {
-        iAntwoord = static_cast<qint16>(
-            msgBox(kNietUitgespeeld, MsgButtons::YesNo, MsgIcon::Exclamation, sMeldingTitel, 2));
-        if (iAntwoord == Answer::No)
+        if (!askYesNo(kNietUitgespeeld, MsgIcon::Exclamation, 2))
             return false;
         rUitslag.Uitgespeeld = 0;
     } else {
@@ -974,18 +922,6 @@ void frmInvoer::Command7_Click(int s)
 {
     iUitlegSpeler = static_cast<qint16>(s + 1);
     toonPuntenUitleg();
-}
-
-void frmInvoer::runGuarded(const std::function<void()> &handler)
-{
-    try {
-        handler();
-    } catch (const AppError &e) {
-        link::ToonFoutmelding(e.number(), e.description(), e.source(), QStringLiteral("form"), kPlaats);
-    } catch (const std::exception &e) {
-        link::ToonFoutmelding(0, QString::fromLocal8Bit(e.what()), QStringLiteral("Stootwerk"),
-                              QStringLiteral("form"), kPlaats);
-    }
 }
 
 } // namespace sw

@@ -2,8 +2,8 @@
 
 #include "records/Uitslag.h"
 #include "shell/CompetitieBinding.h"
+#include "shell/WorkingWindow.h"
 
-#include <QWidget>
 #include <array>
 #include <functional>
 
@@ -17,8 +17,7 @@ class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-namespace sw
-{
+namespace sw {
 
 // Shows the points explanation of player iUitlegSpeler modally; it reads rUitslag and the four
 // percentages of the game just checked. The explanation window installs itself here when the
@@ -29,11 +28,11 @@ inline std::function<void()> toonPuntenUitleg = [] {};
 // append it to the loaded competition's results file. A working window of group 4; it writes only
 // into the competition it was opened for. Closing it however it happens runs Form_Unload once,
 // which gives the results commands and the group lock back to the main window.
-class frmInvoer : public QWidget
+class frmInvoer : public WorkingWindow
 {
     Q_OBJECT
 
-  public:
+public:
     explicit frmInvoer(QWidget *parent = nullptr);
     ~frmInvoer() override;
 
@@ -45,15 +44,14 @@ class frmInvoer : public QWidget
     static constexpr int kOuterWidth = 12090 / 15;
     static constexpr int kOuterHeight = 9255 / 15;
 
-  protected:
-    void closeEvent(QCloseEvent *event) override;
+protected:
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-  private:
+private:
     void buildControls();
     void Form_Load();
-    void Form_Unload();
+    void Form_Unload() override;
     void VulSpelerslijst();
     void sortOnName();
     void Option1_Click(int index);
@@ -74,8 +72,6 @@ class frmInvoer : public QWidget
     void showFigures();
     void lockInput(bool locked);
     void forgetPlayer(int side);
-    void closeWindow();
-    void runGuarded(const std::function<void()> &handler);
 
     // Working values, by side (0 = player 1, 1 = player 2).
     std::array<qint32, 2> lSpeler{};
@@ -84,7 +80,6 @@ class frmInvoer : public QWidget
     qint16 iRonde = 1;
     Uitslag m_checkedGame; // the game as the last successful check built it
     CompetitieBinding m_binding;
-    bool m_unloaded = false;
 
     QToolBar *Toolbar1 = nullptr;
     QGroupBox *Frame1 = nullptr;
