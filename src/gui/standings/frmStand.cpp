@@ -2,9 +2,10 @@
 
 #include "platform/MessageService.h"
 #include "platform/Services.h"
-#include "records/AppError.h"
+#include "players/SpelersVenster.h"
 #include "shell/FixedMath.h"
 #include "shell/ModStootwerk.h"
+#include "shell/Prompts.h"
 #include "shell/ShellLink.h"
 #include "standings/BerekenStand.h"
 #include "standings/StandIcons.h"
@@ -12,7 +13,6 @@
 #include "standings/StandState.h"
 #include "standings/frmHTML.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -25,7 +25,6 @@
 #include <QTreeWidget>
 
 #include <algorithm>
-#include <exception>
 
 namespace sw
 {
@@ -34,40 +33,28 @@ namespace
 
 // --- Texts of the standings window ---
 
-QString lines(std::initializer_list<const char *> parts)
-{
-    QStringList out;
-    for (const char *p : parts)
-        out << QString::fromUtf8(p);
-    return out.join(QStringLiteral("\r\n"));
-}
-
-const QString kSpelersbestandWeg =
-    lines({"Spelersbestand niet gevonden !", "U heeft nog geen spelers aan de competitie gekoppeld,",
-           "of het bestand is beschadigd (gebruik dan Restore)."});
-
-const QString kHelpGemiddelde = lines(
+const QString kHelpGemiddelde = crlfLines(
     {"Hier wordt het competitiegemiddelde getoond.",
      "Let op: dit gemiddelde is gebaseerd op de stand zoals die wordt getoond en dus ook op de ronden die "
      "u hebt geselecteerd."});
 
-const QString kHelpHtml =
-    lines({"Met de knop hiernaast (html onder het wereldbolletje) kunt u html-code maken van de stand.",
-           "Wat is html-code en waar dient dat voor ? "
-           "Html is de taal waarmee webpagina's worden geschreven. Het programma Stootwerk kan de stand "
-           "zoals u die "
-           "ziet omzetten in html-code. "
-           "Met die html-code kunt u dan de stand op Internet publiceren (in uw clubpagina plakken of zo). "
-           "U kunt de html-code bijvoorbeeld ook naar een redactie zenden.",
-           "Hoe gaat het in z'n werk ? "
-           "U krijgt eerst een scherm te zien waarop is aangegeven hoe de stand er ongeveer uit komt te "
-           "zien. Daarin "
-           "kunt u eerst nog de letterkleur en de achtergrondkleur aanpassen. "
-           "Daarna moet u de html-code opslaan in een bestand. Het programma vraagt om een naam en waar het "
-           "bestand "
-           "opgeslagen moet worden."});
+const QString kHelpHtml = crlfLines(
+    {"Met de knop hiernaast (html onder het wereldbolletje) kunt u html-code maken van de stand.",
+     "Wat is html-code en waar dient dat voor ? "
+     "Html is de taal waarmee webpagina's worden geschreven. Het programma Stootwerk kan de stand "
+     "zoals u die "
+     "ziet omzetten in html-code. "
+     "Met die html-code kunt u dan de stand op Internet publiceren (in uw clubpagina plakken of zo). "
+     "U kunt de html-code bijvoorbeeld ook naar een redactie zenden.",
+     "Hoe gaat het in z'n werk ? "
+     "U krijgt eerst een scherm te zien waarop is aangegeven hoe de stand er ongeveer uit komt te "
+     "zien. Daarin "
+     "kunt u eerst nog de letterkleur en de achtergrondkleur aanpassen. "
+     "Daarna moet u de html-code opslaan in een bestand. Het programma vraagt om een naam en waar het "
+     "bestand "
+     "opgeslagen moet worden."});
 
-const QString kHelpStand = lines(
+const QString kHelpStand = crlfLines(
     {"U ziet hier de stand met tal van mogelijkheden:",
      "* U kunt de ronde kiezen die u wilt en ook meerdere ronden bij elkaar opgeteld (click op de knoppen "
      "met "
@@ -80,8 +67,6 @@ const QString kHelpStand = lines(
      "(Op basis van Matchpunten wil zeggen dat ongeacht het aantal gespeelde partijen bekeken wordt wie "
      "procentueel de meeste partijen heeft gewonnen);",
      "* U kunt de stand, zoals die getoond wordt, uitprinten;", "* U kunt html-code maken van de stand."});
-
-const QString kPlaats = QStringLiteral("frmStand");
 
 // The columns of the list: caption, width in twips, right-aligned.
 struct Kolom {
@@ -133,11 +118,6 @@ QLabel *boxedLabel(QWidget *parent, const QString &name, const QRect &place)
     return l;
 }
 
-QString controlName(const char *base, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(index);
-}
-
 QString number(qint64 v)
 {
     return QString::number(v);
@@ -145,9 +125,8 @@ QString number(qint64 v)
 
 } // namespace
 
-frmStand::frmStand(QWidget *parent) : QWidget(parent)
+frmStand::frmStand(QWidget *parent) : WorkingWindow(QStringLiteral("frmStand"), parent)
 {
-    setObjectName(QStringLiteral("frmStand"));
     setWindowTitle(QStringLiteral("Stand"));
     buildControls();
     runGuarded([this] { Form_Load(); });
@@ -156,15 +135,12 @@ frmStand::frmStand(QWidget *parent) : QWidget(parent)
 frmStand::~frmStand()
 {
     // A window deleted without being closed still gives the main window back what it took.
-    Form_Unload();
+    unloadOnce();
 }
 
 frmStand *frmStand::open()
 {
-    auto *w = new frmStand;
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    link::toonWerkvenster(w);
-    return w;
+    return showWorkingWindow(new frmStand);
 }
 
 void frmStand::buildControls()
@@ -250,14 +226,14 @@ void frmStand::buildControls()
     const int rondeLinks[5] = {0, 2625, 3255, 3885, 4515};
     const int plusLinks[5] = {0, 0, 3045, 3675, 4305};
     for (int k = 1; k <= 4; ++k) {
-        Label4[k] = boxedLabel(this, controlName("Label4", k), twips(rondeLinks[k], 840, 375, 390));
+        Label4[k] = boxedLabel(this, arrayName("Label4", k), twips(rondeLinks[k], 840, 375, 390));
         Label4[k]->setFont(timesBold(18));
         Label4[k]->setText(QString::number(k));
         Label4[k]->hide();
     }
     for (int k = 2; k <= 4; ++k) {
         Label5[k] = new QLabel(QStringLiteral("+"), this);
-        Label5[k]->setObjectName(controlName("Label5", k));
+        Label5[k]->setObjectName(arrayName("Label5", k));
         Label5[k]->setFont(timesBold(15.75));
         Label5[k]->move(px(plusLinks[k]), px(840));
         Label5[k]->adjustSize();
@@ -293,12 +269,8 @@ void frmStand::buildControls()
     QFont vet = font();
     vet.setBold(true);
     Label7->setFont(vet);
-    Command2 = new QPushButton(QStringLiteral("?"), Frame1);
-    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2 = helpButton(QStringLiteral("Command2"), Frame1);
     Command2->setGeometry(twips(3255, 315, 330, 330));
-    QFont times12 = timesBold(12);
-    Command2->setFont(times12);
-    Command2->setCursor(Qt::WhatsThisCursor);
     connect(Command2, &QPushButton::clicked, this, [this] { runGuarded([this] { Command2_Click(); }); });
 
     Frame2 = new QGroupBox(QStringLiteral(" Hoogste serie "), this);
@@ -338,24 +310,11 @@ void frmStand::Form_Load()
 
 void frmStand::Form_Unload()
 {
-    if (m_unloaded)
-        return;
-    m_unloaded = true;
     link::setCheckMark(QStringLiteral("mnuOverzichtenStand"), false);
-    for (const char *item : {"mnuOverzichtenMatrix", "mnuOverzichtenSpeler", "mnuOverzichtenDatum"})
-        if (QAction *a = link::menuItem(QString::fromLatin1(item)))
-            a->setEnabled(true);
-    if (QAction *b = link::toolButton(QStringLiteral("But09")))
-        b->setChecked(false);
-    if (QAction *b = link::toolButton(QStringLiteral("But10")))
-        b->setEnabled(true);
+    enableMenuItems({"mnuOverzichtenMatrix", "mnuOverzichtenSpeler", "mnuOverzichtenDatum"});
+    raiseToolButton(QStringLiteral("But09"));
+    enableToolButtons({"But10"});
     link::BlokkeerMenu(5, false);
-}
-
-void frmStand::closeEvent(QCloseEvent *event)
-{
-    runGuarded([this] { Form_Unload(); });
-    event->accept();
 }
 
 void frmStand::keyPressEvent(QKeyEvent *event)
@@ -376,12 +335,12 @@ void frmStand::Toolbar1_ButtonClick(const QString &key)
     } else if (key == QLatin1String("But04")) {
         PrintStand(shownStandings());
     } else if (key == QLatin1String("But05")) {
-        toonHelp(kHelpHtml);
+        showHelp(kHelpHtml);
     } else if (key == QLatin1String("But07")) {
         frmHTML voorbeeld(shownStandings(), this);
         platform().modal->exec(&voorbeeld);
     } else if (key == QLatin1String("But17")) {
-        toonHelp(kHelpStand);
+        showHelp(kHelpStand);
     } else {
         for (int k = 1; k <= 4; ++k) {
             if (rondeKnop[k]->objectName() != key)
@@ -427,7 +386,7 @@ void frmStand::Combo1_Click()
 
 void frmStand::Command2_Click()
 {
-    toonHelp(kHelpGemiddelde);
+    showHelp(kHelpGemiddelde);
 }
 
 qint16 frmStand::RondeMasker()
@@ -529,32 +488,6 @@ ShownStandings frmStand::shownStandings() const
     s.hoogsteSerie = Label9->text();
     s.matchpunten = bStandMatchpunten;
     return s;
-}
-
-bool frmStand::spelersBestandAanwezig()
-{
-    if (BestandBestaat(spelersPad()))
-        return true;
-    msgBox(kSpelersbestandWeg, MsgButtons::OK, MsgIcon::Critical, sMeldingTitel);
-    return false;
-}
-
-void frmStand::toonHelp(const QString &tekst)
-{
-    sHelpTekst = tekst;
-    link::ToonHelp();
-}
-
-void frmStand::runGuarded(const std::function<void()> &handler)
-{
-    try {
-        handler();
-    } catch (const AppError &e) {
-        link::ToonFoutmelding(e.number(), e.description(), e.source(), QStringLiteral("form"), kPlaats);
-    } catch (const std::exception &e) {
-        link::ToonFoutmelding(51, QString::fromLocal8Bit(e.what()), QStringLiteral("Stootwerk"),
-                              QStringLiteral("form"), kPlaats);
-    }
 }
 
 } // namespace sw

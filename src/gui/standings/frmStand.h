@@ -1,8 +1,8 @@
 #pragma once
 
+#include "shell/WorkingWindow.h"
 #include "standings/HtmlExport.h"
 
-#include <QWidget>
 #include <array>
 #include <functional>
 
@@ -24,7 +24,7 @@ struct Standings;
 // and exports them as HTML, both from what the list shows. Closing it however it happens runs
 // Form_Unload once, which gives the main window back its overview commands and lifts the lock of
 // window group 5.
-class frmStand : public QWidget
+class frmStand : public WorkingWindow
 {
     Q_OBJECT
 
@@ -43,14 +43,13 @@ class frmStand : public QWidget
     static constexpr int kOuterWidth = 14400 / 15;
     static constexpr int kOuterHeight = 9255 / 15;
 
-  protected:
-    void closeEvent(QCloseEvent *event) override;
+protected:
     void keyPressEvent(QKeyEvent *event) override;
 
   private:
     void buildControls();
     void Form_Load();
-    void Form_Unload();
+    void Form_Unload() override;
     void Toolbar1_ButtonClick(const QString &key);
     void Toolbar1_ButtonMenuClick(const QString &key);
     void Combo1_Click();
@@ -61,11 +60,6 @@ class frmStand : public QWidget
     void BerekenEnToon();
     void ToonStand(const Standings &stand);
     void WisStand();
-    bool spelersBestandAanwezig();
-    void toonHelp(const QString &tekst);
-    void runGuarded(const std::function<void()> &handler);
-
-    bool m_unloaded = false;
 
     QToolBar *Toolbar1 = nullptr;
     std::array<QAction *, 5> rondeKnop{}; // 1 to 4: "But09" to "But12"
