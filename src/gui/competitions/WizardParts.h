@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Prompts.h"
+#include "shell/WindowParts.h"
 #include "shell/WorkingWindow.h"
 
 #include <QLineEdit>

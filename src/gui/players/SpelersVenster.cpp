@@ -4,14 +4,13 @@
 #include "players/SpelersBestand.h"
 #include "records/Speler.h"
 #include "shell/ModStootwerk.h"
-#include "shell/Prompts.h"
+#include "shell/WindowParts.h"
 #include "shell/ShellLink.h"
 
 #include <QAction>
 #include <QCollator>
 #include <QHeaderView>
 #include <QLocale>
-#include <QStyle>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -81,23 +80,6 @@ void voegSpelerRijToe(QTreeWidget *lijst, const Speler &s)
                                         s.Kadrist == -1 ? QStringLiteral("Kadrist") : QString()}));
 }
 
-QToolBar *maakWerkbalk(QWidget *parent, const QList<Knop> &knoppen,
-                       const std::function<void(const QString &key)> &onClick)
-{
-    auto *balk = new QToolBar(parent);
-    balk->setObjectName(QStringLiteral("Toolbar1"));
-    balk->setIconSize(QSize(20, 20));
-    balk->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    for (const Knop &k : knoppen) {
-        QAction *a = balk->addAction(
-            parent->style()->standardIcon(static_cast<QStyle::StandardPixmap>(k.standardIcon)), k.caption);
-        a->setObjectName(k.key);
-        a->setToolTip(k.caption);
-        QObject::connect(a, &QAction::triggered, parent, [onClick, key = k.key] { onClick(key); });
-    }
-    return balk;
-}
-
 void vulSpelersLijst(QTreeWidget *lijst)
 {
     for (const Speler &s : alleSpelers())
@@ -130,14 +112,14 @@ PlayersWindow::PlayersWindow(const QString &objectName, const QString &caption, 
     setFont(QFont(QStringLiteral("Arial"), 8));
 }
 
-QVBoxLayout *PlayersWindow::buildFrame(const QList<Knop> &knoppen)
+QVBoxLayout *PlayersWindow::buildFrame(std::initializer_list<ToolbarButton> buttons)
 {
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(4, 0, 4, 4);
     outer->setSpacing(4);
-    outer->addWidget(maakWerkbalk(this, knoppen, [this](const QString &key) {
-        runGuarded([this, key] { Toolbar1_ButtonClick(key); });
-    }));
+    outer->addWidget(makeToolbar(
+        this, buttons, [this](const QString &key) { runGuarded([this, key] { Toolbar1_ButtonClick(key); }); },
+        Qt::ToolButtonTextUnderIcon));
     return outer;
 }
 

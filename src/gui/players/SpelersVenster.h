@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/WindowParts.h"
 #include "shell/WorkingWindow.h"
 
 #include <QList>
@@ -7,7 +8,6 @@
 #include <QStringList>
 #include <functional>
 
-class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QVBoxLayout;
@@ -41,15 +41,6 @@ qint32 nummerVan(const QTreeWidgetItem *rij);
 // A row of a players list: "Nr", "Naam", "VL", "Bijzonderheden".
 void voegSpelerRijToe(QTreeWidget *lijst, const Speler &s);
 
-// A toolbar along the top with buttons by key; a click calls onClick with the key.
-struct Knop {
-    QString key;
-    QString caption;
-    int standardIcon; // QStyle::StandardPixmap
-};
-QToolBar *maakWerkbalk(QWidget *parent, const QList<Knop> &knoppen,
-                       const std::function<void(const QString &key)> &onClick);
-
 // Every player of the loaded competition as a row, sorted on the name.
 void vulSpelersLijst(QTreeWidget *lijst);
 
@@ -71,7 +62,7 @@ protected:
 
     // The window's layout with a toolbar of these buttons along the top; a click on one goes to
     // Toolbar1_ButtonClick with its key.
-    QVBoxLayout *buildFrame(const QList<spelersvenster::Knop> &knoppen);
+    QVBoxLayout *buildFrame(std::initializer_list<ToolbarButton> buttons);
     virtual void Toolbar1_ButtonClick(const QString &key) = 0;
 
     // A click on a column header of the list goes to the handler with the column, 1-based.

@@ -6,7 +6,7 @@
 #include "players/SpelersBestand.h"
 #include "players/SpelersVenster.h"
 #include "shell/ModStootwerk.h"
-#include "shell/Prompts.h"
+#include "shell/WindowParts.h"
 #include "shell/TeMakenCaramboles.h"
 
 #include <QGroupBox>
@@ -85,8 +85,8 @@ frmKoppelen *frmKoppelen::open()
 void frmKoppelen::buildControls()
 {
     QVBoxLayout *outer =
-        buildFrame({{QStringLiteral("But02"), QStringLiteral("Sluiten"), QStyle::SP_DialogCloseButton},
-                    {QStringLiteral("But04"), QStringLiteral("Help"), QStyle::SP_MessageBoxQuestion}});
+        buildFrame({{"But02", "Sluiten", QStyle::SP_DialogCloseButton},
+                    {"But04", "Help", QStyle::SP_MessageBoxQuestion}});
 
     auto *row = new QHBoxLayout;
     row->setSpacing(6);

@@ -4,7 +4,7 @@
 #include "players/SpelersBestand.h"
 #include "players/SpelersVenster.h"
 #include "shell/ModStootwerk.h"
-#include "shell/Prompts.h"
+#include "shell/WindowParts.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -60,8 +60,8 @@ frmOntkoppelen *frmOntkoppelen::open()
 void frmOntkoppelen::buildControls()
 {
     QVBoxLayout *outer =
-        buildFrame({{QStringLiteral("But02"), QStringLiteral("Sluiten"), QStyle::SP_DialogCloseButton},
-                    {QStringLiteral("But04"), QStringLiteral("Help"), QStyle::SP_MessageBoxQuestion}});
+        buildFrame({{"But02", "Sluiten", QStyle::SP_DialogCloseButton},
+                    {"But04", "Help", QStyle::SP_MessageBoxQuestion}});
 
     auto *frame = new QGroupBox(QStringLiteral(" Overzicht spelers, aan competitie gekoppeld "), this);
     frame->setObjectName(QStringLiteral("Frame1"));

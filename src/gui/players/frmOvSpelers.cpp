@@ -9,7 +9,7 @@
 #include "results/UitslagenBestand.h"
 #include "shell/ModStootwerk.h"
 #include "shell/PrintPaginaKop.h"
-#include "shell/Prompts.h"
+#include "shell/WindowParts.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -78,9 +78,9 @@ frmOvSpelers *frmOvSpelers::open()
 void frmOvSpelers::buildControls()
 {
     QVBoxLayout *outer =
-        buildFrame({{QStringLiteral("But02"), QStringLiteral("Sluiten"), QStyle::SP_DialogCloseButton},
-                    {QStringLiteral("But03"), QStringLiteral("Lijst printen"), QStyle::SP_FileIcon},
-                    {QStringLiteral("But05"), QStringLiteral("Help"), QStyle::SP_MessageBoxQuestion}});
+        buildFrame({{"But02", "Sluiten", QStyle::SP_DialogCloseButton},
+                    {"But03", "Lijst printen", QStyle::SP_FileIcon},
+                    {"But05", "Help", QStyle::SP_MessageBoxQuestion}});
 
     auto *frame = new QGroupBox(QStringLiteral(" Kies ronde "), this);
     frame->setObjectName(QStringLiteral("Frame1"));

@@ -8,10 +8,9 @@
 #include "results/UitslagenBestand.h"
 #include "shell/FixedMath.h"
 #include "shell/ModStootwerk.h"
-#include "shell/Prompts.h"
+#include "shell/WindowParts.h"
 #include "shell/ShellLink.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCollator>
@@ -264,20 +263,10 @@ void frmInvoer::buildControls()
     outer->setSpacing(4);
 
     // Toolbar.
-    Toolbar1 = new QToolBar(this);
-    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-    Toolbar1->setIconSize(QSize(20, 20));
-    Toolbar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    QAction *but02 =
-        Toolbar1->addAction(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Sluiten"));
-    but02->setObjectName(QStringLiteral("But02"));
-    QAction *but04 =
-        Toolbar1->addAction(style()->standardIcon(QStyle::SP_MessageBoxQuestion), QStringLiteral("Help"));
-    but04->setObjectName(QStringLiteral("But04"));
-    connect(but02, &QAction::triggered, this,
-            [this] { runGuarded([this] { Toolbar1_ButtonClick(QStringLiteral("But02")); }); });
-    connect(but04, &QAction::triggered, this,
-            [this] { runGuarded([this] { Toolbar1_ButtonClick(QStringLiteral("But04")); }); });
+    Toolbar1 = makeToolbar(
+        this, {{"But02", "Sluiten", QStyle::SP_DialogCloseButton}, {"But04", "Help", QStyle::SP_MessageBoxQuestion}},
+        [this](const QString &key) { runGuarded([this, key] { Toolbar1_ButtonClick(key); }); },
+        Qt::ToolButtonTextUnderIcon);
     outer->addWidget(Toolbar1);
 
     auto *columns = new QHBoxLayout;

@@ -32,11 +32,6 @@ void WorkingWindow::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-QString arrayName(const char *base, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(index);
-}
-
 void closeWorkingWindow(QWidget *window)
 {
     if (auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget()))

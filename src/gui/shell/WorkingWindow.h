@@ -53,9 +53,6 @@ template <class W> W *showWorkingWindow(W *window)
     return window;
 }
 
-// "Option1(3)", "Command1(12)": the name of a member of a control array.
-QString arrayName(const char *base, int index);
-
 // Closes a working window, and its frame when it sits in one, so that no empty frame remains.
 void closeWorkingWindow(QWidget *window);
 

@@ -1,16 +1,14 @@
 #include "shell/frmBackUp.h"
 
 #include "platform/MessageService.h"
-#include "records/AppError.h"
 #include "records/Fields.h"
 #include "shell/Backup.h"
 #include "shell/ModStootwerk.h"
 #include "shell/ShellLink.h"
+#include "shell/WindowParts.h"
 #include "shell/Zip.h"
 #include "widgets/FolderBrowser.h"
 
-#include <QAction>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -19,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStyle>
@@ -104,35 +101,15 @@ const QString kHelpBeide =
         "de laatste versie. Click dan op de naam van het bestand van uw keuze in de lijst en die naam "
         "wordt dan als naam van uw backupbestand aangehouden.");
 
-const QString kPlaats = QStringLiteral("frmBackUp");
-
 // --- Look ---
 
 constexpr int kClientWidth = frmBackUp::kOuterWidth - 2 * 4;
 constexpr int kClientHeight = frmBackUp::kOuterHeight - 2 * 4 - 26;
 
-QString controlName(const char *base, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(index);
-}
-
-void enableMenu(const char *name)
-{
-    if (QAction *a = link::menuItem(QString::fromLatin1(name)))
-        a->setEnabled(true);
-}
-
-void enableButton(const char *key)
-{
-    if (QAction *a = link::toolButton(QString::fromLatin1(key)))
-        a->setEnabled(true);
-}
-
 } // namespace
 
-frmBackUp::frmBackUp(QWidget *parent) : QWidget(parent)
+frmBackUp::frmBackUp(QWidget *parent) : WorkingWindow(QStringLiteral("frmBackUp"), parent)
 {
-    setObjectName(QStringLiteral("frmBackUp"));
     setAttribute(Qt::WA_DeleteOnClose);
     m_soort = iBackupSoort == kBackupCompetitie ? kBackupCompetitie : kBackupLeden;
     m_zip = new Zip(this);
@@ -143,14 +120,12 @@ frmBackUp::frmBackUp(QWidget *parent) : QWidget(parent)
 frmBackUp::~frmBackUp()
 {
     // A window deleted without being closed still gives the main window back what it took.
-    runGuarded([this] { Form_Unload(); });
+    unloadOnce();
 }
 
 frmBackUp *frmBackUp::toon()
 {
-    auto *window = new frmBackUp;
-    link::toonWerkvenster(window);
-    return window;
+    return showWorkingWindow(new frmBackUp);
 }
 
 void frmBackUp::buildControls()
@@ -161,26 +136,14 @@ void frmBackUp::buildControls()
     outer->setSpacing(3);
 
     // Toolbar.
-    Toolbar1 = new QToolBar(this);
-    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-    Toolbar1->setIconSize(QSize(20, 20));
-    const std::pair<QStyle::StandardPixmap, const char *> buttons[] = {
-        {QStyle::SP_DialogCloseButton, "Sluiten"}, {QStyle::SP_MessageBoxQuestion, "Help"}};
-    const char *const keys[] = {"But02", "But04"};
-    for (int i = 0; i < 2; ++i) {
-        const QString key = QString::fromLatin1(keys[i]);
-        QAction *a = Toolbar1->addAction(style()->standardIcon(buttons[i].first),
-                                         QString::fromLatin1(buttons[i].second));
-        a->setObjectName(key);
-        a->setToolTip(QString::fromLatin1(buttons[i].second));
-        connect(a, &QAction::triggered, this,
-                [this, key] { runGuarded([=, this] { Toolbar1_ButtonClick(key); }); });
-    }
+    Toolbar1 = makeToolbar(
+        this, {{"But02", "Sluiten", QStyle::SP_DialogCloseButton}, {"But04", "Help", QStyle::SP_MessageBoxQuestion}},
+        [this](const QString &key) { runGuarded([this, key] { Toolbar1_ButtonClick(key); }); });
     outer->addWidget(Toolbar1);
 
     for (int i = 0; i < 6; ++i) {
         Label2[i] = new QLabel(this);
-        Label2[i]->setObjectName(controlName("Label2", i));
+        Label2[i]->setObjectName(arrayName("Label2", i));
     }
 
     // The frame where the backup is described.
@@ -318,43 +281,25 @@ void frmBackUp::Form_Load()
 
 void frmBackUp::Form_Unload()
 {
-    if (m_unloaded)
-        return;
-    m_unloaded = true;
     if (m_soort == kBackupCompetitie) {
         link::setCheckMark(QStringLiteral("mnuBestandBackup"), false);
-        for (const char *item :
-             {"mnuBestandSluiten", "mnuUitslagen", "mnuOverzichten", "mnuSpelers", "mnuMoyenne"})
-            enableMenu(item);
-        if (QAction *a = link::toolButton(QStringLiteral("But04")))
-            a->setChecked(false);
-        for (const char *key : {"But08", "But09", "But10"})
-            enableButton(key);
+        enableMenuItems({"mnuBestandSluiten", "mnuUitslagen", "mnuOverzichten", "mnuSpelers", "mnuMoyenne"});
+        raiseToolButton(QStringLiteral("But04"));
+        enableToolButtons({"But08", "But09", "But10"});
         link::BlokkeerMenu(1, false);
         return;
     }
     // The members backup took no lock: it switched the items itself.
     link::setCheckMark(QStringLiteral("mnuLedenBackup"), false);
-    for (const char *item :
-         {"mnuBestand", "mnuLedenNieuw", "mnuLedenWijzig", "mnuLedenDelete", "mnuLedenOverzicht",
-          "mnuLedenEtiket", "mnuLedenRestore", "mnuDisciplines", "mnuDiversen"})
-        enableMenu(item);
-    for (const char *key : {"But02", "But06", "But12"})
-        enableButton(key);
+    enableMenuItems({"mnuBestand", "mnuLedenNieuw", "mnuLedenWijzig", "mnuLedenDelete", "mnuLedenOverzicht",
+                     "mnuLedenEtiket", "mnuLedenRestore", "mnuDisciplines", "mnuDiversen"});
+    enableToolButtons({"But02", "But06", "But12"});
     if (bCompetitieGeladen) {
-        for (const char *item : {"mnuUitslagen", "mnuOverzichten", "mnuSpelers", "mnuMoyenne"})
-            enableMenu(item);
-        for (const char *key : {"But04", "But08", "But09", "But10"})
-            enableButton(key);
+        enableMenuItems({"mnuUitslagen", "mnuOverzichten", "mnuSpelers", "mnuMoyenne"});
+        enableToolButtons({"But04", "But08", "But09", "But10"});
     } else {
-        enableButton("But03");
+        enableToolButtons({"But03"});
     }
-}
-
-void frmBackUp::closeEvent(QCloseEvent *event)
-{
-    runGuarded([this] { Form_Unload(); });
-    event->accept();
 }
 
 void frmBackUp::keyPressEvent(QKeyEvent *event)
@@ -386,8 +331,7 @@ void frmBackUp::Toolbar1_ButtonClick(const QString &key)
     if (key == QLatin1String("But02")) {
         closeWindow();
     } else if (key == QLatin1String("But04")) {
-        sHelpTekst = (m_soort == kBackupCompetitie ? kHelpCompetitie : kHelpLeden) + kHelpBeide;
-        link::ToonHelp();
+        showHelp((m_soort == kBackupCompetitie ? kHelpCompetitie : kHelpLeden) + kHelpBeide);
     }
 }
 
@@ -412,13 +356,9 @@ void frmBackUp::Command1_Click()
         Text1->setFocus();
         return;
     }
-    if (BestandBestaat(job.archive)) {
-        iAntwoord = static_cast<qint16>(
-            msgBox(kOverschrijven, MsgButtons::YesNo, MsgIcon::Information, sMeldingTitel, 2));
-        // The old archive stays until the new one is complete and takes its place.
-        if (iAntwoord != Answer::Yes)
-            return;
-    }
+    // The old archive stays until the new one is complete and takes its place.
+    if (BestandBestaat(job.archive) && !askYesNo(kOverschrijven, MsgIcon::Information, 2))
+        return;
     Label2[5]->show();
     ProgressBar1->show();
     const int result = runBackup(*m_zip, job);
@@ -428,24 +368,6 @@ void frmBackUp::Command1_Click()
     }
     msgBox(kGelukt, MsgButtons::OK, MsgIcon::Information, QStringLiteral("Gereed"));
     closeWindow();
-}
-
-void frmBackUp::closeWindow()
-{
-    // Inside its frame the window closes with the frame, so that no empty frame is left behind.
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
-        sub->close();
-    else
-        close();
-}
-
-void frmBackUp::runGuarded(const std::function<void()> &handler)
-{
-    try {
-        handler();
-    } catch (const AppError &e) {
-        link::ToonFoutmelding(e.number(), e.description(), e.source(), QStringLiteral("form"), kPlaats);
-    }
 }
 
 } // namespace sw

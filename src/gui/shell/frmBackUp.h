@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QWidget>
+#include "shell/WorkingWindow.h"
+
 #include <array>
-#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -21,7 +21,7 @@ class BackupNameValidator;
 // file (any other value), under a name the user types, in a folder the user picks. The command
 // that opens it sets iBackupSoort first; the window keeps that kind until it closes. Closing it,
 // however it happens, runs Form_Unload once, which gives the main window its commands back.
-class frmBackUp : public QWidget
+class frmBackUp : public WorkingWindow
 {
     Q_OBJECT
 
@@ -40,22 +40,18 @@ class frmBackUp : public QWidget
     FolderBrowser *folderBrowser() const { return m_browser; }
 
   protected:
-    void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
     void buildControls();
     void Form_Load();
-    void Form_Unload();
+    void Form_Unload() override;
     void File1_Click(const QString &fileName);
     void Command1_Click();
     void Toolbar1_ButtonClick(const QString &key);
-    void closeWindow();
-    void runGuarded(const std::function<void()> &handler);
 
     qint16 m_soort = 1;
-    bool m_unloaded = false;
 
     Zip *m_zip = nullptr;
     FolderBrowser *m_browser = nullptr; // Drive1, Dir1 and File1

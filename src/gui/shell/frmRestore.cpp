@@ -2,14 +2,14 @@
 
 #include "platform/MessageService.h"
 #include "platform/Services.h"
-#include "records/AppError.h"
 #include "shell/Backup.h"
+#include "shell/ErrorReport.h"
 #include "shell/ModStootwerk.h"
 #include "shell/ShellLink.h"
+#include "shell/WindowParts.h"
 #include "shell/Zip.h"
 #include "widgets/FolderBrowser.h"
 
-#include <QAction>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -81,8 +81,6 @@ const QString kHelpLeden =
         "Let op: Als er in de door u gekozen map een (oud) ledenbestand staat, dan wordt dit bestand "
         "overschreven ! (meestal zal dat met een Restore ook de bedoeling zijn).");
 
-const QString kPlaats = QStringLiteral("frmRestore");
-
 // --- Look ---
 
 constexpr int kFrame = 2 * 4;
@@ -133,21 +131,9 @@ void frmRestore::buildControls()
     outer->setContentsMargins(4, 0, 4, 4);
     outer->setSpacing(3);
 
-    Toolbar1 = new QToolBar(this);
-    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-    Toolbar1->setIconSize(QSize(20, 20));
-    const std::pair<QStyle::StandardPixmap, const char *> buttons[] = {
-        {QStyle::SP_DialogCloseButton, "Sluiten"}, {QStyle::SP_MessageBoxQuestion, "Help"}};
-    const char *const keys[] = {"But02", "But04"};
-    for (int i = 0; i < 2; ++i) {
-        const QString key = QString::fromLatin1(keys[i]);
-        QAction *a = Toolbar1->addAction(style()->standardIcon(buttons[i].first),
-                                         QString::fromLatin1(buttons[i].second));
-        a->setObjectName(key);
-        a->setToolTip(QString::fromLatin1(buttons[i].second));
-        connect(a, &QAction::triggered, this,
-                [this, key] { runGuarded([=, this] { Toolbar1_ButtonClick(key); }); });
-    }
+    Toolbar1 = makeToolbar(
+        this, {{"But02", "Sluiten", QStyle::SP_DialogCloseButton}, {"But04", "Help", QStyle::SP_MessageBoxQuestion}},
+        [this](const QString &key) { runGuarded([this, key] { Toolbar1_ButtonClick(key); }); });
     outer->addWidget(Toolbar1);
 
     auto *frames = new QHBoxLayout;
@@ -271,8 +257,7 @@ void frmRestore::Toolbar1_ButtonClick(const QString &key)
     if (key == QLatin1String("But02")) {
         done(QDialog::Rejected);
     } else if (key == QLatin1String("But04")) {
-        sHelpTekst = m_soort == kBackupCompetitie ? kHelpCompetitie : kHelpLeden;
-        link::ToonHelp();
+        showHelp(m_soort == kBackupCompetitie ? kHelpCompetitie : kHelpLeden);
     }
 }
 
@@ -292,9 +277,7 @@ void frmRestore::Command1_Click()
     RestorePlan plan;
     int result = planRestore(*m_zip, m_soort, bronMap + archief, m_doel->folder(), plan);
     if (result == ZipResult::Success && !plan.otherCompetition.isEmpty()) {
-        iAntwoord = static_cast<qint16>(msgBox(andereCompetitieVraag(plan.otherCompetition),
-                                               MsgButtons::YesNo, MsgIcon::Exclamation, sMeldingTitel, 2));
-        if (iAntwoord != Answer::Yes)
+        if (!askYesNo(andereCompetitieVraag(plan.otherCompetition), MsgIcon::Exclamation, 2))
             return;
     }
     if (result == ZipResult::Success)
@@ -309,9 +292,7 @@ void frmRestore::Command1_Click()
         done(QDialog::Accepted);
         return;
     }
-    iAntwoord = static_cast<qint16>(
-        msgBox(kNuOpenen, MsgButtons::YesNo, MsgIcon::Information, QStringLiteral("Gereed"), 1));
-    if (iAntwoord != Answer::Yes) {
+    if (!askYesNo(kNuOpenen, MsgIcon::Information, 1, QStringLiteral("Gereed"))) {
         done(QDialog::Accepted);
         return;
     }
@@ -338,11 +319,7 @@ void frmRestore::openRestored(const RestorePlan &plan)
 
 void frmRestore::runGuarded(const std::function<void()> &handler)
 {
-    try {
-        handler();
-    } catch (const AppError &e) {
-        link::ToonFoutmelding(e.number(), e.description(), e.source(), QStringLiteral("form"), kPlaats);
-    }
+    guarded(objectName(), handler);
 }
 
 } // namespace sw

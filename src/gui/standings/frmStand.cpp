@@ -5,7 +5,7 @@
 #include "players/SpelersVenster.h"
 #include "shell/FixedMath.h"
 #include "shell/ModStootwerk.h"
-#include "shell/Prompts.h"
+#include "shell/WindowParts.h"
 #include "shell/ShellLink.h"
 #include "standings/BerekenStand.h"
 #include "standings/StandIcons.h"

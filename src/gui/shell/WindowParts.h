@@ -4,15 +4,22 @@
 #include "shell/ModStootwerk.h"
 
 #include <QString>
+#include <QStyle>
+#include <functional>
 #include <initializer_list>
 
 class QPushButton;
+class QToolBar;
 class QWidget;
 
+// Small pieces the windows share: their texts, help and questions, and controls they all have.
 namespace sw {
 
 // Lines of a message or help text, joined by CR LF.
 QString crlfLines(std::initializer_list<const char *> lines);
+
+// "Option1(3)", "Command1(12)": the name of a member of a control array.
+QString arrayName(const char *base, int index);
 
 // The help box with this text (kept in sHelpTekst, where the help box reads it).
 void showHelp(const QString &text);
@@ -23,5 +30,16 @@ bool askYesNo(const QString &text, MsgIcon icon, int defaultButton, const QStrin
 // A "?" button: Times New Roman bold, the arrow-and-question-mark pointer. Its size and place are
 // the window's.
 QPushButton *helpButton(const QString &objectName, QWidget *parent, int pointSize = 12);
+
+// A window's own toolbar, "Toolbar1": a button per entry, named by its key, with its caption as
+// tooltip; a click calls onClick with the key.
+struct ToolbarButton {
+    const char *key;
+    const char *caption;
+    QStyle::StandardPixmap icon;
+};
+QToolBar *makeToolbar(QWidget *parent, std::initializer_list<ToolbarButton> buttons,
+                      const std::function<void(const QString &key)> &onClick,
+                      Qt::ToolButtonStyle style = Qt::ToolButtonIconOnly);
 
 } // namespace sw

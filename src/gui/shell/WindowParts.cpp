@@ -1,0 +1,65 @@
+#include "shell/WindowParts.h"
+
+#include "shell/ShellLink.h"
+
+#include <QAction>
+#include <QFont>
+#include <QPushButton>
+#include <QStringList>
+#include <QToolBar>
+
+namespace sw {
+
+QString crlfLines(std::initializer_list<const char *> lines)
+{
+    QStringList out;
+    for (const char *line : lines)
+        out << QString::fromUtf8(line);
+    return out.join(QStringLiteral("\r\n"));
+}
+
+QString arrayName(const char *base, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(index);
+}
+
+void showHelp(const QString &text)
+{
+    sHelpTekst = text;
+    link::ToonHelp();
+}
+
+bool askYesNo(const QString &text, MsgIcon icon, int defaultButton, const QString &title)
+{
+    iAntwoord = static_cast<qint16>(msgBox(text, MsgButtons::YesNo, icon, title, defaultButton));
+    return iAntwoord == Answer::Yes;
+}
+
+QPushButton *helpButton(const QString &objectName, QWidget *parent, int pointSize)
+{
+    auto *b = new QPushButton(QStringLiteral("?"), parent);
+    b->setObjectName(objectName);
+    b->setFont(QFont(QStringLiteral("Times New Roman"), pointSize, QFont::Bold));
+    b->setCursor(Qt::WhatsThisCursor);
+    return b;
+}
+
+QToolBar *makeToolbar(QWidget *parent, std::initializer_list<ToolbarButton> buttons,
+                      const std::function<void(const QString &key)> &onClick, Qt::ToolButtonStyle style)
+{
+    auto *bar = new QToolBar(parent);
+    bar->setObjectName(QStringLiteral("Toolbar1"));
+    bar->setIconSize(QSize(20, 20));
+    bar->setToolButtonStyle(style);
+    for (const ToolbarButton &b : buttons) {
+        const QString key = QString::fromLatin1(b.key);
+        const QString caption = QString::fromUtf8(b.caption);
+        QAction *a = bar->addAction(parent->style()->standardIcon(b.icon), caption);
+        a->setObjectName(key);
+        a->setToolTip(caption);
+        QObject::connect(a, &QAction::triggered, parent, [onClick, key] { onClick(key); });
+    }
+    return bar;
+}
+
+} // namespace sw
