@@ -1,7 +1,5 @@
 #pragma once
 
-#include "records/AppError.h"
-#include "shell/ErrorReport.h"
 #include "shell/ShellLink.h"
 
 #include <QAction>
@@ -19,10 +17,8 @@ inline std::function<void(const QString &item, bool enabled)> setMenuEnabled = [
     if (QAction *a = link::menuItem(item))
         a->setEnabled(on);
 };
-inline std::function<void(const QString &item, bool checked)> setMenuChecked = [](const QString &item, bool on) {
-    if (QAction *a = link::menuItem(item))
-        a->setChecked(on);
-};
+inline std::function<void(const QString &item, bool checked)> setMenuChecked =
+    [](const QString &item, bool on) { link::setCheckMark(item, on); };
 
 // Buttons of the main toolbar by key ("But06").
 inline std::function<void(const QString &key, bool enabled)> setToolButtonEnabled = [](const QString &key,
@@ -43,9 +39,5 @@ inline std::function<void(qint16 iGroep, bool bBlokkeer)> BlokkeerMenu = [](qint
 
 // Shows sHelpTekst in the help box, modally.
 inline std::function<void()> ToonHelp = [] { link::ToonHelp(); };
-
-// The error report for a failure that ends a handler of the window named by sPlaats.
-inline std::function<void(const AppError &error, const QString &sPlaats)> ToonFoutmelding =
-    [](const AppError &error, const QString &sPlaats) { sw::ToonFoutmelding(error, QStringLiteral("form"), sPlaats); };
 
 } // namespace sw::LedenHooks

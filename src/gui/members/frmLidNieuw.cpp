@@ -6,8 +6,8 @@
 #include "members/NumericText.h"
 #include "platform/MessageService.h"
 #include "shell/ModStootwerk.h"
+#include "shell/WindowParts.h"
 
-#include <QCloseEvent>
 #include <QCollator>
 #include <QComboBox>
 #include <QGridLayout>
@@ -15,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -32,56 +31,48 @@ namespace {
 
 // --- Texts of the member window ---
 
-QString lines(std::initializer_list<const char *> parts)
-{
-    QStringList out;
-    for (const char *p : parts)
-        out << QString::fromUtf8(p);
-    return out.join(QStringLiteral("\r\n"));
-}
-
 const char *const kCaption[] = {"", "Nieuw lid invoeren", "Bestaand lid wijzigen",
                                 "Bestaand lid verwijderen"};
 const char *const kSaveCaption[] = {"", "Opslaan", "Wijzigen", "Verwijder"};
 const char *const kSaveToolTip[] = {"", "Gegevens nieuw lid opslaan", "Wijzigingen opslaan",
                                     "Gekozen lid verwijderen"};
 
-const QString kM1 = lines({"U moet een uniek (bonds)nummer toekennen aan elk lid dat u aanmaakt!"});
-const QString kM2 = lines({"U moet een uniek (bonds)nummer toekennen!"});
-const QString kM3 = lines({"Dit (bonds)nummer is al in gebruik!", "Kies een uniek nummer."});
-const QString kM4 = lines({"U moet een achternaam invullen !"});
-const QString kM5 = lines({"Als een speler als kadrist meedoet in een librecompetitie,",
-                           "moet u bij die kaderdiscipline een aantal te maken caramboles invoeren!"});
-const QString kM6 = lines({"Als een speler als kadrist meedoet in een librecompetitie,",
-                           "moet u bij die kaderdiscipline een moyenne invoeren!"});
-const QString kM7 = lines({"U hebt bij deze speler geen enkel moyenne ingevuld !",
-                           "dat betekent dat u dit lid niet aan een competitie kunt koppelen.",
-                           "Wilt u vóór het opslaan nog een moyenne invoeren ?"});
-const QString kM8 = lines({"Nieuw lid aangemaakt!"});
-const QString kM9 = lines({"U moet eerst een lid kiezen!"});
-const QString kM10 = lines(
+const QString kM1 = crlfLines({"U moet een uniek (bonds)nummer toekennen aan elk lid dat u aanmaakt!"});
+const QString kM2 = crlfLines({"U moet een uniek (bonds)nummer toekennen!"});
+const QString kM3 = crlfLines({"Dit (bonds)nummer is al in gebruik!", "Kies een uniek nummer."});
+const QString kM4 = crlfLines({"U moet een achternaam invullen !"});
+const QString kM5 = crlfLines({"Als een speler als kadrist meedoet in een librecompetitie,",
+                               "moet u bij die kaderdiscipline een aantal te maken caramboles invoeren!"});
+const QString kM6 = crlfLines({"Als een speler als kadrist meedoet in een librecompetitie,",
+                               "moet u bij die kaderdiscipline een moyenne invoeren!"});
+const QString kM7 = crlfLines({"U hebt bij deze speler geen enkel moyenne ingevuld !",
+                               "dat betekent dat u dit lid niet aan een competitie kunt koppelen.",
+                               "Wilt u vóór het opslaan nog een moyenne invoeren ?"});
+const QString kM8 = crlfLines({"Nieuw lid aangemaakt!"});
+const QString kM9 = crlfLines({"U moet eerst een lid kiezen!"});
+const QString kM10 = crlfLines(
     {"Gegevens gewijzigd!", "Let op: als dit lid als speler aan een competitie is gekoppeld,",
      "dan zijn de hier aangebrachte wijzigingen nog niet doorgevoerd in die competitie.",
      "Gebruik daarvoor het menu \"Spelersbeheer\" en dan \"Check op wijzigingen bij leden\".",
      "Bij wijziging van een (bonds)nummer moet u kiezen voor Spelersbeheer en dan (Bonds)nummer wijzigen."});
-const QString kM11 = lines({"Weet u het zeker ?"});
-const QString kM12 = lines(
+const QString kM11 = crlfLines({"Weet u het zeker ?"});
+const QString kM12 = crlfLines(
     {"Lid verwijderd!", "Let op: als het zojuist verwijderde lid als speler aan een competitie is gekoppeld,",
      "dan blijft dit lid als speler meedoen in die competitie.",
      "U wordt dringend aangeraden deze speler ook uit de competitie(s) te verwijderen !",
      "Gebruik daarvoor het menu \"Spelersbeheer\" en dan \"Spelers verwijderen uit competitie\"."});
 // The chosen member is no longer where it was chosen (the file changed behind the window's back).
-const QString kGekozenLidWeg = lines({"Het gekozen lid staat niet meer in het ledenbestand!",
-                                      "Kies het lid opnieuw; er is niets opgeslagen."});
+const QString kGekozenLidWeg = crlfLines({"Het gekozen lid staat niet meer in het ledenbestand!",
+                                          "Kies het lid opnieuw; er is niets opgeslagen."});
 
-const QString kHelpNummerNieuw = lines(
+const QString kHelpNummerNieuw = crlfLines(
     {"Elk lid moet een uniek nummer hebben. Het programma geeft automatisch het eerste beschikbare nummer, "
      "maar dat hoeft u niet over te nemen.",
      "U kunt hiervoor bijvoorbeeld het Bondsnummer van uw leden gebruiken, maar u kunt ook een zelf te "
      "kiezen "
      "nummer gebruiken, als het maar uniek is.",
      "Als u een nummer invoert dat al in gebruik is, krijgt u een waarschuwing; kies dan een ander nummer."});
-const QString kHelpNummerWijzig = lines(
+const QString kHelpNummerWijzig = crlfLines(
     {"U kunt het (bonds)nummer van een lid wijzigen, maar denk daarbij aan het volgende:",
      "1. Ook het nieuwe nummer moet uniek zijn; als dit nummer al in gebruik is, krijgt u een waarschuwing;",
      "2. Als dit lid aan een of meerdere competities is gekoppeld, dan moet u handmatig het (bonds)nummer "
@@ -94,12 +85,12 @@ const QString kHelpNummerWijzig = lines(
      "gewijzigd, gaat het falikant fout: het \"oude lid\" wordt dan gekoppeld aan het \"nieuwe lid\"! Wijzig "
      "dus "
      "eerst het (bonds)nummer van de speler, die aan een competitie is gekoppeld."});
-const QString kHelpExtra = lines(
+const QString kHelpExtra = crlfLines(
     {"Deze gegevens zijn optioneel; u hoeft ze niet in te voeren.",
      "Echter, als u straks gebruik maakt van de mogelijkheid om etiketten uit te draaien van uw leden, dan "
      "worden de velden naam, adres, postcode en woonplaats gebruikt op die etiketten.",
      "De overige gegevens kunt u oproepen en printen bij Overzicht leden."});
-const QString kHelpKadrist = lines(
+const QString kHelpKadrist = crlfLines(
     {"Er zijn nogal wat clubs die kadristen hebben die wel meedoen in de libre-competitie op de club.",
      "Als u voor zo'n kadrist de normale moyenne-formule zou toepassen, dan moet zo'n lid een bizar aantal "
      "caramboles maken.",
@@ -112,7 +103,7 @@ const QString kHelpKadrist = lines(
      "N.B. Speelt deze speler in een libre-competitie met een eigen libre-moyenne (moet u dan invoeren bij "
      "libre-klein of libre-groot) dan moet u kiezen voor \"nee\"; deze speler speelt dan gewoon mee in een "
      "libre-competitie met zijn eigen libre-moyenne."});
-const QString kHelpNieuw = lines(
+const QString kHelpNieuw = crlfLines(
     {"U kunt hier een nieuw lid toevoegen. Dit lid kunt u dan koppelen aan een aan te maken competitie.",
      "Let op 1: U kunt leden alleen koppelen aan een competitie als er voor de desbetreffende discipline een "
      "moyenne ingevuld is.",
@@ -126,20 +117,20 @@ const QString kHelpNieuw = lines(
      "desbetreffende kader-discipline.",
      "Let op 4: Heeft een kadrist een eigen libre-moyenne, vul die dan in bij het libre-moyenne en vink het "
      "vakje niet aan bij kadrist in libre-competitie."});
-const QString kHelpWijzigKnop = lines(
+const QString kHelpWijzigKnop = crlfLines(
     {"U kunt hier gegevens van reeds ingevoerde leden wijzigen.",
      "Let op: Als u een lid al aan een competitie hebt gekoppeld, dan blijven de gegevens van dit lid als "
      "speler van die competitie ongewijzigd! Wilt u die wijzigingen ook bij dit lid als speler bij een "
      "competitie wijzigen, kies dan in het menu \"SpelersBeheer\" op \"Check op wijzigingen bij leden\"; in "
      "sommige gevallen kunnen de wijzigingen als lid doorgevoerd worden bij dit lid als speler (niet altijd: "
      "als u het moyenne op 0 stelt, wordt die wijziging niet doorgevoerd bijvoorbeeld)."});
-const QString kHelpWijzigWerkbalk = lines(
+const QString kHelpWijzigWerkbalk = crlfLines(
     {"U kunt hier gegevens van reeds ingevoerde leden wijzigen.",
      "Let op: Als u een lid al aan een competitie hebt gekoppeld, dan blijven de gegevens van dit lid als "
      "speler van die competitie ongewijzigd! Wilt u die wijzigingen ook bij dit lid als speler bij een "
      "competitie wijzigen, kies dan in het menu \"SpelersBeheer\" op \"Check op wijzigingen bij leden\"; in "
      "sommige gevallen kunnen de wijzigingen als lid doorgevoerd worden bij dit lid als speler."});
-const QString kHelpVerwijderKnop = lines(
+const QString kHelpVerwijderKnop = crlfLines(
     {"U kunt hier een lid verwijderen.", "", "Belangrijke opmerking !!",
      "Als dit lid als speler aan een competitie is gekoppeld, dan wordt u dringend aangeraden die speler ook "
      "bij die competitie te verwijderen !",
@@ -148,7 +139,7 @@ const QString kHelpVerwijderKnop = lines(
      "lid het nummer krijgen van het zojuist vervallen lid (hoeft niet, maar het kan). De relatie tussen "
      "Leden "
      "en Spelers wordt dan verstoord."});
-const QString kHelpVerwijderWerkbalk = lines(
+const QString kHelpVerwijderWerkbalk = crlfLines(
     {"U kunt hier een lid verwijderen.",
      "Let op 1: Als dit lid aan een competitie is gekoppeld, dan blijft dit lid als speler aan die "
      "competitie "
@@ -167,8 +158,6 @@ const char *const kOptionCaption[7] = {"Neen",
 // The KadristDiscipline code of Option1(i).
 constexpr qint16 kKadristCode[7] = {0, 4, 5, 6, 10, 11, 12};
 
-const QString kPlaats = QStringLiteral("frmLidNieuw");
-
 // --- Look ---
 
 constexpr int kTwipsPerPixel = 15;
@@ -180,16 +169,10 @@ constexpr int kClientHeight = px(9255) - 2 * 4 - 26;
 
 QFont boxFont() { return QFont(QStringLiteral("Courier New"), 9); }
 
-QString controlName(const char *base, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(index);
-}
-
 } // namespace
 
-frmLidNieuw::frmLidNieuw(QWidget *parent) : QWidget(parent)
+frmLidNieuw::frmLidNieuw(QWidget *parent) : WorkingWindow(QStringLiteral("frmLidNieuw"), parent)
 {
-    setObjectName(QStringLiteral("frmLidNieuw"));
     m_mode = iLidModus;
     buildControls();
     runGuarded([this] { Form_Load(); });
@@ -198,7 +181,7 @@ frmLidNieuw::frmLidNieuw(QWidget *parent) : QWidget(parent)
 frmLidNieuw::~frmLidNieuw()
 {
     // A window deleted without being closed still gives the main window back what it took.
-    Form_Unload();
+    unloadOnce();
 }
 
 void frmLidNieuw::buildControls()
@@ -213,11 +196,8 @@ void frmLidNieuw::buildControls()
         e->setFixedWidth(charWidth * maxLength + 10);
         return e;
     };
-    auto helpButton = [&](int index, QWidget *parent) {
-        auto *b = new QPushButton(QStringLiteral("?"), parent);
-        b->setObjectName(controlName("Command1", index));
-        b->setFont(QFont(QStringLiteral("Times New Roman"), 12, QFont::Bold));
-        b->setCursor(Qt::WhatsThisCursor);
+    auto addHelpButton = [&](int index, QWidget *parent) {
+        QPushButton *b = helpButton(arrayName("Command1", index), parent);
         b->setFixedSize(24, 24);
         b->setAutoDefault(true);
         Command1[index] = b;
@@ -232,21 +212,11 @@ void frmLidNieuw::buildControls()
     outer->setSpacing(3);
 
     // Toolbar.
-    Toolbar1 = new QToolBar(this);
-    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-    Toolbar1->setIconSize(QSize(20, 20));
-    QAction *but02 =
-        Toolbar1->addAction(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Sluiten"));
-    but02->setObjectName(QStringLiteral("But02"));
-    but02->setToolTip(QStringLiteral("Sluiten"));
-    QAction *but04 =
-        Toolbar1->addAction(style()->standardIcon(QStyle::SP_MessageBoxQuestion), QStringLiteral("Help"));
-    but04->setObjectName(QStringLiteral("But04"));
-    but04->setToolTip(QStringLiteral("Help"));
-    connect(but02, &QAction::triggered, this,
-            [this] { runGuarded([this] { Toolbar1_ButtonClick(QStringLiteral("But02")); }); });
-    connect(but04, &QAction::triggered, this,
-            [this] { runGuarded([this] { Toolbar1_ButtonClick(QStringLiteral("But04")); }); });
+    Toolbar1 =
+        makeToolbar(this,
+                    {{"But02", "Sluiten", QStyle::SP_DialogCloseButton},
+                     {"But04", "Help", QStyle::SP_MessageBoxQuestion}},
+                    [this](const QString &key) { runGuarded([this, key] { Toolbar1_ButtonClick(key); }); });
     outer->addWidget(Toolbar1);
 
     // Tab strip with the frames "Verplicht" and "Extra".
@@ -285,7 +255,7 @@ void frmLidNieuw::buildControls()
         auto *nummerRij = new QHBoxLayout;
         nummerRij->setSpacing(6);
         nummerRij->addWidget(Text1);
-        nummerRij->addWidget(helpButton(0, frameVerplicht));
+        nummerRij->addWidget(addHelpButton(0, frameVerplicht));
         nummerRij->addStretch();
         g->addLayout(nummerRij, 1, 1, 1, 2);
         g->addWidget(label(QStringLiteral("Voorletters"), frameVerplicht), 2, 0);
@@ -315,7 +285,7 @@ void frmLidNieuw::buildControls()
             g->addWidget(edit, r, 1, Qt::AlignLeft);
             ++r;
         }
-        g->addWidget(helpButton(1, frameExtra), 0, 2, Qt::AlignRight);
+        g->addWidget(addHelpButton(1, frameExtra), 0, 2, Qt::AlignRight);
         g->setColumnStretch(1, 1);
     }
     outer->addWidget(TabStrip1);
@@ -330,7 +300,7 @@ void frmLidNieuw::buildControls()
         g->setVerticalSpacing(1);
         for (int i = 0; i <= 6; ++i) {
             Option1[i] = new QRadioButton(QString::fromLatin1(kOptionCaption[i]), frameKadrist);
-            Option1[i]->setObjectName(controlName("Option1", i));
+            Option1[i]->setObjectName(arrayName("Option1", i));
         }
         g->addWidget(Option1[0], 1, 0, 3, 1, Qt::AlignVCenter);
         g->addWidget(label(QStringLiteral("Bij libre klein:"), frameKadrist), 0, 1);
@@ -339,7 +309,7 @@ void frmLidNieuw::buildControls()
             g->addWidget(Option1[i], i, 1);
             g->addWidget(Option1[i + 3], i, 2);
         }
-        g->addWidget(helpButton(4, frameKadrist), 0, 3, 4, 1, Qt::AlignRight | Qt::AlignVCenter);
+        g->addWidget(addHelpButton(4, frameKadrist), 0, 3, 4, 1, Qt::AlignRight | Qt::AlignVCenter);
         g->setColumnStretch(3, 1);
     }
     outer->addWidget(frameKadrist);
@@ -361,8 +331,8 @@ void frmLidNieuw::buildControls()
         for (int d = 1; d <= 12; ++d) {
             const int row = (d - 1) % 6 + 1;
             const int c0 = d <= 6 ? 0 : 4;
-            Text10[d] = box(controlName("Text10", d), FieldEdit::Kind::Digits, 3, true, frameMoyenne);
-            Text11[d] = box(controlName("Text11", d), FieldEdit::Kind::Decimal, 6, true, frameMoyenne);
+            Text10[d] = box(arrayName("Text10", d), FieldEdit::Kind::Digits, 3, true, frameMoyenne);
+            Text11[d] = box(arrayName("Text11", d), FieldEdit::Kind::Decimal, 6, true, frameMoyenne);
             // One place wider than typing allows: a stored moyenne such as 12.3456 shows whole.
             Text11[d]->setFixedWidth(charWidth * 7 + 10);
             g->addWidget(label(rtrim(aDisciplineNaam(d)), frameMoyenne), row, c0);
@@ -380,7 +350,7 @@ void frmLidNieuw::buildControls()
     {
         auto *h = new QHBoxLayout(frameStootwerk);
         h->setContentsMargins(10, 2, 10, 6);
-        h->addWidget(helpButton(5, frameStootwerk));
+        h->addWidget(addHelpButton(5, frameStootwerk));
         h->addStretch();
         Command2 = new QPushButton(QStringLiteral("Cancel"), frameStootwerk);
         Command2->setObjectName(QStringLiteral("Command2"));
@@ -445,9 +415,6 @@ void frmLidNieuw::Form_Load()
 
 void frmLidNieuw::Form_Unload()
 {
-    if (m_unloaded)
-        return;
-    m_unloaded = true;
     const auto &enable = LedenHooks::setMenuEnabled;
     for (const char *item : {"mnuLedenBackup", "mnuLedenRestore", "mnuLedenEtiket", "mnuLedenOverzicht"})
         enable(QString::fromLatin1(item), true);
@@ -474,12 +441,6 @@ void frmLidNieuw::Form_Unload()
         break;
     }
     LedenHooks::BlokkeerMenu(2, false);
-}
-
-void frmLidNieuw::closeEvent(QCloseEvent *event)
-{
-    runGuarded([this] { Form_Unload(); });
-    event->accept();
 }
 
 void frmLidNieuw::keyPressEvent(QKeyEvent *event)
@@ -530,11 +491,7 @@ void frmLidNieuw::Command1_Click(int index)
 
 void frmLidNieuw::Command2_Click()
 {
-    // Inside its frame the window closes with the frame, so that no empty frame is left behind.
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
-        sub->close();
-    else
-        close();
+    closeWindow();
 }
 
 void frmLidNieuw::Combo3_Click()
@@ -599,14 +556,10 @@ void frmLidNieuw::saveNew()
     bool anyMoyenne = false;
     for (int d = 1; d <= 12; ++d)
         anyMoyenne = anyMoyenne || rLid.Moyenne(d) > 0;
-    if (!anyMoyenne) {
-        iAntwoord =
-            static_cast<qint16>(msgBox(kM7, MsgButtons::YesNo, MsgIcon::Information, sMeldingTitel, 1));
-        if (iAntwoord == Answer::Yes) {
-            TabStrip1->setCurrentIndex(0);
-            Text11[1]->setFocus();
-            return;
-        }
+    if (!anyMoyenne && askYesNo(kM7, MsgIcon::Information, 1)) {
+        TabStrip1->setCurrentIndex(0);
+        Text11[1]->setFocus();
+        return;
     }
     LedenBestand::append(rLid);
     msgBox(kM8, MsgButtons::OK, MsgIcon::Information, QStringLiteral("Gereed"));
@@ -651,8 +604,7 @@ void frmLidNieuw::saveDelete()
     const int recordNr = chosenRecord();
     if (recordNr == 0)
         return refuseStaleChoice();
-    iAntwoord = static_cast<qint16>(msgBox(kM11, MsgButtons::YesNo, MsgIcon::Critical, sMeldingTitel, 2));
-    if (iAntwoord != Answer::Yes)
+    if (!askYesNo(kM11, MsgIcon::Critical, 2))
         return;
     if (!LedenBestand::remove(recordNr))
         return refuseStaleChoice();
@@ -769,15 +721,6 @@ void frmLidNieuw::showHelp(const QString &text)
 {
     sHelpTekst = text;
     LedenHooks::ToonHelp();
-}
-
-void frmLidNieuw::runGuarded(const std::function<void()> &handler)
-{
-    try {
-        handler();
-    } catch (const AppError &e) {
-        LedenHooks::ToonFoutmelding(e, kPlaats);
-    }
 }
 
 } // namespace sw

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QWidget>
+#include "shell/WorkingWindow.h"
+
 #include <array>
-#include <functional>
 
 class QComboBox;
 class QGroupBox;
@@ -15,7 +15,6 @@ class QToolBar;
 
 namespace sw {
 
-class AppError;
 struct Lid;
 
 // The member window: add (iLidModus 1), change (2) or delete (3) members. The command that opens
@@ -23,7 +22,7 @@ struct Lid;
 // It is a working window for a QMdiSubWindow (fixed frame without minimise and maximise buttons,
 // at the top left of the area); closing it however it happens runs Form_Unload once, which hands
 // the members commands and the group lock back to the main window through LedenHooks.
-class frmLidNieuw : public QWidget
+class frmLidNieuw : public WorkingWindow
 {
     Q_OBJECT
 
@@ -35,14 +34,13 @@ class frmLidNieuw : public QWidget
     static constexpr int kOuterWidth = 6600 / 15;
     static constexpr int kOuterHeight = 9255 / 15;
 
-  protected:
-    void closeEvent(QCloseEvent *event) override;
+protected:
     void keyPressEvent(QKeyEvent *event) override;
 
   private:
     void buildControls();
     void Form_Load();
-    void Form_Unload();
+    void Form_Unload() override;
     void Combo3_Click();
     void Command1_Click(int index);
     void Command2_Click();
@@ -60,11 +58,9 @@ class frmLidNieuw : public QWidget
     void refuse(const QString &text, QWidget *focus);
     void refuseStaleChoice();
     void showHelp(const QString &text);
-    void runGuarded(const std::function<void()> &handler);
 
     int m_mode = 1;
     qint32 lGekozenNummer = 0;
-    bool m_unloaded = false;
 
     QToolBar *Toolbar1 = nullptr;
     QTabWidget *TabStrip1 = nullptr;
