@@ -1,7 +1,9 @@
 #include "members/frmLidNieuw.h"
 #include "members/LedenBestand.h"
 #include "members/LedenHooks.h"
+#include "shell/Hoofd.h"
 #include "shell/ModStootwerk.h"
+#include "shell/mdiHoofd.h"
 #include "support/TestEnv.h"
 
 #include <QAbstractItemView>
@@ -29,6 +31,9 @@ using sw::MsgIcon;
 namespace {
 
 const QString kTitel = QStringLiteral("Let op!");
+
+// The hook as the program has it, kept before a test replaces it.
+const auto kProgramSetMenuChecked = sw::LedenHooks::setMenuChecked;
 
 // A member record as the file holds it, with spare bytes that are not zero unless asked.
 QByteArray memberBytes(qint32 nummer, const QString &naam, bool spares = true)
@@ -661,6 +666,19 @@ TEST_F(LidFormTest, ClosingGivesTheMembersCommandsAndTheLockBack)
                 << "mode " << mode << " way " << static_cast<int>(how);
         }
     }
+}
+
+// In the main window a menu item shows a check box only while it carries its mark.
+TEST_F(LidFormTest, ClosingLeavesNoEmptyCheckBoxInTheMainWindowsMenu)
+{
+    sw::mdiHoofd window;
+    sw::LedenHooks::setMenuChecked = kProgramSetMenuChecked;
+    QAction *item = window.menuItem(QStringLiteral("mnuLedenNieuw"));
+    sw::setCheckMark(item, true);
+    open(1);
+    click(QStringLiteral("Command2"));
+    EXPECT_FALSE(item->isChecked());
+    EXPECT_FALSE(item->isCheckable());
 }
 
 TEST_F(LidFormTest, HelpButtonsShowTheTextOfTheirModeInTheHelpBox)
