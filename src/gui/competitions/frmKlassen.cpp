@@ -3,11 +3,10 @@
 #include "competitions/WizardParts.h"
 #include "platform/Printout.h"
 #include "platform/Services.h"
-#include "records/AppError.h"
+#include "shell/ErrorReport.h"
 #include "shell/ImageList.h"
 #include "shell/ModStootwerk.h"
 #include "shell/PrintPaginaKop.h"
-#include "shell/ShellLink.h"
 #include "shell/TeMakenCaramboles.h"
 
 #include <QAction>
@@ -243,8 +242,7 @@ void frmKlassen::Toolbar1_ButtonClick(const QString &key)
     } else if (key == QLatin1String("But03")) {
         printTables(m_soort);
     } else if (key == QLatin1String("But05")) {
-        sHelpTekst = m_soort == Soort::Normaal ? kHelpNormaal : kHelpRecreanten;
-        link::ToonHelp();
+        showHelp(m_soort == Soort::Normaal ? kHelpNormaal : kHelpRecreanten);
     }
 }
 
@@ -299,12 +297,7 @@ namespace {
 
 void runTableWindow(frmKlassen &window)
 {
-    try {
-        platform().modal->exec(&window);
-    } catch (const AppError &e) {
-        link::ToonFoutmelding(e.number(), e.description(), e.source(), QStringLiteral("form"),
-                              QStringLiteral("frmKlassen"));
-    }
+    guarded(QStringLiteral("frmKlassen"), [&window] { platform().modal->exec(&window); });
 }
 
 } // namespace

@@ -2,10 +2,11 @@
 
 #include "platform/MessageService.h"
 #include "platform/Services.h"
-#include "records/AppError.h"
+#include "shell/ErrorReport.h"
 #include "shell/LaatsteCompetitie.h"
 #include "shell/ModStootwerk.h"
 #include "shell/ShellLink.h"
+#include "shell/WindowParts.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -327,14 +328,12 @@ void frmIni::Command2_Click()
 
 void frmIni::Command3_Click()
 {
-    sHelpTekst = kHelp;
-    link::ToonHelp();
+    showHelp(kHelp);
 }
 
 void frmIni::Command4_Click()
 {
-    sHelpTekst = kStartersTip;
-    link::ToonHelp();
+    showHelp(kStartersTip);
 }
 
 void frmIni::done(int result)
@@ -359,11 +358,7 @@ void frmIni::Form_Unload()
 
 void frmIni::runGuarded(const std::function<void()> &handler)
 {
-    try {
-        handler();
-    } catch (const AppError &e) {
-        link::ToonFoutmelding(e.number(), e.description(), e.source(), QStringLiteral("form"), kPlaats);
-    }
+    guarded(kPlaats, handler);
 }
 
 } // namespace sw

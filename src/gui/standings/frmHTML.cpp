@@ -3,9 +3,10 @@
 #include "platform/MessageService.h"
 #include "platform/Services.h"
 #include "records/AppError.h"
+#include "shell/ErrorReport.h"
 #include "shell/FileOps.h"
 #include "shell/ModStootwerk.h"
-#include "shell/ShellLink.h"
+#include "shell/WindowParts.h"
 #include "standings/StandIcons.h"
 #include "standings/StandState.h"
 #include "standings/frmKleur.h"
@@ -175,10 +176,7 @@ void frmHTML::buildControls()
     kiesAchtergrond->move(64, 76);
     kiesAchtergrond->adjustSize();
 
-    Command3 = new QPushButton(QStringLiteral("?"), frame);
-    Command3->setObjectName(QStringLiteral("Command3"));
-    Command3->setFont(times(12, true));
-    Command3->setCursor(Qt::WhatsThisCursor);
+    Command3 = helpButton(QStringLiteral("Command3"), frame);
     Command3->setGeometry(300, 44, 30, 30);
 
     Command4 = new QPushButton(QStringLiteral("Cancel"), frame);
@@ -237,8 +235,7 @@ void frmHTML::Command2_Click()
 
 void frmHTML::Command3_Click()
 {
-    sHelpTekst = kHelpVoorbeeld;
-    link::ToonHelp();
+    showHelp(kHelpVoorbeeld);
 }
 
 void frmHTML::Command5_Click()
@@ -270,15 +267,7 @@ void frmHTML::Command5_Click()
 
 void frmHTML::runGuarded(const std::function<void()> &handler)
 {
-    try {
-        handler();
-    } catch (const AppError &e) {
-        link::ToonFoutmelding(e.number(), e.description(), e.source(), QStringLiteral("form"),
-                              QStringLiteral("frmHTML"));
-    } catch (const std::exception &e) {
-        link::ToonFoutmelding(51, QString::fromLocal8Bit(e.what()), QStringLiteral("Stootwerk"),
-                              QStringLiteral("form"), QStringLiteral("frmHTML"));
-    }
+    guarded(objectName(), handler);
 }
 
 } // namespace sw

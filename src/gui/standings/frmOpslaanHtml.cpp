@@ -2,8 +2,9 @@
 
 #include "platform/MessageService.h"
 #include "records/AppError.h"
+#include "shell/ErrorReport.h"
 #include "shell/ModStootwerk.h"
-#include "shell/ShellLink.h"
+#include "shell/WindowParts.h"
 #include "standings/HtmlExport.h"
 #include "standings/StandState.h"
 #include "widgets/FolderBrowser.h"
@@ -127,12 +128,7 @@ void frmOpslaanHtml::buildControls()
     connect(m_mappen, &FolderBrowser::folderChanged, this,
             [this](const QString &map) { runGuarded([this, map] { Dir1_Change(map); }); });
 
-    Command1 = new QPushButton(QStringLiteral("?"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    QFont times(QStringLiteral("Times New Roman"), 12);
-    times.setBold(true);
-    Command1->setFont(times);
-    Command1->setCursor(Qt::WhatsThisCursor);
+    Command1 = helpButton(QStringLiteral("Command1"), this);
     Command1->setGeometry(12, 268, 30, 30);
 
     Command2 = new QPushButton(QStringLiteral("Cancel"), this);
@@ -192,8 +188,7 @@ bool frmOpslaanHtml::eventFilter(QObject *watched, QEvent *event)
 
 void frmOpslaanHtml::Command1_Click()
 {
-    sHelpTekst = kHelpOpslaan;
-    link::ToonHelp();
+    showHelp(kHelpOpslaan);
 }
 
 void frmOpslaanHtml::Command3_Click()
@@ -205,13 +200,9 @@ void frmOpslaanHtml::Command3_Click()
         return;
     }
     const QString doel = htmlDoelPad(sHtmlMap, naam);
-    if (BestandBestaat(doel)) {
-        iAntwoord = static_cast<qint16>(
-            msgBox(kBestaatAl, MsgButtons::YesNo, MsgIcon::Exclamation, QStringLiteral("Let op!"), 2));
-        if (iAntwoord != Answer::Yes)
-            return;
-        // The old file stays until the new one takes its place in one step.
-    }
+    // The old file stays until the new one takes its place in one step.
+    if (BestandBestaat(doel) && !askYesNo(kBestaatAl, MsgIcon::Exclamation, 2, QStringLiteral("Let op!")))
+        return;
     if (!BestandBestaat(m_hulpBestand)) {
         msgBox(kHulpBestandWeg, MsgButtons::OK, MsgIcon::Critical, sMeldingTitel);
         return;
@@ -228,15 +219,7 @@ void frmOpslaanHtml::Command3_Click()
 
 void frmOpslaanHtml::runGuarded(const std::function<void()> &handler)
 {
-    try {
-        handler();
-    } catch (const AppError &e) {
-        link::ToonFoutmelding(e.number(), e.description(), e.source(), QStringLiteral("form"),
-                              QStringLiteral("frmOpslaanHtml"));
-    } catch (const std::exception &e) {
-        link::ToonFoutmelding(51, QString::fromLocal8Bit(e.what()), QStringLiteral("Stootwerk"),
-                              QStringLiteral("form"), QStringLiteral("frmOpslaanHtml"));
-    }
+    guarded(objectName(), handler);
 }
 
 } // namespace sw
