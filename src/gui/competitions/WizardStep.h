@@ -23,8 +23,8 @@ public:
     int step() const { return m_step; }
 
     // 12840 x 9255 twips with the frame; the client area is what the fixed border leaves.
-    static constexpr int kClientWidth = twipsToPixels(12840) - 8;
-    static constexpr int kClientHeight = twipsToPixels(9255) - 34;
+    static constexpr int kClientWidth = clientWidth(twipsToPixels(12840));
+    static constexpr int kClientHeight = clientHeight(twipsToPixels(9255));
 
 protected:
     explicit WizardStep(int step, QWidget *parent);

@@ -24,8 +24,8 @@ public:
     FolderBrowser *browser() const { return m_browser; }
 
     // 6735 x 9255 twips with the frame.
-    static constexpr int kClientWidth = twipsToPixels(6735) - 8;
-    static constexpr int kClientHeight = twipsToPixels(9255) - 34;
+    static constexpr int kClientWidth = clientWidth(twipsToPixels(6735));
+    static constexpr int kClientHeight = clientHeight(twipsToPixels(9255));
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -6,6 +6,7 @@
 #include "members/NumericText.h"
 #include "platform/MessageService.h"
 #include "shell/ModStootwerk.h"
+#include "shell/Twips.h"
 #include "shell/WindowParts.h"
 
 #include <QCollator>
@@ -160,12 +161,10 @@ constexpr qint16 kKadristCode[7] = {0, 4, 5, 6, 10, 11, 12};
 
 // --- Look ---
 
-constexpr int kTwipsPerPixel = 15;
 constexpr int px(int twips) { return twips / kTwipsPerPixel; }
 
-// The classic fixed frame around the client area: a 4-pixel border and a 26-pixel caption.
-constexpr int kClientWidth = px(6600) - 2 * 4;
-constexpr int kClientHeight = px(9255) - 2 * 4 - 26;
+constexpr int kClientWidth = clientWidth(px(6600));
+constexpr int kClientHeight = clientHeight(px(9255));
 
 QFont boxFont() { return QFont(QStringLiteral("Courier New"), 9); }
 

@@ -4,8 +4,9 @@
 #include "players/SpelersBestand.h"
 #include "records/Speler.h"
 #include "shell/ModStootwerk.h"
-#include "shell/WindowParts.h"
 #include "shell/ShellLink.h"
+#include "shell/Twips.h"
+#include "shell/WindowParts.h"
 
 #include <QAction>
 #include <QCollator>
@@ -19,19 +20,6 @@
 
 namespace sw {
 namespace spelersvenster {
-
-namespace {
-constexpr int kTwipsPerPixel = 15;
-} // namespace
-
-int clientWidth(int twips)
-{
-    return twips / kTwipsPerPixel - 2 * 4;
-}
-int clientHeight(int twips)
-{
-    return twips / kTwipsPerPixel - 2 * 4 - 26;
-}
 
 QTreeWidget *maakLijst(QWidget *parent, const QString &objectName, const QStringList &captions,
                        const QList<int> &widthsTwips)
@@ -131,7 +119,7 @@ void PlayersWindow::onColumnClick(QTreeWidget *lijst, const std::function<void(i
 
 void PlayersWindow::place(int outerWidthTwips)
 {
-    setFixedSize(clientWidth(outerWidthTwips), clientHeight(9255));
+    setFixedSize(clientWidth(outerWidthTwips / kTwipsPerPixel), clientHeight(9255 / kTwipsPerPixel));
     move(0, 0);
 }
 

@@ -21,11 +21,6 @@ struct Speler;
 // and the hand-back of the menu at unload.
 namespace spelersvenster {
 
-// The client area of a child window with the classic fixed frame (4-pixel border, 26-pixel
-// caption), for the outer size in twips.
-int clientWidth(int twips);
-int clientHeight(int twips);
-
 // A list in report view: one row per record, whole rows selected, headers clickable; the window
 // sorts it itself (see sorteer).
 QTreeWidget *maakLijst(QWidget *parent, const QString &objectName, const QStringList &captions,

@@ -8,8 +8,9 @@
 #include "results/UitslagenBestand.h"
 #include "shell/FixedMath.h"
 #include "shell/ModStootwerk.h"
-#include "shell/WindowParts.h"
 #include "shell/ShellLink.h"
+#include "shell/Twips.h"
+#include "shell/WindowParts.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -119,15 +120,13 @@ const QString kHelpWerkbalk = crlfLines(
 
 // --- Look ---
 
-constexpr int kTwipsPerPixel = 15;
 constexpr int px(int twips)
 {
     return twips / kTwipsPerPixel;
 }
 
-// The classic fixed frame around the client area: a 4-pixel border and a 26-pixel caption.
-constexpr int kClientWidth = frmInvoer::kOuterWidth - 2 * 4;
-constexpr int kClientHeight = frmInvoer::kOuterHeight - 2 * 4 - 26;
+constexpr int kClientWidth = clientWidth(frmInvoer::kOuterWidth);
+constexpr int kClientHeight = clientHeight(frmInvoer::kOuterHeight);
 
 // List columns.
 enum Column { ColNummer, ColNaam, ColVl, ColCar, ColMoy };

@@ -5,6 +5,7 @@
 #include "shell/Backup.h"
 #include "shell/ModStootwerk.h"
 #include "shell/ShellLink.h"
+#include "shell/Twips.h"
 #include "shell/WindowParts.h"
 #include "shell/Zip.h"
 #include "widgets/FolderBrowser.h"
@@ -103,8 +104,8 @@ const QString kHelpBeide =
 
 // --- Look ---
 
-constexpr int kClientWidth = frmBackUp::kOuterWidth - 2 * 4;
-constexpr int kClientHeight = frmBackUp::kOuterHeight - 2 * 4 - 26;
+constexpr int kClientWidth = clientWidth(frmBackUp::kOuterWidth);
+constexpr int kClientHeight = clientHeight(frmBackUp::kOuterHeight);
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "shell/LaatsteCompetitie.h"
 #include "shell/ModStootwerk.h"
 #include "shell/ShellLink.h"
+#include "shell/Twips.h"
 #include "shell/WindowParts.h"
 
 #include <QEvent>
@@ -77,8 +78,8 @@ const QString kPlaats = QStringLiteral("frmIni");
 
 // --- Look ---
 
-constexpr int kClientWidth = frmIni::kOuterWidth - 2 * 4;
-constexpr int kClientHeight = frmIni::kOuterHeight - 2 * 4 - 26;
+constexpr int kClientWidth = clientWidth(frmIni::kOuterWidth);
+constexpr int kClientHeight = clientHeight(frmIni::kOuterHeight);
 
 // The banner's picture: three balls on the cloth.
 QPixmap bannerPicture()

@@ -6,6 +6,7 @@
 #include "shell/ErrorReport.h"
 #include "shell/ModStootwerk.h"
 #include "shell/ShellLink.h"
+#include "shell/Twips.h"
 #include "shell/WindowParts.h"
 #include "shell/Zip.h"
 #include "widgets/FolderBrowser.h"
@@ -83,8 +84,6 @@ const QString kHelpLeden =
 
 // --- Look ---
 
-constexpr int kFrame = 2 * 4;
-constexpr int kCaptionBar = 26;
 constexpr int kTop = 1360 / 15;
 constexpr int kLeft = 930 / 15;
 constexpr int kFrame3WidthLeden = 6735 / 15;
@@ -214,9 +213,9 @@ void frmRestore::Form_Load()
                               : QStringLiteral("Restore Ledenbestand"));
     m_bron->setPattern(backupFilePattern(m_soort));
     const int outerWidth = competitie ? kOuterWidth : kOuterWidthLeden;
-    setFixedSize(outerWidth - kFrame, kOuterHeight - kFrame - kCaptionBar);
+    setFixedSize(clientWidth(outerWidth), clientHeight(kOuterHeight));
     if (competitie) {
-        Frame3->setFixedWidth(outerWidth - kFrame - 8);
+        Frame3->setFixedWidth(clientWidth(outerWidth) - 8);
     } else {
         // Only the source is chosen: the dialog is narrowed to its left half.
         Frame2->hide();

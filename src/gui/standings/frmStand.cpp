@@ -5,8 +5,9 @@
 #include "players/SpelersVenster.h"
 #include "shell/FixedMath.h"
 #include "shell/ModStootwerk.h"
-#include "shell/WindowParts.h"
 #include "shell/ShellLink.h"
+#include "shell/Twips.h"
+#include "shell/WindowParts.h"
 #include "standings/BerekenStand.h"
 #include "standings/StandIcons.h"
 #include "standings/StandPrint.h"
@@ -95,9 +96,8 @@ QRect twips(int left, int top, int width, int height)
     return QRect(px(left), px(top), px(width), px(height));
 }
 
-// The classic fixed frame around the client area: a 4-pixel border and a 26-pixel caption.
-constexpr int kClientWidth = frmStand::kOuterWidth - 2 * 4;
-constexpr int kClientHeight = frmStand::kOuterHeight - 2 * 4 - 26;
+constexpr int kClientWidth = clientWidth(frmStand::kOuterWidth);
+constexpr int kClientHeight = clientHeight(frmStand::kOuterHeight);
 
 QFont timesBold(double points)
 {
