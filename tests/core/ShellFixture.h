@@ -2,40 +2,23 @@
 
 #include "records/Competitie.h"
 #include "shell/ModStootwerk.h"
+#include "support/FileHelpers.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <zip.h>
 
 namespace shelltest
 {
 
-inline QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray("<missing>");
-    return f.readAll();
-}
-
-inline void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-    f.write(bytes);
-}
-
-// Every name in a folder, hidden ones included, so that a leftover temporary file shows.
-inline QStringList folderContents(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-}
+using swtest::fileBytes;
+using swtest::FileSizeLimit;
+using swtest::folderContents;
+using swtest::writeBytes;
 
 inline QByteArray settingsBytes(const QString &naam, qint32 kenmerk = sw::Competitie::KenmerkWaarde,
                                 qint16 ronde = 1, qint16 autoBackup = 0)
@@ -70,24 +53,6 @@ inline void makeArchive(const QString &path, const QList<ArchiveEntry> &entries)
     }
     ASSERT_EQ(zip_close(za), 0);
 }
-
-// Lets writes fail past a size, as a full disk would, for the rest of the scope.
-class FileSizeLimit
-{
-  public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
-
-  private:
-    rlimit m_old{};
-};
 
 // A private program folder and competition folder with the shared state reset around each test.
 class ShellTest : public ::testing::Test

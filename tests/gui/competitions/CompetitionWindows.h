@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/Competitie.h"
+#include "support/FileHelpers.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -66,19 +67,7 @@ inline void setText(QWidget *window, const QString &name, const QString &text)
         e->setText(text);
 }
 
-inline QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray("<missing>");
-    return f.readAll();
-}
-
-inline void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-    f.write(bytes);
-}
+using swtest::fileBytes;
+using swtest::writeBytes;
 
 } // namespace comptest

@@ -5,6 +5,7 @@
 #include "shell/ModStootwerk.h"
 #include "shell/mdiHoofd.h"
 #include "support/TestEnv.h"
+#include "support/WindowHelpers.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -108,9 +109,7 @@ class LidFormTest : public ::testing::Test
     {
         sw::iLidModus = static_cast<qint16>(mode);
         form = std::make_unique<sw::frmLidNieuw>();
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        swtest::showActive(form.get());
         return *form;
     }
 
@@ -168,13 +167,7 @@ class LidFormTest : public ::testing::Test
     void expectBox(int index, const QString &text, MsgIcon icon, const QString &title,
                    MsgButtons buttons = MsgButtons::OK, int defaultButton = 1)
     {
-        ASSERT_GT(env.messages.log().size(), index);
-        const auto &e = env.messages.log()[index];
-        EXPECT_EQ(e.text, text);
-        EXPECT_EQ(e.icon, icon);
-        EXPECT_EQ(e.title, title);
-        EXPECT_EQ(e.buttons, buttons);
-        EXPECT_EQ(e.defaultButton, defaultButton);
+        swtest::expectBox(env.messages, index, text, icon, title, buttons, defaultButton);
     }
 
     swtest::TestEnv env;

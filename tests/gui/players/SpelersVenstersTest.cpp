@@ -6,6 +6,7 @@
 #include "results/UitslagenBestand.h"
 #include "shell/ModStootwerk.h"
 #include "support/TestEnv.h"
+#include "support/WindowHelpers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -165,13 +166,7 @@ class SpelersVenstersTest : public ::testing::Test
     void expectBox(int index, const QString &text, MsgIcon icon, const QString &title,
                    MsgButtons buttons = MsgButtons::OK, int defaultButton = 1)
     {
-        ASSERT_GT(env.messages.log().size(), index);
-        const auto &e = env.messages.log()[index];
-        EXPECT_EQ(e.text, text);
-        EXPECT_EQ(e.icon, icon);
-        EXPECT_EQ(e.title, title);
-        EXPECT_EQ(e.buttons, buttons);
-        EXPECT_EQ(e.defaultButton, defaultButton);
+        swtest::expectBox(env.messages, index, text, icon, title, buttons, defaultButton);
     }
 
     swtest::TestEnv env;

@@ -6,6 +6,7 @@
 #include "shell/ModStootwerk.h"
 #include "shell/ShellLink.h"
 #include "support/TestEnv.h"
+#include "support/WindowHelpers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -124,9 +125,7 @@ class InvoerTest : public ::testing::Test
     sw::frmInvoer &open()
     {
         form = std::make_unique<sw::frmInvoer>();
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        swtest::showActive(form.get());
         return *form;
     }
 

@@ -5,6 +5,7 @@
 #include "records/Lid.h"
 #include "results/UitslagenBestand.h"
 #include "shell/ModStootwerk.h"
+#include "support/FileHelpers.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,25 +23,13 @@
 namespace backuptest
 {
 
-inline QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray("<missing>");
-    return f.readAll();
-}
+using swtest::fileBytes;
+using swtest::writeBytes;
 
-inline void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-    f.write(bytes);
-}
-
-// Every name in a folder, hidden ones included, so that a leftover temporary file shows.
+// Every file in a folder, hidden ones included, so that a leftover temporary file shows.
 inline QStringList folderContents(const QString &folder)
 {
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    return swtest::folderContents(folder, QDir::Files);
 }
 
 inline sw::Competitie settings(const QString &naam, qint16 autoBackup = 0, qint16 ronde = 3)

@@ -4,6 +4,7 @@
 #include "standings/frmKleur.h"
 #include "standings/frmOpslaanHtml.h"
 #include "standings/frmStand.h"
+#include "support/FileHelpers.h"
 #include "widgets/FolderBrowser.h"
 
 #include <QApplication>
@@ -15,30 +16,18 @@
 #include <QTest>
 #include <QToolBar>
 
-#include <csignal>
 #include <optional>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace standtest;
 using sw::MsgButtons;
 using sw::MsgIcon;
+using swtest::fileBytes;
+using swtest::FileSizeLimit;
+using swtest::writeBytes;
 
 namespace
 {
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 void clickButton(QWidget *parent, const char *name)
 {
@@ -53,24 +42,6 @@ void clickLabel(QWidget *parent, const QString &name)
     ASSERT_NE(l, nullptr) << name.toStdString();
     QTest::mouseClick(l, Qt::LeftButton);
 }
-
-// Writes past a size fail from here on, as on a full disk.
-class FileSizeLimit
-{
-  public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
-
-  private:
-    rlimit m_old{};
-};
 
 bool sameDevice(const QString &a, const QString &b)
 {
@@ -118,7 +89,7 @@ TEST_F(StandTest, ExportFromTheWindowWithChosenColours)
     env.modal.onNext([](QDialog *d) { clickLabel(d, QStringLiteral("Label1(16)")); });
     env.modal.onNext([&](QDialog *d) {
         hulp = static_cast<sw::frmOpslaanHtml *>(d)->hulpBestand();
-        geschreven = readAll(hulp);
+        geschreven = fileBytes(hulp);
         d->findChild<sw::FolderBrowser *>()->setFolder(map);
         QTest::keyClicks(d->findChild<QLineEdit *>(QStringLiteral("Text1")), QStringLiteral("stand najaar"));
         clickButton(d, "Command3");
@@ -137,7 +108,7 @@ TEST_F(StandTest, ExportFromTheWindowWithChosenColours)
     EXPECT_FALSE(QFile::exists(hulp));
     EXPECT_FALSE(QFile::exists(sw::sProgrammaMap + QStringLiteral("Hulpweb.html")));
 
-    const QByteArray opgeslagen = readAll(map + QStringLiteral("/stand najaar.html"));
+    const QByteArray opgeslagen = fileBytes(map + QStringLiteral("/stand najaar.html"));
     EXPECT_EQ(opgeslagen, geschreven);
     EXPECT_EQ(opgeslagen,
               sw::htmlFragment(w.shownStandings(), QStringLiteral("Najaarscompetitie"), QDate(2024, 3, 15),
@@ -235,7 +206,7 @@ TEST_F(StandTest, SaveReplacesOnlyWithACompleteFileAndSaysSoOnlyAfterwards)
             c.map + QStringLiteral("/") + QString::fromLatin1(c.naam) + QStringLiteral(".html");
         QDir().mkpath(c.map);
         if (c.bestaat)
-            writeAll(target, "oud");
+            writeBytes(target, "oud");
         else
             QFile::remove(target);
         if (c.antwoord)
@@ -257,7 +228,7 @@ TEST_F(StandTest, SaveReplacesOnlyWithACompleteFileAndSaysSoOnlyAfterwards)
             EXPECT_EQ(d->isVisible(), !c.opgeslagen);
             EXPECT_EQ(QFile::exists(hulp), !c.opgeslagen);
             if (!c.opgeslagen) {
-                EXPECT_EQ(readAll(target), c.bestaat ? QByteArray("oud") : QByteArray("<missing>"));
+                EXPECT_EQ(fileBytes(target), c.bestaat ? QByteArray("oud") : QByteArray("<missing>"));
             }
         });
         clickButton(&h, "Command5");
@@ -277,7 +248,7 @@ TEST_F(StandTest, SaveReplacesOnlyWithACompleteFileAndSaysSoOnlyAfterwards)
                 EXPECT_EQ(first.defaultButton, 2);
             }
         }
-        EXPECT_EQ(readAll(target),
+        EXPECT_EQ(fileBytes(target),
                   c.opgeslagen ? fragment : (c.bestaat ? QByteArray("oud") : QByteArray("<missing>")));
         // However the dialog closed, no fragment is left behind.
         EXPECT_FALSE(QFile::exists(hulp));
