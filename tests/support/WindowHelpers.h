@@ -10,6 +10,14 @@
 // Driving a window as a user does, and checking what the user was shown.
 namespace swtest {
 
+// A control of a window by its objectName; a missing one fails the test.
+template <class T = QWidget> T *child(const QObject *window, const QString &name)
+{
+    T *c = window->findChild<T *>(name);
+    EXPECT_NE(c, nullptr) << name.toStdString();
+    return c;
+}
+
 // Shows a window on its own and waits until it is the active one, so that typing reaches it.
 inline void showActive(QWidget *window)
 {

@@ -2,6 +2,7 @@
 
 #include "records/Competitie.h"
 #include "support/FileHelpers.h"
+#include "support/WindowHelpers.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -49,9 +50,7 @@ template <class T = QWidget> T *child(QWidget *window, const QString &name)
     EXPECT_NE(window, nullptr);
     if (!window)
         return nullptr;
-    T *c = window->findChild<T *>(name);
-    EXPECT_NE(c, nullptr) << name.toStdString();
-    return c;
+    return swtest::child<T>(window, name);
 }
 
 inline void click(QWidget *window, const QString &name)

@@ -113,12 +113,7 @@ class LidFormTest : public ::testing::Test
         return *form;
     }
 
-    template <class T = QWidget> T *ctl(const QString &name)
-    {
-        T *w = form->findChild<T *>(name);
-        EXPECT_NE(w, nullptr) << name.toStdString();
-        return w;
-    }
+    template <class T = QWidget> T *ctl(const QString &name) { return swtest::child<T>(form.get(), name); }
     QLineEdit *box(const QString &name) { return ctl<QLineEdit>(name); }
     QTabWidget *tabs() { return ctl<QTabWidget>(QStringLiteral("TabStrip1")); }
     QComboBox *chooser() { return ctl<QComboBox>(QStringLiteral("Combo3")); }

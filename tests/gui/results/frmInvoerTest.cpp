@@ -129,12 +129,7 @@ class InvoerTest : public ::testing::Test
         return *form;
     }
 
-    template <class T = QWidget> T *ctl(const QString &name)
-    {
-        T *w = form->findChild<T *>(name);
-        EXPECT_NE(w, nullptr) << name.toStdString();
-        return w;
-    }
+    template <class T = QWidget> T *ctl(const QString &name) { return swtest::child<T>(form.get(), name); }
     QLineEdit *box(const QString &name) { return ctl<QLineEdit>(name); }
     QString label(const QString &name) { return ctl<QLabel>(name)->text(); }
     QTreeWidget *list() { return ctl<QTreeWidget>(QStringLiteral("ListView1")); }

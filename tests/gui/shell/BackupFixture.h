@@ -6,6 +6,7 @@
 #include "results/UitslagenBestand.h"
 #include "shell/ModStootwerk.h"
 #include "support/FileHelpers.h"
+#include "support/WindowHelpers.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -98,9 +99,7 @@ inline QByteArray membersBytes(int count)
 
 template <typename T> T *child(QObject *parent, const char *name)
 {
-    T *w = parent->findChild<T *>(QString::fromLatin1(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
+    return swtest::child<T>(parent, QString::fromLatin1(name));
 }
 
 // Selects a file in a file list as a click on it does.

@@ -7,6 +7,7 @@
 #include "shell/ModStootwerk.h"
 #include "standings/StandState.h"
 #include "support/TestEnv.h"
+#include "support/WindowHelpers.h"
 
 #include <QAction>
 #include <QFile>
@@ -135,9 +136,7 @@ class StandTest : public ::testing::Test
 
     template <typename T> static T *child(QObject *parent, const QString &name)
     {
-        T *w = parent->findChild<T *>(name);
-        EXPECT_NE(w, nullptr) << name.toStdString();
-        return w;
+        return swtest::child<T>(parent, name);
     }
 
     static QList<QStringList> listRows(QWidget *window)
