@@ -3,6 +3,7 @@
 #include "support/FakeMessages.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -38,6 +39,24 @@ inline void expectBox(const FakeMessages &messages, int index, const QString &te
     EXPECT_EQ(e.title, title);
     EXPECT_EQ(e.buttons, buttons);
     EXPECT_EQ(e.defaultButton, defaultButton);
+}
+
+// Where pictures of windows go for a person to look at: the folder SW_SCREENSHOT_DIR names, or
+// empty when it names none (the picture tests then skip).
+inline QString screenshotFolder()
+{
+    const QString dir = qEnvironmentVariable("SW_SCREENSHOT_DIR");
+    if (!dir.isEmpty())
+        QDir().mkpath(dir);
+    return dir;
+}
+
+// A picture of the window as it is drawn now, as name.png in the screenshot folder.
+inline void saveScreenshot(QWidget *window, const QString &name)
+{
+    ASSERT_NE(window, nullptr) << name.toStdString();
+    QCoreApplication::processEvents();
+    window->grab().save(screenshotFolder() + QStringLiteral("/") + name + QStringLiteral(".png"));
 }
 
 } // namespace swtest

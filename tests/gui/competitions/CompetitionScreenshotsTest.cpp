@@ -16,28 +16,12 @@
 
 using namespace comptest;
 
-namespace {
-
-QString shotFolder()
-{
-    const QString dir = qEnvironmentVariable("SW_SCREENSHOT_DIR");
-    if (!dir.isEmpty())
-        QDir().mkpath(dir);
-    return dir;
-}
-
-void save(QWidget *w, const QString &name)
-{
-    ASSERT_NE(w, nullptr) << name.toStdString();
-    QCoreApplication::processEvents();
-    w->grab().save(shotFolder() + QStringLiteral("/") + name + QStringLiteral(".png"));
-}
-
-} // namespace
+using swtest::saveScreenshot;
+using swtest::screenshotFolder;
 
 TEST(CompetitionScreenshots, WizardOpeningAndTables)
 {
-    if (shotFolder().isEmpty())
+    if (screenshotFolder().isEmpty())
         GTEST_SKIP() << "SW_SCREENSHOT_DIR not set";
     swtest::TestEnv env;
     sw::startNewCompetitionWizard();
@@ -46,17 +30,17 @@ TEST(CompetitionScreenshots, WizardOpeningAndTables)
                      QStringLiteral("Voorjaarscompetitie 2024"));
     QTest::keyClicks(child<QWidget>(step, QStringLiteral("Text2")), QStringLiteral("Libre, dinsdagavond"));
     child<QComboBox>(step, QStringLiteral("Combo1"))->setCurrentIndex(0);
-    save(step, QStringLiteral("frmNieuw01"));
+    saveScreenshot(step, QStringLiteral("frmNieuw01"));
     click(step, QStringLiteral("Command2"));
     step = openWindow(QStringLiteral("frmNieuw02"));
-    save(step, QStringLiteral("frmNieuw02"));
+    saveScreenshot(step, QStringLiteral("frmNieuw02"));
     click(step, QStringLiteral("Command2"));
     step = openWindow(QStringLiteral("frmNieuw03"));
-    save(step, QStringLiteral("frmNieuw03"));
+    saveScreenshot(step, QStringLiteral("frmNieuw03"));
     click(step, QStringLiteral("Command2"));
     step = openWindow(QStringLiteral("frmNieuw04"));
     static_cast<sw::frmNieuw04 *>(step)->browser()->setFolder(env.competitionFolder());
-    save(step, QStringLiteral("frmNieuw04"));
+    saveScreenshot(step, QStringLiteral("frmNieuw04"));
     click(step, QStringLiteral("Command2"));
 
     sw::WisCompetitieGegevens();
@@ -65,12 +49,12 @@ TEST(CompetitionScreenshots, WizardOpeningAndTables)
     auto *open = static_cast<sw::frmOpenen *>(openWindow(QStringLiteral("frmOpenen")));
     open->browser()->setFolder(env.competitionFolder());
     open->browser()->fileList()->setCurrentRow(0);
-    save(open, QStringLiteral("frmOpenen"));
+    saveScreenshot(open, QStringLiteral("frmOpenen"));
     open->close();
 
-    env.modal.onNext([](QDialog *d) { save(d, QStringLiteral("frmKlassenN")); });
+    env.modal.onNext([](QDialog *d) { saveScreenshot(d, QStringLiteral("frmKlassenN")); });
     sw::showFederationTableNormaal();
-    env.modal.onNext([](QDialog *d) { save(d, QStringLiteral("frmKlassenR")); });
+    env.modal.onNext([](QDialog *d) { saveScreenshot(d, QStringLiteral("frmKlassenR")); });
     sw::showFederationTableRecreanten();
     closeAllWindows();
 }

@@ -8,6 +8,7 @@
 #include "shell/frmToer.h"
 #include "shell/mdiHoofd.h"
 #include "support/TestEnv.h"
+#include "support/WindowHelpers.h"
 
 #include <QDir>
 #include <QImage>
@@ -16,20 +17,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+using swtest::saveScreenshot;
+using swtest::screenshotFolder;
+
 namespace {
-
-QString shotFolder()
-{
-    const QString dir = qEnvironmentVariable("SW_SCREENSHOT_DIR");
-    if (!dir.isEmpty())
-        QDir().mkpath(dir);
-    return dir;
-}
-
-void save(QWidget *w, const QString &name)
-{
-    w->grab().save(shotFolder() + QStringLiteral("/") + name + QStringLiteral(".png"));
-}
 
 // A logo for the pictures: a club emblem wider than high.
 void writeLogo(const QString &path)
@@ -49,7 +40,7 @@ void writeLogo(const QString &path)
 
 TEST(ShellScreenshots, MainWindowAndDialogs)
 {
-    if (shotFolder().isEmpty())
+    if (screenshotFolder().isEmpty())
         GTEST_SKIP() << "SW_SCREENSHOT_DIR not set";
     swtest::TestEnv env;
     sw::sClubNaam = QStringLiteral("Biljartvereniging De Keu").leftJustified(40);
@@ -59,29 +50,29 @@ TEST(ShellScreenshots, MainWindowAndDialogs)
     window.resize(1280, 800);
     window.show();
     QTest::qWait(50);
-    save(&window, QStringLiteral("hoofd_geen_competitie"));
+    saveScreenshot(&window, QStringLiteral("hoofd_geen_competitie"));
 
     sw::rCompetitie.Naam = QStringLiteral("Libre wintercompetitie 2024").leftJustified(40);
     sw::rCompetitie.StandaardRonde = 2;
     sw::ToonGeladenCompetitie();
     QTest::qWait(50);
-    save(&window, QStringLiteral("hoofd_geladen"));
+    saveScreenshot(&window, QStringLiteral("hoofd_geladen"));
 
     // The help box with the round chooser's text.
     env.modal.onNext([](QDialog *d) {
-        save(d, QStringLiteral("frmHelp"));
+        saveScreenshot(d, QStringLiteral("frmHelp"));
         d->accept();
     });
     window.Command1_Click();
 
     env.modal.onNext([](QDialog *d) {
-        save(d, QStringLiteral("frmToer"));
+        saveScreenshot(d, QStringLiteral("frmToer"));
         d->accept();
     });
     window.mnuHelpInfo_Click();
 
     env.modal.onNext([](QDialog *d) {
-        save(d, QStringLiteral("frmClubNaam"));
+        saveScreenshot(d, QStringLiteral("frmClubNaam"));
         d->reject();
     });
     window.mnuDiversenClubnaam_Click();
