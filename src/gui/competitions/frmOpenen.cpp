@@ -12,7 +12,6 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QToolBar>
@@ -106,6 +105,7 @@ void frmOpenen::buildControls()
     h->addWidget(Command1);
     h->addStretch();
     Command2 = new QPushButton(QStringLiteral("Cancel"), buttons);
+    setCancelButton(Command2);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setToolTip(QStringLiteral("Geen competitie openen"));
     Command3 = new QPushButton(QStringLiteral("Openen"), buttons);
@@ -195,16 +195,6 @@ void frmOpenen::Command3_Click()
     setLoadedCompetition(folder, fileName, chosen.nummer, chosen.record);
     iVervolg = 1;
     closeWindow();
-}
-
-void frmOpenen::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        Command2->click();
-        event->accept();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void frmOpenen::Form_Unload()

@@ -28,7 +28,6 @@ public:
     static constexpr int kClientHeight = clientHeight(twipsToPixels(9255));
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:

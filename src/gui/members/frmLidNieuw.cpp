@@ -14,7 +14,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -352,6 +351,7 @@ void frmLidNieuw::buildControls()
         h->addWidget(addHelpButton(5, frameStootwerk));
         h->addStretch();
         Command2 = new QPushButton(QStringLiteral("Cancel"), frameStootwerk);
+        setCancelButton(Command2);
         Command2->setObjectName(QStringLiteral("Command2"));
         Command2->setToolTip(QStringLiteral("Scherm sluiten"));
         Command3 = new QPushButton(frameStootwerk);
@@ -440,17 +440,6 @@ void frmLidNieuw::Form_Unload()
         break;
     }
     LedenHooks::BlokkeerMenu(2, false);
-}
-
-void frmLidNieuw::keyPressEvent(QKeyEvent *event)
-{
-    // "Cancel" is the window's cancel button.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        Command2->click();
-        event->accept();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void frmLidNieuw::Toolbar1_ButtonClick(const QString &key)

@@ -34,9 +34,6 @@ class frmLidNieuw : public WorkingWindow
     static constexpr int kOuterWidth = 6600 / 15;
     static constexpr int kOuterHeight = 9255 / 15;
 
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-
   private:
     void buildControls();
     void Form_Load();

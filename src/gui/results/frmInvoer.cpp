@@ -20,7 +20,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -516,6 +515,7 @@ void frmInvoer::buildControls()
         connect(Command6, &QPushButton::clicked, this, [this] { runGuarded([this] { Command6_Click(); }); });
         connect(Command5, &QPushButton::clicked, this, [this] { runGuarded([this] { Command5_Click(); }); });
         connect(Command3, &QPushButton::clicked, this, [this] { runGuarded([this] { Command3_Click(); }); });
+        setCancelButton(Command3);
     }
     right->addWidget(Frame1);
 
@@ -554,17 +554,6 @@ void frmInvoer::Form_Unload()
     enableMenuItems({"mnuUitslagenWijzig", "mnuUitslagenDelete"});
     raiseToolButton(QStringLiteral("But08"));
     link::BlokkeerMenu(4, false);
-}
-
-void frmInvoer::keyPressEvent(QKeyEvent *event)
-{
-    // "Cancel" is the window's cancel button.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        Command3->click();
-        event->accept();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 bool frmInvoer::eventFilter(QObject *watched, QEvent *event)

@@ -45,7 +45,6 @@ public:
     static constexpr int kOuterHeight = 9255 / 15;
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -1,7 +1,9 @@
 #include "shell/WorkingWindow.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 
 namespace sw {
@@ -30,6 +32,16 @@ void WorkingWindow::closeEvent(QCloseEvent *event)
 {
     unloadOnce();
     event->accept();
+}
+
+void WorkingWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (m_cancel && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        m_cancel->click();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void closeWorkingWindow(QWidget *window)

@@ -7,7 +7,9 @@
 #include <initializer_list>
 #include <utility>
 
+class QAbstractButton;
 class QCloseEvent;
+class QKeyEvent;
 
 namespace sw {
 
@@ -38,10 +40,15 @@ protected:
     // Closes the window, with its frame when it has one.
     void closeWindow();
 
+    // The window's Cancel: Escape (without modifiers) presses it.
+    void setCancelButton(QAbstractButton *button) { m_cancel = button; }
+
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     bool m_unloaded = false;
+    QAbstractButton *m_cancel = nullptr;
 };
 
 // Shows a newly made working window in the main window's work area (on its own when there is no

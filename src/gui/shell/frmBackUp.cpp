@@ -232,6 +232,7 @@ void frmBackUp::buildControls()
             w->hide();
         }
         Command2 = new QPushButton(QStringLiteral("Cancel"), frame1);
+        setCancelButton(Command2);
         Command2->setObjectName(QStringLiteral("Command2"));
         Command2->setToolTip(QStringLiteral("Geen backup maken"));
         Command1 = new QPushButton(QStringLiteral("Zip nu !"), frame1);
@@ -301,17 +302,6 @@ void frmBackUp::Form_Unload()
     } else {
         enableToolButtons({"But03"});
     }
-}
-
-void frmBackUp::keyPressEvent(QKeyEvent *event)
-{
-    // "Cancel" is the window's cancel button.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        Command2->click();
-        event->accept();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 bool frmBackUp::eventFilter(QObject *watched, QEvent *event)

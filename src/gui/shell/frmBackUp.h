@@ -39,8 +39,7 @@ class frmBackUp : public WorkingWindow
 
     FolderBrowser *folderBrowser() const { return m_browser; }
 
-  protected:
-    void keyPressEvent(QKeyEvent *event) override;
+protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:

@@ -17,7 +17,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -287,7 +286,8 @@ void frmStand::buildControls()
     Command1 = new QPushButton(this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(px(15000), 0, 20, 20);
-    connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+    connect(Command1, &QPushButton::clicked, this, [this] { closeWindow(); });
+    setCancelButton(Command1);
 
     Picture1->raise();
 }
@@ -317,21 +317,10 @@ void frmStand::Form_Unload()
     link::BlokkeerMenu(5, false);
 }
 
-void frmStand::keyPressEvent(QKeyEvent *event)
-{
-    // Command1 is the window's cancel button: Escape presses it.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        Command1->click();
-        event->accept();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
 void frmStand::Toolbar1_ButtonClick(const QString &key)
 {
     if (key == QLatin1String("But02")) {
-        close();
+        closeWindow();
     } else if (key == QLatin1String("But04")) {
         PrintStand(shownStandings());
     } else if (key == QLatin1String("But05")) {

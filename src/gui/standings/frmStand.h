@@ -43,9 +43,6 @@ class frmStand : public WorkingWindow
     static constexpr int kOuterWidth = 14400 / 15;
     static constexpr int kOuterHeight = 9255 / 15;
 
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-
   private:
     void buildControls();
     void Form_Load();

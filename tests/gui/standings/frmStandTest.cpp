@@ -1,10 +1,15 @@
 #include "standings/frmStand.h"
 #include "StandFixture.h"
+#include "shell/Hoofd.h"
+#include "shell/mdiHoofd.h"
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QMdiArea>
+#include <QPointer>
 #include <QTest>
 #include <QToolBar>
+#include <functional>
 
 using namespace standtest;
 using sw::MsgButtons;
@@ -97,6 +102,28 @@ TEST_F(StandTest, OpensOnTheStandardRoundWithFiguresCutToTheDecimals)
                   QStringLiteral("Pnt"));
     }
     EXPECT_TRUE(env.messages.log().isEmpty());
+}
+
+// In the main window the standings close with their frame, so that no empty frame stays behind.
+TEST_F(StandTest, ClosingInsideTheMainWindowLeavesNoEmptyFrame)
+{
+    writeClub();
+    sw::mdiHoofd hoofd;
+    hoofd.show();
+    QMdiArea *area = sw::workArea();
+    ASSERT_NE(area, nullptr);
+    const std::pair<const char *, std::function<void(sw::frmStand *)>> ways[] = {
+        {"Sluiten", [](sw::frmStand *w) { click(w, "But02"); }},
+        {"Escape", [](sw::frmStand *w) { QTest::keyClick(w, Qt::Key_Escape); }},
+    };
+    for (const auto &[way, close] : ways) {
+        QPointer<sw::frmStand> w = sw::frmStand::open();
+        ASSERT_EQ(area->subWindowList().size(), 1) << way;
+        close(w);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(area->subWindowList().isEmpty()) << way;
+        EXPECT_TRUE(w.isNull()) << way;
+    }
 }
 
 TEST_F(StandTest, StandardRoundThreeAndTheRoundToggles)
