@@ -134,13 +134,6 @@ void WizardStep::Command4_Click()
     leave(2);
 }
 
-void WizardStep::refuse(const QString &text, QWidget *focus)
-{
-    msgBox(text, MsgButtons::OK, MsgIcon::Exclamation, sMeldingTitel);
-    if (focus)
-        focus->setFocus();
-}
-
 bool WizardStep::confirm(const QString &text, QWidget *focus)
 {
     if (askYesNo(text, MsgIcon::Information, 2))

@@ -40,8 +40,6 @@ protected:
 
     // Leaves the step: iVervolg := vervolg, then the window unloads.
     void leave(int vervolg);
-    // A message under sMeldingTitel; the focus then goes to the box named.
-    void refuse(const QString &text, QWidget *focus);
     // A Yes/No question (information icon, No preselected) under sMeldingTitel; true for Yes.
     // On No the focus goes to the box named.
     bool confirm(const QString &text, QWidget *focus);

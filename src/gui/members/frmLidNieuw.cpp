@@ -629,13 +629,11 @@ bool frmLidNieuw::kadristCheck()
             continue;
         const int k = kKadristCode[i];
         if (Text10[k]->text().isEmpty() || fixedFromText(Text10[k]->text()) < kFixedOne) {
-            msgBox(kM5, MsgButtons::OK, MsgIcon::Exclamation, sMeldingTitel);
-            Text10[k]->setFocus();
+            sw::refuse(kM5, Text10[k]);
             return false;
         }
         if (Text11[k]->text().isEmpty() || fixedFromText(Text11[k]->text()) < kFixedOne) {
-            msgBox(kM6, MsgButtons::OK, MsgIcon::Exclamation, sMeldingTitel);
-            Text11[k]->setFocus();
+            sw::refuse(kM6, Text11[k]);
             return false;
         }
     }
@@ -700,7 +698,7 @@ void frmLidNieuw::WisVelden()
 
 void frmLidNieuw::refuse(const QString &text, QWidget *focus)
 {
-    msgBox(text, MsgButtons::OK, MsgIcon::Exclamation, sMeldingTitel);
+    sw::refuse(text);
     TabStrip1->setCurrentIndex(0);
     focus->setFocus();
 }

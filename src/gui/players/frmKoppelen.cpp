@@ -172,10 +172,8 @@ void frmKoppelen::ListView1_Click(QTreeWidgetItem *item)
         msgBox(kLedenbestandNietGevonden, MsgButtons::OK, MsgIcon::Critical, sMeldingTitel);
         return;
     }
-    if (!m_binding.nogGeladen()) {
-        msgBox(kCompetitieNietMeerGeladen, MsgButtons::OK, MsgIcon::Exclamation, sMeldingTitel);
+    if (!stillLoaded(m_binding))
         return;
-    }
     const qint32 nummer = nummerVan(item);
     const auto gevonden = LedenBestand::findByNumber(nummer);
     if (!gevonden)

@@ -114,10 +114,8 @@ void frmOntkoppelen::ListView2_Click(QTreeWidgetItem *item)
         return;
     if (!spelersBestandAanwezig())
         return;
-    if (!m_binding.nogGeladen()) {
-        msgBox(kCompetitieNietMeerGeladen, MsgButtons::OK, MsgIcon::Exclamation, sMeldingTitel);
+    if (!stillLoaded(m_binding))
         return;
-    }
     const qint32 nummer = nummerVan(item);
     const QString naam = SpelerNaam(nummer);
     if (!askYesNo(vraagVerwijderen(naam), MsgIcon::Exclamation, 2))

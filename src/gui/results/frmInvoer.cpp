@@ -734,24 +734,22 @@ void frmInvoer::Command4_Click()
 // the lowered targets and the flag of the point system's question are set in rUitslag.
 bool frmInvoer::checkGame()
 {
-    const auto refuse = [](const QString &text, QWidget *focus) {
-        msgBox(text, MsgButtons::OK, MsgIcon::Exclamation, sMeldingTitel);
-        if (focus)
-            focus->setFocus();
+    const auto fail = [](const QString &text, QWidget *focus) {
+        refuse(text, focus);
         return false;
     };
     const auto enabledOrNull = [](QLineEdit *box) -> QWidget * { return box->isEnabled() ? box : nullptr; };
 
     if (lSpeler[0] == 0 || lSpeler[1] == 0)
-        return refuse(kKies2Spelers, nullptr);
+        return fail(kKies2Spelers, nullptr);
     if (AlGespeeld(lSpeler[0], lSpeler[1], iRonde))
-        return refuse(kAlGespeeld, nullptr);
+        return fail(kAlGespeeld, nullptr);
     for (int s = 0; s < 2; ++s)
         if (targetBox[s]->text().isEmpty() || fieldValue(targetBox[s]) < 1)
-            return refuse(kTeMakenLeeg, enabledOrNull(targetBox[s]));
+            return fail(kTeMakenLeeg, enabledOrNull(targetBox[s]));
     for (int s = 0; s < 2; ++s)
         if (fieldValue(targetBox[s]) > iStandaardCar[s])
-            return refuse(kAlleenNaarBeneden, enabledOrNull(targetBox[s]));
+            return fail(kAlleenNaarBeneden, enabledOrNull(targetBox[s]));
 
     std::array<int, 2> target{};
     for (int s = 0; s < 2; ++s) {
@@ -765,16 +763,16 @@ bool frmInvoer::checkGame()
     if (!fixedInnings(systeem))
         for (int s = 0; s < 2; ++s)
             if (fieldValue(car[s]) > target[s])
-                return refuse(kTeVeelCaramboles, car[s]);
+                return fail(kTeVeelCaramboles, car[s]);
     for (int s = 0; s < 2; ++s)
         if (car[s]->text().isEmpty())
-            return refuse(kCarambolesLeeg, car[s]);
+            return fail(kCarambolesLeeg, car[s]);
     for (int s = 0; s < 2; ++s)
         if (serie[s]->text().isEmpty())
-            return refuse(kSerieLeeg, serie[s]);
+            return fail(kSerieLeeg, serie[s]);
     const int beurten = fieldValue(Text4);
     if (Text4->text().isEmpty() || beurten < 1)
-        return refuse(kBeurtenLeeg, Text4);
+        return fail(kBeurtenLeeg, Text4);
 
     if (fixedInnings(systeem)) {
         if (beurten != fixedInningsCount()) {
@@ -798,7 +796,7 @@ bool frmInvoer::checkGame()
         const int c = fieldValue(car[s]);
         const int hs = fieldValue(serie[s]);
         if (c < hs || c > hs * beurten)
-            return refuse(kSerieOnmogelijk, serie[s]);
+            return fail(kSerieOnmogelijk, serie[s]);
     }
     return true;
 }
@@ -855,10 +853,8 @@ void frmInvoer::lockInput(bool locked)
 
 void frmInvoer::Command6_Click()
 {
-    if (!m_binding.nogGeladen()) {
-        msgBox(kCompetitieNietMeerGeladen, MsgButtons::OK, MsgIcon::Exclamation, sMeldingTitel);
+    if (!stillLoaded(m_binding))
         return;
-    }
     rUitslag = m_checkedGame;
     rUitslag.Datum = dateToSerial(DTPicker1->date());
     voegUitslagToe(rUitslag);

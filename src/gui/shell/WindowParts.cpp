@@ -29,6 +29,21 @@ void showHelp(const QString &text)
     link::ToonHelp();
 }
 
+void refuse(const QString &text, QWidget *focus)
+{
+    msgBox(text, MsgButtons::OK, MsgIcon::Exclamation, sMeldingTitel);
+    if (focus)
+        focus->setFocus();
+}
+
+bool stillLoaded(const CompetitieBinding &binding)
+{
+    if (binding.nogGeladen())
+        return true;
+    msgBox(kCompetitieNietMeerGeladen, MsgButtons::OK, MsgIcon::Exclamation, sMeldingTitel);
+    return false;
+}
+
 bool askYesNo(const QString &text, MsgIcon icon, int defaultButton, const QString &title)
 {
     iAntwoord = static_cast<qint16>(msgBox(text, MsgButtons::YesNo, icon, title, defaultButton));

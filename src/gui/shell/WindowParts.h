@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/MessageService.h"
+#include "shell/CompetitieBinding.h"
 #include "shell/ModStootwerk.h"
 
 #include <QString>
@@ -23,6 +24,13 @@ QString arrayName(const char *base, int index);
 
 // The help box with this text (kept in sHelpTekst, where the help box reads it).
 void showHelp(const QString &text);
+
+// A refusal (exclamation icon) under sMeldingTitel; the focus then goes to the box named, if any.
+void refuse(const QString &text, QWidget *focus = nullptr);
+
+// True while the competition a window was opened for is still the loaded one; else the user is told
+// that the window saves nothing.
+bool stillLoaded(const CompetitieBinding &binding);
 
 // A Yes/No question; the answer is kept in iAntwoord. True when the user answers Yes.
 bool askYesNo(const QString &text, MsgIcon icon, int defaultButton, const QString &title = sMeldingTitel);

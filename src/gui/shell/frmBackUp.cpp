@@ -343,8 +343,7 @@ void frmBackUp::Command1_Click()
         return;
     }
     if (Text1->text().isEmpty()) {
-        msgBox(kGeenNaam, MsgButtons::OK, MsgIcon::Exclamation, sMeldingTitel);
-        Text1->setFocus();
+        refuse(kGeenNaam, Text1);
         return;
     }
     // The old archive stays until the new one is complete and takes its place.
