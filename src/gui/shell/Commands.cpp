@@ -47,12 +47,22 @@ struct Command {
 };
 
 // What only a loaded competition, and what only no loaded competition, may have enabled.
-const std::vector<const char *> kNeedsCompetition = {
-    "mnuBestandBackup", "mnuBestandSluiten", "mnuUitslagen", "mnuOverzichten", "mnuPlanning",
-    "mnuSpelers",       "mnuMoyenne",        "mnuDiversenCompOverzicht",       "mnuDiversenCompWijzig",
-    "But04",            "But08",             "But09",        "But10",          "But11"};
-const std::vector<const char *> kNeedsNoCompetition = {"mnuBestandNieuw", "mnuBestandOpen", "mnuBestandRestore",
-                                                       "But03"};
+const std::vector<const char *> kNeedsCompetition = {"mnuBestandBackup",
+                                                     "mnuBestandSluiten",
+                                                     "mnuUitslagen",
+                                                     "mnuOverzichten",
+                                                     "mnuPlanning",
+                                                     "mnuSpelers",
+                                                     "mnuMoyenne",
+                                                     "mnuDiversenCompOverzicht",
+                                                     "mnuDiversenCompWijzig",
+                                                     "But04",
+                                                     "But08",
+                                                     "But09",
+                                                     "But10",
+                                                     "But11"};
+const std::vector<const char *> kNeedsNoCompetition = {"mnuBestandNieuw", "mnuBestandOpen",
+                                                       "mnuBestandRestore", "But03"};
 
 bool inList(const std::vector<const char *> &list, const QString &name)
 {
@@ -183,9 +193,9 @@ const std::vector<Command> &table()
          .window = "frmBackUp",
          .mode = &iBackupSoort,
          .modeValue = 2,
-         .offItems = {"mnuBestand", "mnuDisciplines", "mnuUitslagen", "mnuOverzichten", "mnuSpelers", "mnuMoyenne",
-                      "mnuDiversen", "mnuLedenDelete", "mnuLedenEtiket", "mnuLedenNieuw", "mnuLedenOverzicht",
-                      "mnuLedenWijzig", "mnuLedenRestore"},
+         .offItems = {"mnuBestand", "mnuDisciplines", "mnuUitslagen", "mnuOverzichten", "mnuSpelers",
+                      "mnuMoyenne", "mnuDiversen", "mnuLedenDelete", "mnuLedenEtiket", "mnuLedenNieuw",
+                      "mnuLedenOverzicht", "mnuLedenWijzig", "mnuLedenRestore"},
          .offButtons = {"But02", "But03", "But04", "But06", "But08", "But09", "But10", "But12"}},
         {.item = "mnuLedenRestore",
          .checks = {},
@@ -313,10 +323,19 @@ const std::vector<Command> &table()
         {.item = "mnuDiversenClubnaam", .checks = {}, .kind = Kind::Modal, .window = "frmClubNaam"},
         {.item = "mnuDiversenLogo", .checks = {}, .kind = Kind::Modal, .window = "frmLogo_laden"},
         {.item = "mnuDiversenKlok", .checks = {}, .kind = Kind::Toggle, .window = "frmKlok"},
-        {.item = "mnuDiversenCompOverzicht", .checks = {kSettings}, .kind = Kind::Modal, .window = "frmOvComp"},
-        {.item = "mnuDiversenCompWijzig", .checks = {kSettings}, .kind = Kind::Modal, .window = "frmWijzigComp"},
+        {.item = "mnuDiversenCompOverzicht",
+         .checks = {kSettings},
+         .kind = Kind::Modal,
+         .window = "frmOvComp"},
+        {.item = "mnuDiversenCompWijzig",
+         .checks = {kSettings},
+         .kind = Kind::Modal,
+         .window = "frmWijzigComp"},
         {.item = "mnuDiversenBondstabelNormaal", .checks = {}, .kind = Kind::Modal, .window = "frmKlassenN"},
-        {.item = "mnuDiversenBondstabelRecreanten", .checks = {}, .kind = Kind::Modal, .window = "frmKlassenR"},
+        {.item = "mnuDiversenBondstabelRecreanten",
+         .checks = {},
+         .kind = Kind::Modal,
+         .window = "frmKlassenR"},
 
         // --- Help ---
         {.item = "mnuHelpAlgemeen",
@@ -334,13 +353,25 @@ QAction *action(const QString &name)
     return name.startsWith(QLatin1String("But")) ? toolButton(name) : menuItem(name);
 }
 
-QAction *action(const char *name) { return action(QString::fromLatin1(name)); }
+QAction *action(const char *name)
+{
+    return action(QString::fromLatin1(name));
+}
 
-QAction *itemOf(const Command &c) { return menuItem(QString::fromLatin1(c.item)); }
+QAction *itemOf(const Command &c)
+{
+    return menuItem(QString::fromLatin1(c.item));
+}
 
-bool isOpen(const Command &c) { return c.kind == Kind::Toggle && hasCheckMark(itemOf(c)); }
+bool isOpen(const Command &c)
+{
+    return c.kind == Kind::Toggle && hasCheckMark(itemOf(c));
+}
 
-bool holdsCompetition(const Command &c) { return c.kind == Kind::Toggle && c.group >= 3 && c.group <= 6; }
+bool holdsCompetition(const Command &c)
+{
+    return c.kind == Kind::Toggle && c.group >= 3 && c.group <= 6;
+}
 
 // The working windows the commands opened, and whether the way to another competition is held
 // shut for working windows of a competition that was closed under them.
@@ -576,8 +607,8 @@ void reconcile()
         for (const char *name : kNeedsCompetition)
             setEnabled(name, false);
 
-    const bool working =
-        std::any_of(table().begin(), table().end(), [](const Command &c) { return holdsCompetition(c) && isOpen(c); });
+    const bool working = std::any_of(table().begin(), table().end(),
+                                     [](const Command &c) { return holdsCompetition(c) && isOpen(c); });
     if (working && !bCompetitieGeladen) {
         s->holding = true;
         for (const char *name : kNeedsNoCompetition)

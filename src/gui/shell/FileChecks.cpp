@@ -24,8 +24,8 @@ bool checkMembersFile(const QString &shortLine)
     if (BestandBestaat(programmaPad(kLedenBestand)))
         return true;
     if (shortLine.isEmpty())
-        refuse({QStringLiteral("Ledenbestand niet gevonden !"), QStringLiteral("U heeft nog geen leden ingevoerd,"),
-                kBeschadigd},
+        refuse({QStringLiteral("Ledenbestand niet gevonden !"),
+                QStringLiteral("U heeft nog geen leden ingevoerd,"), kBeschadigd},
                MsgIcon::Critical);
     else
         refuse({QStringLiteral("Ledenbestand niet gevonden !"),
@@ -53,8 +53,8 @@ bool checkResultsFile()
 {
     if (BestandBestaat(uitslagenPad()))
         return true;
-    refuse({QStringLiteral("Uitslagenbestand niet gevonden !"), QStringLiteral("U heeft nog geen uitslagen ingevoerd,"),
-            kBeschadigd},
+    refuse({QStringLiteral("Uitslagenbestand niet gevonden !"),
+            QStringLiteral("U heeft nog geen uitslagen ingevoerd,"), kBeschadigd},
            MsgIcon::Critical);
     return false;
 }
