@@ -29,13 +29,15 @@ void herschrijfSpeler(int recordNr, const Speler &s) { spelersBestand().write(re
 
 void verwijderSpelerMetUitslagen(qint32 nummer)
 {
-    spelersBestand().deleteByCopy(sCompetitieMap + kSpelersHulpBestand,
-                                  [&](const QByteArray &b) { return field::i32(b, 0) == nummer; });
+    // His games go first: should the second step fail, no result is left naming a player who no
+    // longer exists.
     if (BestandBestaat(uitslagenPad())) {
         uitslagenBestand().deleteByCopy(sCompetitieMap + kUitslagenHulpBestand, [&](const QByteArray &b) {
             return field::i32(b, 16) == nummer || field::i32(b, 48) == nummer;
         });
     }
+    spelersBestand().deleteByCopy(sCompetitieMap + kSpelersHulpBestand,
+                                  [&](const QByteArray &b) { return field::i32(b, 0) == nummer; });
 }
 
 } // namespace sw

@@ -26,9 +26,9 @@ int voegSpelerToe(const Speler &s);
 // Writes a player back at his own record number.
 void herschrijfSpeler(int recordNr, const Speler &s);
 
-// Removes every player with that number and every result that names him on either side, each
-// through a delete by copy ("Spelers_hulp.dat", "Uitslagen_hulp.dat"). A missing results file stays
-// missing.
+// Removes every result that names the player on either side, then every player record with that
+// number, each through a delete by copy ("Uitslagen_hulp.dat", "Spelers_hulp.dat"). A missing
+// results file stays missing.
 void verwijderSpelerMetUitslagen(qint32 nummer);
 
 } // namespace sw

@@ -1,6 +1,7 @@
 #include "shell/ModStootwerk.h"
 
 #include "records/RecordFile.h"
+#include "standings/StandState.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -37,6 +38,7 @@ void resetSharedState()
     iAantalSpelers = 0;
     sngLogoVerhouding = 0.0f;
     cPctCar1 = cPctMoy1 = cPctCar2 = cPctMoy2 = 0;
+    iUitlegSpeler = 0;
 }
 
 void vulDisciplineNamen()

@@ -56,6 +56,7 @@ inline Fixed cPctCar1 = 0;
 inline Fixed cPctMoy1 = 0;
 inline Fixed cPctCar2 = 0;
 inline Fixed cPctMoy2 = 0;
+inline qint16 iUitlegSpeler = 0; // 1 or 2: whose points the explanation shows
 
 // Every shared variable back to its value before start-up (tests use this between cases).
 void resetSharedState();

@@ -11,20 +11,50 @@
 
 namespace sw::link {
 
-QAction *menuItem(const QString &objectName) { return sw::menuItem(objectName); }
-QAction *toolButton(const QString &key) { return sw::toolButton(key); }
-void setCheckMark(const QString &objectName, bool on) { sw::setCheckMark(sw::menuItem(objectName), on); }
-void BlokkeerMenu(int iGroep, bool bBlokkeer) { sw::BlokkeerMenu(static_cast<qint16>(iGroep), bBlokkeer); }
+namespace {
+Host *g_host = nullptr;
+} // namespace
+
+void setHost(Host *host) { g_host = host; }
+
+QAction *menuItem(const QString &objectName)
+{
+    return g_host ? g_host->menuItem(objectName) : sw::menuItem(objectName);
+}
+
+QAction *toolButton(const QString &key) { return g_host ? g_host->toolButton(key) : sw::toolButton(key); }
+
+void setCheckMark(const QString &objectName, bool on)
+{
+    QAction *item = menuItem(objectName);
+    if (g_host) {
+        if (item)
+            item->setChecked(on);
+        return;
+    }
+    sw::setCheckMark(item, on);
+}
+
+void BlokkeerMenu(int iGroep, bool bBlokkeer)
+{
+    if (g_host)
+        g_host->BlokkeerMenu(iGroep, bBlokkeer);
+    else
+        sw::BlokkeerMenu(static_cast<qint16>(iGroep), bBlokkeer);
+}
+
 void ToonGeladenCompetitie()
 {
     if (hoofd())
         sw::ToonGeladenCompetitie();
 }
+
 void SluitCompetitie()
 {
     if (hoofd())
         sw::SluitCompetitie();
 }
+
 void setStatusCompetitie(const QString &naam) { sw::setStatusPanel3(naam); }
 
 void toonWerkvenster(QWidget *window)
@@ -40,7 +70,13 @@ void toonWerkvenster(QWidget *window)
     sub->show();
 }
 
-void ToonHelp() { showHelpBox(); }
+void ToonHelp()
+{
+    if (g_host)
+        g_host->ToonHelp();
+    else
+        showHelpBox();
+}
 
 void ToonFoutmelding(int number, const QString &description, const QString &source, const QString &sSoort,
                      const QString &sPlaats)

@@ -31,4 +31,18 @@ void ToonHelp();
 void ToonFoutmelding(int number, const QString &description, const QString &source, const QString &sSoort,
                      const QString &sPlaats);
 
+// The main window's side of the calls above. When one is installed, menuItem, toolButton,
+// BlokkeerMenu and ToonHelp go to it; a window's own tests install a stand-in this way to see what
+// the window takes and gives back. setHost(nullptr) removes it.
+class Host
+{
+public:
+    virtual ~Host() = default;
+    virtual QAction *menuItem(const QString &objectName) = 0;
+    virtual QAction *toolButton(const QString &key) = 0;
+    virtual void BlokkeerMenu(int iGroep, bool bBlokkeer) = 0;
+    virtual void ToonHelp() = 0;
+};
+void setHost(Host *host);
+
 } // namespace sw::link

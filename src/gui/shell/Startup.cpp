@@ -9,6 +9,9 @@
 #include "shell/ModStootwerk.h"
 #include "shell/mdiHoofd.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -69,6 +72,10 @@ bool Main(const QString &dataFolder)
 
         auto *window = new mdiHoofd;
         window->setAttribute(Qt::WA_DeleteOnClose);
+        // Without a window manager a maximize request is ignored; filling the screen first keeps the
+        // window whole there too.
+        if (QScreen *screen = QGuiApplication::primaryScreen())
+            window->setGeometry(screen->availableGeometry());
         window->showMaximized();
         windowShown = true;
 

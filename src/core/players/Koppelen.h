@@ -1,0 +1,23 @@
+#pragma once
+
+#include "records/Competitie.h"
+#include "records/Lid.h"
+#include "records/Speler.h"
+
+namespace sw {
+
+// Whether a member plays as a kadrist in a competition of this discipline: in "Libre klein" (1)
+// with a small-table kader discipline (4 to 6), in "Libre groot" (7) with a large-table one (10
+// and up). Anyone else plays with his own moyenne of the competition's discipline.
+bool isKadrist(qint16 discipline, qint16 kadristDiscipline);
+
+// Whether the linking window offers the member for the competition (whether he is a player
+// already is the caller's test): a moyenne in the discipline, under free input of the caramboles
+// (method 3) also caramboles in it; a kadrist needs neither.
+bool magKoppelen(const Lid &lid, const Competitie &c);
+
+// The record a link appends: number, names, kadrist flag and the moyenne of the discipline he
+// plays with, all four rounds alike, the caramboles given for every round, the spare fields zero.
+Speler nieuweSpeler(const Lid &lid, const Competitie &c, qint16 caramboles);
+
+} // namespace sw

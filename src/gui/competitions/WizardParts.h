@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QString>
+#include <functional>
+#include <initializer_list>
+
+class QButtonGroup;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace sw {
+
+// Lines of a message or help text, joined by CR LF.
+QString crlfLines(std::initializer_list<const char *> lines);
+
+// "Option1(3)", "Command1(12)": the name of a member of a control array.
+QString arrayName(const char *base, int index);
+
+// A text box with the typing rules of the competition windows: only the characters it allows
+// can be typed or pasted (a paste holding any other character is refused whole), at most
+// maxLength of them; Enter moves on to the next control as Tab does and is not typed; getting the
+// focus selects the whole text. A text the program puts in is shown as it is.
+class FilteredEdit : public QLineEdit
+{
+public:
+    using CharFilter = std::function<bool(QChar)>;
+    FilteredEdit(const QString &objectName, CharFilter filter, int maxLength, QWidget *parent);
+
+    bool accepts(QChar c) const { return m_filter(c); }
+    static bool isDigit(QChar c);
+    static bool isPrintable(QChar c);     // character codes 32 to 126
+    static bool isNameCharacter(QChar c); // A-Z, a-z, 0-9, blank and "-"
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+
+private:
+    CharFilter m_filter;
+};
+
+// The fixed-pitch font of the text boxes and lists: Courier New 9.75.
+QFont boxFont();
+
+// A "?" button: Times New Roman 12 bold, the arrow-and-question-mark pointer.
+QPushButton *makeHelpButton(const QString &objectName, QWidget *parent);
+
+// A radio button with its objectName.
+QRadioButton *makeOption(const QString &objectName, const QString &caption, QWidget *parent);
+
+// An exclusive group whose selected option is drawn in red and the others in the button-text
+// colour; selecting an option from code colours the group too.
+QButtonGroup *colouredGroup(std::initializer_list<QRadioButton *> options, QObject *owner);
+QButtonGroup *plainGroup(std::initializer_list<QRadioButton *> options, QObject *owner);
+
+// The wizard's progress list for the given step (1 to 4): done steps ticked, the current one
+// bold with a triangle before it.
+QGroupBox *makeProgressFrame(int step, QWidget *parent);
+
+// The decorative picture above the progress list: a corner of a billiard table with its balls.
+QLabel *makeDecorativePicture(const QSize &size, QWidget *parent);
+
+// Closes a working window, and its frame when it sits in one, so that no empty frame remains.
+void closeWorkingWindow(QWidget *window);
+
+} // namespace sw

@@ -1,0 +1,213 @@
+#include "competitions/WizardStep.h"
+
+#include "competitions/WizardParts.h"
+#include "platform/MessageService.h"
+#include "records/AppError.h"
+#include "shell/ModStootwerk.h"
+#include "shell/ShellLink.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace sw {
+
+namespace {
+
+constexpr int kRightColumn = 196;
+
+} // namespace
+
+WizardStep::WizardStep(int step, QWidget *parent) : QWidget(parent), m_step(step)
+{
+    setObjectName(QStringLiteral("frmNieuw0%1").arg(step));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Nieuwe competitie aanmaken (stap %1)").arg(step));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFont(QFont(QStringLiteral("Arial"), 8));
+    setFixedSize(kClientWidth, kClientHeight);
+
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(6, 4, 6, 6);
+    outer->setSpacing(4);
+
+    auto *top = new QHBoxLayout;
+    top->setSpacing(8);
+    m_contentWidget = new QWidget(this);
+    m_content = new QVBoxLayout(m_contentWidget);
+    m_content->setContentsMargins(0, 0, 0, 0);
+    m_content->setSpacing(4);
+    top->addWidget(m_contentWidget, 1);
+
+    auto *right = new QVBoxLayout;
+    right->setSpacing(6);
+    right->addStretch();
+    auto *pictureFrame = new QGroupBox(this);
+    pictureFrame->setObjectName(QStringLiteral("FramePlaatje"));
+    auto *pf = new QVBoxLayout(pictureFrame);
+    pf->setContentsMargins(6, 6, 6, 6);
+    pf->addWidget(makeDecorativePicture(QSize(kRightColumn - 14, 120), pictureFrame), 0, Qt::AlignCenter);
+    pictureFrame->setFixedWidth(kRightColumn);
+    right->addWidget(pictureFrame);
+    QGroupBox *progress = makeProgressFrame(step, this);
+    progress->setFixedWidth(kRightColumn);
+    right->addWidget(progress);
+    top->addLayout(right);
+    outer->addLayout(top, 1);
+
+    auto *buttons = new QGroupBox(QStringLiteral(" Stootwerk "), this);
+    buttons->setObjectName(QStringLiteral("FrameStootwerk"));
+    auto *h = new QHBoxLayout(buttons);
+    h->setContentsMargins(10, 2, 10, 6);
+    h->setSpacing(8);
+    helpButton = makeHelpButton(arrayName("Command1", 6), buttons);
+    h->addWidget(helpButton);
+    h->addStretch();
+    auto button = [&](const QString &name, const QString &caption, const QString &tip) {
+        auto *b = new QPushButton(caption, buttons);
+        b->setObjectName(name);
+        b->setToolTip(tip);
+        b->setAutoDefault(true);
+        b->setFixedSize(96, 26);
+        h->addWidget(b);
+        return b;
+    };
+    Command3 =
+        button(QStringLiteral("Command3"), QStringLiteral("Cancel"), QStringLiteral("Aanmaak afbreken"));
+    if (step > 1)
+        Command4 = button(QStringLiteral("Command4"),
+                          step == 4 ? QStringLiteral("< Vorige") : QStringLiteral("<< Vorige"),
+                          QStringLiteral("Naar vorig stap"));
+    if (step == 4)
+        Command2 = button(QStringLiteral("Command2"), QStringLiteral("Opslaan"),
+                          QStringLiteral("Competitie opslaan"));
+    else
+        Command2 =
+            button(QStringLiteral("Command2"), QStringLiteral("Volgende >>"),
+                   step == 1 ? QStringLiteral("Naar volgende stap") : QStringLiteral("Naar volgend stap"));
+    outer->addWidget(buttons);
+
+    connect(helpButton, &QPushButton::clicked, this,
+            [this] { runGuarded([this] { showHelp(stepHelp()); }); });
+    connect(Command3, &QPushButton::clicked, this, [this] { runGuarded([this] { Command3_Click(); }); });
+    if (Command4)
+        connect(Command4, &QPushButton::clicked, this, [this] { runGuarded([this] { Command4_Click(); }); });
+    connect(Command2, &QPushButton::clicked, this, [this] { runGuarded([this] { Command2_Click(); }); });
+
+    // A step that shows itself starts as "left without a choice".
+    iVervolg = 0;
+}
+
+WizardStep::~WizardStep()
+{
+    // A step deleted without being closed still hands over as a close would.
+    Form_Unload();
+}
+
+void WizardStep::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // At the top left of the main window's work area.
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        sub->move(0, 0);
+}
+
+void WizardStep::leave(int vervolg)
+{
+    iVervolg = static_cast<qint16>(vervolg);
+    closeWorkingWindow(this);
+}
+
+void WizardStep::Command3_Click()
+{
+    const int a = msgBox(
+        crlfLines({"U breekt hiermee de aanmaak van een nieuwe competitie af !",
+                   "Alle reeds ingevoerde gegevens gaan daarbij verloren.", "Wilt u de aanmaak afbreken ?"}),
+        MsgButtons::YesNo, MsgIcon::Exclamation, sMeldingTitel, 2);
+    iAntwoord = static_cast<qint16>(a);
+    if (a == Answer::Yes)
+        leave(0);
+}
+
+void WizardStep::Command4_Click()
+{
+    leave(2);
+}
+
+void WizardStep::showHelp(const QString &text)
+{
+    sHelpTekst = text;
+    link::ToonHelp();
+}
+
+void WizardStep::refuse(const QString &text, QWidget *focus)
+{
+    msgBox(text, MsgButtons::OK, MsgIcon::Exclamation, sMeldingTitel);
+    if (focus)
+        focus->setFocus();
+}
+
+bool WizardStep::confirm(const QString &text, QWidget *focus)
+{
+    const int a = msgBox(text, MsgButtons::YesNo, MsgIcon::Information, sMeldingTitel, 2);
+    iAntwoord = static_cast<qint16>(a);
+    if (a == Answer::Yes)
+        return true;
+    if (focus)
+        focus->setFocus();
+    return false;
+}
+
+void WizardStep::runGuarded(const std::function<void()> &handler)
+{
+    try {
+        handler();
+    } catch (const AppError &e) {
+        link::ToonFoutmelding(e.number(), e.description(), e.source(), QStringLiteral("form"), objectName());
+    } catch (const std::exception &e) {
+        link::ToonFoutmelding(-1, QString::fromLocal8Bit(e.what()), QStringLiteral("Stootwerk"),
+                              QStringLiteral("form"), objectName());
+    }
+}
+
+void WizardStep::closeEvent(QCloseEvent *event)
+{
+    runGuarded([this] { Form_Unload(); });
+    event->accept();
+}
+
+void WizardStep::Form_Unload()
+{
+    if (m_unloaded)
+        return;
+    m_unloaded = true;
+    const int vervolg = iVervolg;
+    if (vervolg == 1 && m_step < 4) {
+        showWizardStep(m_step + 1);
+    } else if (vervolg == 1) {
+        link::ToonGeladenCompetitie();
+        link::BlokkeerMenu(1, false);
+    } else if (vervolg == 2 && m_step > 1) {
+        showWizardStep(m_step - 1);
+    } else {
+        wizardCancelPath();
+    }
+}
+
+void wizardCancelPath()
+{
+    WisCompetitieGegevens();
+    for (const char *name : {"mnuBestandNieuw", "mnuBestandOpen", "mnuBestandRestore"})
+        if (QAction *item = link::menuItem(QString::fromLatin1(name)))
+            item->setEnabled(true);
+    if (QAction *but03 = link::toolButton(QStringLiteral("But03")))
+        but03->setEnabled(true);
+    link::BlokkeerMenu(1, false);
+}
+
+} // namespace sw

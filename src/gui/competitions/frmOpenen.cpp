@@ -1,0 +1,267 @@
+#include "competitions/frmOpenen.h"
+
+#include "competitions/CompetitieLaden.h"
+#include "competitions/WizardParts.h"
+#include "platform/MessageService.h"
+#include "records/AppError.h"
+#include "shell/ImageList.h"
+#include "shell/ModStootwerk.h"
+#include "shell/ShellLink.h"
+#include "widgets/FolderBrowser.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace sw {
+namespace {
+
+// --- Texts of the opening window ---
+
+const QString kCaption = QStringLiteral("Bestaande competitie openen");
+const QString kKiesCompetitie = QStringLiteral("U moet een competitie kiezen door er op te clicken !");
+const QString kGeenCompetitiebestand = QStringLiteral("Dit bestand kan niet worden geopend!\r\nHet bestand "
+                                                      "is beschadigd of het is geen Stootwerk-bestand.\r\n");
+// A name that would lead the other files' names out of the folder, or that no file may carry.
+const QString kOnveiligeNaam =
+    crlfLines({"Dit bestand kan niet worden geopend!",
+               "De naam van het bestand of van de competitie bevat tekens die niet in een "
+               "bestandsnaam mogen staan."});
+const QString kHelp =
+    crlfLines({"Click op de naam van de competitie van uw keuze; de naam wordt blauw. Click op Openen "
+               "en het bestand wordt geladen.",
+               "U kunt ook dubbelclicken op het bestand van uw keuze."});
+
+QString nietGelezen(const AppError &e)
+{
+    return QStringLiteral("Dit bestand kan niet worden geopend!\r\n") + e.description();
+}
+
+} // namespace
+
+frmOpenen::frmOpenen(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmOpenen"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFont(QFont(QStringLiteral("Arial"), 8));
+    buildControls();
+    runGuarded([this] { Form_Load(); });
+}
+
+frmOpenen::~frmOpenen()
+{
+    // A window deleted without being closed still gives the main window back what it took.
+    Form_Unload();
+}
+
+void frmOpenen::buildControls()
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, pal.color(QPalette::ToolTipBase));
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(6, 0, 6, 6);
+    outer->setSpacing(4);
+
+    Toolbar1 = new QToolBar(this);
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setIconSize(QSize(20, 20));
+    QAction *but02 = Toolbar1->addAction(imageListIcon(1), QStringLiteral("Sluiten"));
+    but02->setObjectName(QStringLiteral("But02"));
+    but02->setToolTip(QStringLiteral("Sluiten"));
+    QAction *but04 = Toolbar1->addAction(imageListIcon(2), QStringLiteral("Help"));
+    but04->setObjectName(QStringLiteral("But04"));
+    but04->setToolTip(QStringLiteral("Help"));
+    connect(but02, &QAction::triggered, this, [this] { runGuarded([this] { Command2_Click(); }); });
+    connect(but04, &QAction::triggered, this,
+            [this] { runGuarded([this] { showHelp(QStringLiteral("\r\n") + kHelp); }); });
+    outer->addWidget(Toolbar1);
+
+    auto *frame = new QGroupBox(QStringLiteral(" Kies station en map voor openen competitiebestand "), this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    auto *fv = new QVBoxLayout(frame);
+    fv->setContentsMargins(10, 8, 10, 10);
+    m_browser = new FolderBrowser(frame);
+    m_browser->setObjectName(QStringLiteral("FolderBrowser"));
+    m_browser->setCaptions(QStringLiteral("Kies station"), QStringLiteral("Kies map met dubbelclick"),
+                           QStringLiteral("Kies competitie met dubbelclick"));
+    m_browser->setPattern(QStringLiteral("*_SW???.swc"));
+    m_browser->setDiskPromptTitle(QStringLiteral("Let op"));
+    fv->addWidget(m_browser);
+    outer->addWidget(frame, 1);
+
+    auto *buttons = new QGroupBox(QStringLiteral(" Stootwerk "), this);
+    buttons->setObjectName(QStringLiteral("FrameStootwerk"));
+    auto *h = new QHBoxLayout(buttons);
+    h->setContentsMargins(10, 2, 10, 6);
+    h->setSpacing(8);
+    Command1 = makeHelpButton(QStringLiteral("Command1"), buttons);
+    h->addWidget(Command1);
+    h->addStretch();
+    Command2 = new QPushButton(QStringLiteral("Cancel"), buttons);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setToolTip(QStringLiteral("Geen competitie openen"));
+    Command3 = new QPushButton(QStringLiteral("Openen"), buttons);
+    Command3->setObjectName(QStringLiteral("Command3"));
+    Command3->setToolTip(QStringLiteral("Competitie openen"));
+    for (QPushButton *b : {Command2, Command3}) {
+        b->setAutoDefault(true);
+        b->setFixedSize(88, 26);
+        h->addWidget(b);
+    }
+    outer->addWidget(buttons);
+
+    connect(Command1, &QPushButton::clicked, this, [this] { runGuarded([this] { showHelp(kHelp); }); });
+    connect(Command2, &QPushButton::clicked, this, [this] { runGuarded([this] { Command2_Click(); }); });
+    connect(Command3, &QPushButton::clicked, this, [this] { runGuarded([this] { Command3_Click(); }); });
+    connect(m_browser, &FolderBrowser::folderChanged, this,
+            [this](const QString &folder) { runGuarded([this, folder] { Dir1_Change(folder); }); });
+    connect(m_browser, &FolderBrowser::fileClicked, this,
+            [this](const QString &name) { runGuarded([this, name] { File1_Click(name); }); });
+    connect(m_browser, &FolderBrowser::fileDoubleClicked, this, [this](const QString &name) {
+        runGuarded([this, name] {
+            File1_Click(name);
+            Command3_Click();
+        });
+    });
+}
+
+void frmOpenen::Form_Load()
+{
+    setWindowTitle(kCaption);
+    setFixedSize(kClientWidth, kClientHeight);
+    sCompetitieMap = folderWithSlash(m_browser->folder());
+    iVervolg = 0;
+}
+
+void frmOpenen::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        sub->move(0, 0);
+}
+
+void frmOpenen::Dir1_Change(const QString &folder)
+{
+    sCompetitieMap = folderWithSlash(folder);
+}
+
+void frmOpenen::File1_Click(const QString &fileName)
+{
+    sCompetitieMap = folderWithSlash(m_browser->folder());
+    setWindowTitle(sCompetitieMap + fileName);
+}
+
+void frmOpenen::Command2_Click()
+{
+    closeWorkingWindow(this);
+}
+
+void frmOpenen::Command3_Click()
+{
+    const QString fileName = m_browser->selectedFile();
+    if (fileName.isEmpty()) {
+        msgBox(kKiesCompetitie, MsgButtons::OK, MsgIcon::Exclamation, sMeldingTitel);
+        return;
+    }
+    const QString folder = folderWithSlash(m_browser->folder());
+    ChosenSettingsFile chosen;
+    try {
+        chosen = inspectSettingsFile(folder, fileName);
+    } catch (const AppError &e) {
+        msgBox(nietGelezen(e), MsgButtons::OK, MsgIcon::Critical, sMeldingTitel);
+        return;
+    }
+    // A refused file leaves the shared record as it was.
+    switch (chosen.verdict) {
+    case SettingsFileVerdict::NotSettingsFile:
+        msgBox(kGeenCompetitiebestand, MsgButtons::OK, MsgIcon::Critical, sMeldingTitel);
+        return;
+    case SettingsFileVerdict::UnsafeName:
+        msgBox(kOnveiligeNaam, MsgButtons::OK, MsgIcon::Critical, sMeldingTitel);
+        return;
+    case SettingsFileVerdict::Ok:
+        break;
+    }
+    // The chosen file itself stays the settings file, even when its name no longer matches the
+    // stored name: that is the file that exists.
+    setLoadedCompetition(folder, fileName, chosen.nummer, chosen.record);
+    iVervolg = 1;
+    closeWorkingWindow(this);
+}
+
+void frmOpenen::showHelp(const QString &text)
+{
+    sHelpTekst = text;
+    link::ToonHelp();
+}
+
+void frmOpenen::closeEvent(QCloseEvent *event)
+{
+    runGuarded([this] { Form_Unload(); });
+    event->accept();
+}
+
+void frmOpenen::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        Command2->click();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void frmOpenen::Form_Unload()
+{
+    if (m_unloaded)
+        return;
+    m_unloaded = true;
+    QAction *open = link::menuItem(QStringLiteral("mnuBestandOpen"));
+    QAction *but03 = link::toolButton(QStringLiteral("But03"));
+    if (iVervolg == 1) {
+        link::ToonGeladenCompetitie();
+        if (open) {
+            open->setChecked(false);
+            open->setEnabled(false);
+        }
+        if (but03) {
+            but03->setChecked(false);
+            but03->setEnabled(false);
+        }
+    } else {
+        if (open) {
+            open->setChecked(false);
+            open->setEnabled(true);
+        }
+        for (const char *name : {"mnuBestandNieuw", "mnuBestandRestore"})
+            if (QAction *item = link::menuItem(QString::fromLatin1(name)))
+                item->setEnabled(true);
+        if (but03)
+            but03->setChecked(false);
+    }
+    link::BlokkeerMenu(1, false);
+}
+
+void frmOpenen::runGuarded(const std::function<void()> &handler)
+{
+    try {
+        handler();
+    } catch (const AppError &e) {
+        link::ToonFoutmelding(e.number(), e.description(), e.source(), QStringLiteral("form"), objectName());
+    } catch (const std::exception &e) {
+        link::ToonFoutmelding(-1, QString::fromLocal8Bit(e.what()), QStringLiteral("Stootwerk"),
+                              QStringLiteral("form"), objectName());
+    }
+}
+
+} // namespace sw

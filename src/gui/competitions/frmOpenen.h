@@ -1,0 +1,57 @@
+#pragma once
+
+#include "shell/Twips.h"
+
+#include <QWidget>
+#include <functional>
+
+class QPushButton;
+class QToolBar;
+
+namespace sw {
+
+class FolderBrowser;
+
+// Opening an existing competition: the user picks its settings file with the drive, folder and
+// file lists; "Openen" checks it and loads it. A working window of window group 1. Its unload
+// gives the main window back its state: the loaded competition when one was opened, else the file
+// commands as they were before the command.
+class frmOpenen : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit frmOpenen(QWidget *parent = nullptr);
+    ~frmOpenen() override;
+
+    FolderBrowser *browser() const { return m_browser; }
+
+    // 6735 x 9255 twips with the frame.
+    static constexpr int kClientWidth = twipsToPixels(6735) - 8;
+    static constexpr int kClientHeight = twipsToPixels(9255) - 34;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildControls();
+    void Form_Load();
+    void Form_Unload();
+    void Dir1_Change(const QString &folder);
+    void File1_Click(const QString &fileName);
+    void Command2_Click(); // "Cancel"
+    void Command3_Click(); // "Openen"
+    void showHelp(const QString &text);
+    void refuse(const QString &text);
+    void runGuarded(const std::function<void()> &handler);
+
+    bool m_unloaded = false;
+    QToolBar *Toolbar1 = nullptr;
+    FolderBrowser *m_browser = nullptr;
+    QPushButton *Command1 = nullptr;
+    QPushButton *Command2 = nullptr;
+    QPushButton *Command3 = nullptr;
+};
+
+} // namespace sw

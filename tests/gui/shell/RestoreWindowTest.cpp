@@ -1,0 +1,374 @@
+#include "BackupFixture.h"
+
+#include "shell/Zip.h"
+#include "shell/frmBackUp.h"
+#include "shell/frmRestore.h"
+#include "support/TestEnv.h"
+#include "widgets/FolderBrowser.h"
+
+#include <QPointer>
+#include <QTest>
+#include <QTreeWidget>
+#include <functional>
+
+using namespace backuptest;
+namespace Answer = sw::Answer;
+using sw::MsgButtons;
+using sw::MsgIcon;
+
+namespace
+{
+
+const QString kTitel = QStringLiteral("Let op!");
+
+// Makes an archive through the backup window as a user does: name typed, folder chosen, "Zip nu !".
+void backupThroughWindow(swtest::TestEnv &env, qint16 soort, const QString &folder, const QString &name)
+{
+    sw::iBackupSoort = soort;
+    QPointer<sw::frmBackUp> w = sw::frmBackUp::toon();
+    ASSERT_TRUE(w->folderBrowser()->setFolder(folder));
+    typeText(child<QLineEdit>(w, "Text1"), name);
+    const qsizetype before = env.messages.log().size();
+    child<QPushButton>(w, "Command1")->click();
+    ASSERT_EQ(env.messages.log().size(), before + 1);
+    EXPECT_EQ(env.messages.log().last().text, QStringLiteral("Backup is succesvol gemaakt."));
+    flushDeletes();
+    EXPECT_TRUE(w.isNull());
+}
+
+// Runs the restore dialog of iBackupSoort: the source folder and archive are chosen, the target
+// folder opened, "Unzip nu !" pressed; then `after` looks at the dialog.
+void restoreThroughDialog(swtest::TestEnv &env, qint16 soort, const QString &sourceFolder,
+                          const QString &archive, const QString &targetFolder,
+                          const std::function<void(sw::frmRestore *)> &after = {})
+{
+    sw::iBackupSoort = soort;
+    env.modal.onNext([&](QDialog *d) {
+        auto *dialog = qobject_cast<sw::frmRestore *>(d);
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(dialog->bron()->setFolder(sourceFolder));
+        if (!targetFolder.isEmpty()) {
+            ASSERT_TRUE(dialog->doel()->setFolder(targetFolder));
+        }
+        if (!archive.isEmpty()) {
+            pickFile(dialog, "File1", archive);
+        }
+        child<QPushButton>(dialog, "Command1")->click();
+        if (after)
+            after(dialog);
+    });
+    sw::frmRestore::toon();
+    EXPECT_EQ(env.modal.pending(), 0);
+}
+
+QStringList listed(sw::frmRestore *d)
+{
+    QStringList out;
+    auto *list = child<QListWidget>(d, "List1");
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    out.sort();
+    return out;
+}
+
+} // namespace
+
+TEST(FrmRestore, ACompetitionBackedUpDeletedAndRestoredComesBackByteForByte)
+{
+    swtest::TestEnv env;
+    const QString comp = env.competitionFolder();
+    loadCompetition(comp, QStringLiteral("Najaar"), QStringLiteral("012"));
+    const QStringList names = {QStringLiteral("Najaar_SW012.swc"), QStringLiteral("DataSpelers_SW012.sws"),
+                               QStringLiteral("DataUitslag_SW012.swu")};
+    QList<QByteArray> original;
+    for (const QString &n : names)
+        original << fileBytes(comp + n);
+    ASSERT_EQ(sw::alleSpelers().size(), 2);
+    ASSERT_EQ(sw::alleUitslagen().size(), 1);
+
+    const QString stick = env.tempPath(QStringLiteral("stick"));
+    QDir().mkpath(stick);
+    backupThroughWindow(env, 1, stick, QStringLiteral("Najaar 2024"));
+
+    // The competition is lost and closed.
+    for (const QString &n : names)
+        ASSERT_TRUE(QFile::remove(comp + n));
+    sw::WisCompetitieGegevens();
+    sw::sCompetitieMap.clear();
+    sw::sCompetitieBestand.clear();
+    sw::sSpelersBestand.clear();
+    sw::sUitslagenBestand.clear();
+    sw::bCompetitieGeladen = false;
+    env.messages.clear();
+
+    env.messages.answer(Answer::Yes);
+    restoreThroughDialog(env, 1, stick, QStringLiteral("Najaar 2024_SWcomp.zip"), comp,
+                         [&](sw::frmRestore *d) {
+                             EXPECT_EQ(listed(d), (QStringList{names[1], names[2], names[0]}));
+                             EXPECT_FALSE(d->isVisible());
+                         });
+
+    ASSERT_EQ(env.messages.log().size(), 1);
+    const auto &ask = env.messages.log().first();
+    EXPECT_EQ(ask.text,
+              QStringLiteral("Competitie succesvol teruggezet!\r\nWilt u deze competitie nu openen ?"));
+    EXPECT_EQ(ask.icon, MsgIcon::Information);
+    EXPECT_EQ(ask.title, QStringLiteral("Gereed"));
+    EXPECT_EQ(ask.buttons, MsgButtons::YesNo);
+    EXPECT_EQ(ask.defaultButton, 1);
+
+    for (int i = 0; i < names.size(); ++i)
+        EXPECT_EQ(fileBytes(comp + names[i]), original[i]) << names[i].toStdString();
+    EXPECT_EQ(folderContents(comp), (QStringList{names[1], names[2], names[0]}));
+
+    // Opened: the restored competition is the loaded one and its files read back.
+    EXPECT_TRUE(sw::bCompetitieGeladen);
+    EXPECT_EQ(sw::sCompetitieMap, comp);
+    EXPECT_EQ(sw::sCompetitieBestand, names[0]);
+    EXPECT_EQ(sw::sSpelersBestand, names[1]);
+    EXPECT_EQ(sw::sUitslagenBestand, names[2]);
+    EXPECT_EQ(sw::rCompetitie.toBytes(), original[0]);
+    EXPECT_EQ(sw::alleSpelers().size(), 2);
+    EXPECT_EQ(sw::alleUitslagen().size(), 1);
+}
+
+TEST(FrmRestore, MembersFileBackedUpAndRestored)
+{
+    swtest::TestEnv env;
+    const QString leden = sw::programmaPad(sw::kLedenBestand);
+    const QByteArray original = membersBytes(3);
+    writeBytes(leden, original);
+    const QString stick = env.tempPath(QStringLiteral("stick"));
+    QDir().mkpath(stick);
+    backupThroughWindow(env, 2, stick, QStringLiteral("Leden-2024"));
+
+    writeBytes(leden, membersBytes(1));
+    env.messages.clear();
+    restoreThroughDialog(env, 2, stick, QStringLiteral("Leden-2024_SWleden.zip"), QString(),
+                         [](sw::frmRestore *d) {
+                             EXPECT_EQ(d->windowTitle(), QStringLiteral("Restore Ledenbestand"));
+                             EXPECT_FALSE(child<QWidget>(d, "Frame2")->isVisibleTo(d));
+                             EXPECT_EQ(d->width(), 7245 / 15 - 8);
+                         });
+    ASSERT_EQ(env.messages.log().size(), 1);
+    EXPECT_EQ(env.messages.log()[0].text, QStringLiteral("Ledenbestand succesvol teruggezet !"));
+    EXPECT_EQ(env.messages.log()[0].icon, MsgIcon::Information);
+    EXPECT_EQ(env.messages.log()[0].title, QStringLiteral("Gereed"));
+    EXPECT_EQ(fileBytes(leden), original);
+    EXPECT_FALSE(folderContents(env.programFolder()).contains(QStringLiteral("HulpLedenSW.dat")));
+}
+
+TEST(FrmRestore, RefusalsAndFailuresLeaveTheDialogOpenAndTheFilesAsTheyWere)
+{
+    swtest::TestEnv env;
+    const QString leden = sw::programmaPad(sw::kLedenBestand);
+    writeBytes(leden, membersBytes(2));
+    const QString stick = env.tempPath(QStringLiteral("stick"));
+    QDir().mkpath(stick);
+    // A members archive that holds no members file.
+    {
+        sw::Zip zip;
+        writeBytes(env.tempPath(QStringLiteral("Lijst.txt")), "geen leden");
+        zip.setZipFilename(stick + QStringLiteral("/Vreemd_SWleden.zip"));
+        zip.setFilesToProcess(env.tempPath(QStringLiteral("Lijst.txt")));
+        ASSERT_EQ(zip.zip(), 0);
+    }
+
+    struct Case {
+        const char *what;
+        const char *archive;
+        MsgIcon icon;
+        QString title;
+        QString text;
+    };
+    const Case cases[] = {
+        {"nothing chosen", "", MsgIcon::Exclamation, QStringLiteral("Let op"),
+         QStringLiteral("U moet een bestand kiezen door er op te klikken !")},
+        {"no members file inside", "Vreemd_SWleden.zip", MsgIcon::None, QString(),
+         QStringLiteral(
+             "Unsuccessful. Error #  12 occurred. Description: Het zip-bestand bevat geen ledenbestand "
+             "(LedenSW.dat); er is niets uitgepakt.")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        env.messages.clear();
+        restoreThroughDialog(env, 2, stick, QString::fromUtf8(c.archive), QString(), [](sw::frmRestore *d) {
+            EXPECT_TRUE(d->isVisible());
+            d->reject();
+        });
+        ASSERT_EQ(env.messages.log().size(), 1);
+        EXPECT_EQ(env.messages.log()[0].text, c.text);
+        EXPECT_EQ(env.messages.log()[0].icon, c.icon);
+        EXPECT_EQ(env.messages.log()[0].title, c.title);
+        EXPECT_EQ(fileBytes(leden), membersBytes(2));
+    }
+}
+
+TEST(FrmRestore, AnotherCompetitionOfTheSameNumberIsOverwrittenOnlyAfterYes)
+{
+    swtest::TestEnv env;
+    const QString stick = env.tempPath(QStringLiteral("stick"));
+    const QString other = env.tempPath(QStringLiteral("elders/"));
+    QDir().mkpath(stick);
+    QDir().mkpath(other);
+    loadCompetition(env.competitionFolder(), QStringLiteral("Najaar"), QStringLiteral("012"));
+    backupThroughWindow(env, 1, stick, QStringLiteral("Najaar"));
+    // Another competition with number 012 lives in the target folder.
+    loadCompetition(other, QStringLiteral("Beker"), QStringLiteral("012"));
+    sw::bCompetitieGeladen = false;
+    const QByteArray spelersBeker = fileBytes(other + QStringLiteral("DataSpelers_SW012.sws"));
+    writeBytes(other + QStringLiteral("DataSpelers_SW012.sws"), spelersBeker + spelersBeker);
+    const QStringList before = folderContents(other);
+    const QByteArray beforePlayers = fileBytes(other + QStringLiteral("DataSpelers_SW012.sws"));
+    const QString question = QStringLiteral(
+        "In de gekozen map staat al een andere competitie met hetzelfde nummer: \"Beker\".\r\n"
+        "Als u doorgaat, worden de spelers en uitslagen van die competitie overschreven door die uit de "
+        "backup.\r\nWilt u toch doorgaan ?");
+
+    env.messages.clear();
+    env.messages.answer(Answer::No);
+    restoreThroughDialog(env, 1, stick, QStringLiteral("Najaar_SWcomp.zip"), other, [](sw::frmRestore *d) {
+        EXPECT_TRUE(d->isVisible());
+        d->reject();
+    });
+    ASSERT_EQ(env.messages.log().size(), 1);
+    EXPECT_EQ(env.messages.log()[0].text, question);
+    EXPECT_EQ(env.messages.log()[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(env.messages.log()[0].defaultButton, 2);
+    EXPECT_EQ(folderContents(other), before);
+    EXPECT_EQ(fileBytes(other + QStringLiteral("DataSpelers_SW012.sws")), beforePlayers);
+
+    env.messages.clear();
+    env.messages.answer(Answer::Yes);
+    env.messages.answer(Answer::No); // not opened now
+    restoreThroughDialog(env, 1, stick, QStringLiteral("Najaar_SWcomp.zip"), other);
+    ASSERT_EQ(env.messages.log().size(), 2);
+    EXPECT_EQ(env.messages.log()[0].text, question);
+    EXPECT_EQ(fileBytes(other + QStringLiteral("DataSpelers_SW012.sws")), spelersBeker);
+    EXPECT_TRUE(folderContents(other).contains(QStringLiteral("Najaar_SW012.swc")));
+    // Not opened: nothing is loaded, the competition folder is the target folder.
+    EXPECT_FALSE(sw::bCompetitieGeladen);
+    EXPECT_EQ(sw::sCompetitieMap, other);
+}
+
+TEST(FrmRestore, OpeningWhatWasRestored)
+{
+    struct Case {
+        const char *what;
+        qint32 kenmerk;
+        bool loaded;
+        MsgIcon icon;
+        QString title;
+        QString text;
+    };
+    const Case cases[] = {
+        {"settings file alone", sw::Competitie::KenmerkWaarde, true, MsgIcon::None, QString(), QString()},
+        {"settings file of another kind", sw::Competitie::KenmerkWaarde + 1, false, MsgIcon::Critical,
+         QStringLiteral("Fout !"),
+         QStringLiteral("Dit is geen Stootwerk-bestand!\r\n(of het bestand is beschadigd.)")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        swtest::TestEnv env;
+        const QString stick = env.tempPath(QStringLiteral("stick"));
+        QDir().mkpath(stick);
+        // An archive holding the settings file of competition 031 and nothing else.
+        sw::Competitie comp = settings(QStringLiteral("Libre"));
+        comp.Kenmerk = c.kenmerk;
+        writeBytes(env.tempPath(QStringLiteral("Libre_SW031.swc")), comp.toBytes());
+        sw::Zip zip;
+        zip.setZipFilename(stick + QStringLiteral("/Libre_SWcomp.zip"));
+        zip.setFilesToProcess(env.tempPath(QStringLiteral("Libre_SW031.swc")));
+        ASSERT_EQ(zip.zip(), 0);
+
+        env.messages.answer(Answer::Yes);
+        restoreThroughDialog(env, 1, stick, QStringLiteral("Libre_SWcomp.zip"), env.competitionFolder(),
+                             [&](sw::frmRestore *d) {
+                                 EXPECT_EQ(d->isVisible(), !c.loaded);
+                                 if (d->isVisible())
+                                     d->reject();
+                             });
+        EXPECT_EQ(sw::bCompetitieGeladen, c.loaded);
+        if (c.loaded) {
+            EXPECT_EQ(env.messages.log().size(), 1);
+            EXPECT_EQ(sw::sCompetitieBestand, QStringLiteral("Libre_SW031.swc"));
+            EXPECT_EQ(sw::sSpelersBestand, QStringLiteral("DataSpelers_SW031.sws"));
+            EXPECT_EQ(sw::sUitslagenBestand, QStringLiteral("DataUitslag_SW031.swu"));
+            EXPECT_EQ(sw::rtrim(sw::rCompetitie.Naam), QStringLiteral("Libre"));
+        } else {
+            ASSERT_EQ(env.messages.log().size(), 2);
+            EXPECT_EQ(env.messages.log()[1].text, c.text);
+            EXPECT_EQ(env.messages.log()[1].icon, c.icon);
+            EXPECT_EQ(env.messages.log()[1].title, c.title);
+            EXPECT_TRUE(sw::sCompetitieBestand.isEmpty());
+            EXPECT_EQ(sw::rCompetitie.Kenmerk, 0);
+        }
+    }
+}
+
+TEST(FrmRestore, EachRunListsOnlyItsOwnArchive)
+{
+    swtest::TestEnv env;
+    const QString stick = env.tempPath(QStringLiteral("stick"));
+    QDir().mkpath(stick);
+    writeBytes(env.tempPath(QStringLiteral("Oud_SW044.swc")), settings(QStringLiteral("Oud")).toBytes());
+    writeBytes(env.tempPath(QStringLiteral("Nieuw_SW045.swc")), settings(QStringLiteral("Nieuw")).toBytes());
+    const std::pair<const char *, const char *> archives[] = {{"A_SWcomp.zip", "Oud_SW044.swc"},
+                                                              {"B_SWcomp.zip", "Nieuw_SW045.swc"}};
+    for (const auto &[archive, file] : archives) {
+        sw::Zip zip;
+        zip.setZipFilename(stick + QLatin1Char('/') + QLatin1String(archive));
+        zip.setFilesToProcess(env.tempPath(QLatin1String(file)));
+        ASSERT_EQ(zip.zip(), 0);
+    }
+    // The target folder refuses writing, so the first run fails after listing its archive.
+    const QString target = env.tempPath(QStringLiteral("doel"));
+    QDir().mkpath(target);
+
+    sw::iBackupSoort = 1;
+    env.modal.onNext([&](QDialog *d) {
+        auto *dialog = qobject_cast<sw::frmRestore *>(d);
+        ASSERT_TRUE(dialog->bron()->setFolder(stick));
+        ASSERT_TRUE(dialog->doel()->setFolder(target));
+        pickFile(dialog, "File1", QStringLiteral("A_SWcomp.zip"));
+        QDir(target).removeRecursively();
+        child<QPushButton>(dialog, "Command1")->click();
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(listed(dialog), QStringList{QStringLiteral("Oud_SW044.swc")});
+
+        QDir().mkpath(target);
+        pickFile(dialog, "File1", QStringLiteral("B_SWcomp.zip"));
+        env.messages.answer(Answer::No); // not opened now
+        child<QPushButton>(dialog, "Command1")->click();
+        EXPECT_EQ(listed(dialog), QStringList{QStringLiteral("Nieuw_SW045.swc")});
+    });
+    sw::frmRestore::toon();
+    ASSERT_EQ(env.messages.log().size(), 2);
+    EXPECT_TRUE(env.messages.log()[0].text.startsWith(QStringLiteral("Unsuccessful. Error # ")));
+    EXPECT_EQ(folderContents(target), QStringList{QStringLiteral("Nieuw_SW045.swc")});
+}
+
+TEST(FrmRestore, EnterInAFolderListOpensTheFolderAndLeavesTheDialogOpen)
+{
+    swtest::TestEnv env;
+    QDir().mkpath(env.tempPath(QStringLiteral("doel/sub")));
+    sw::iBackupSoort = 1;
+    env.modal.onNext([&](QDialog *d) {
+        auto *dialog = qobject_cast<sw::frmRestore *>(d);
+        ASSERT_TRUE(dialog->doel()->setFolder(env.tempPath(QStringLiteral("doel"))));
+        auto *dir2 = child<QTreeWidget>(dialog, "Dir2");
+        const QList<QTreeWidgetItem *> sub =
+            dir2->findItems(QStringLiteral("sub"), Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(sub.size(), 1);
+        dir2->setCurrentItem(sub.first());
+        dir2->setFocus();
+        QTest::keyClick(dir2, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->doel()->folder(), env.tempPath(QStringLiteral("doel/sub")));
+        QTest::keyClick(dir2, Qt::Key_Escape);
+        EXPECT_FALSE(dialog->isVisible());
+    });
+    sw::frmRestore::toon();
+    EXPECT_TRUE(env.messages.log().isEmpty());
+}
