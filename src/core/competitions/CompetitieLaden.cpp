@@ -7,11 +7,6 @@
 
 namespace sw {
 
-QString folderWithSlash(const QString &folder)
-{
-    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-}
-
 ChosenSettingsFile inspectSettingsFile(const QString &folder, const QString &fileName)
 {
     ChosenSettingsFile out;

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "shell/FileOps.h"
+
 #include "records/Competitie.h"
 
 #include <QString>
 
 namespace sw {
 
-// A folder as the shared state holds it: ending in "/" (the root keeps its single one).
-QString folderWithSlash(const QString &folder);
 
 // What a settings file chosen by the user turned out to be.
 enum class SettingsFileVerdict {

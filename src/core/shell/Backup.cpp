@@ -61,11 +61,6 @@ QString backupNameFromFileName(const QString &fileName, qint16 iBackupSoort)
     return fileName.left(qMax<qsizetype>(0, fileName.size() - backupSuffix(iBackupSoort).size()));
 }
 
-QString folderWithSlash(const QString &folder)
-{
-    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-}
-
 QString competitionNumber(const QString &settingsFileName)
 {
     return settingsFileName.mid(qMax<qsizetype>(0, settingsFileName.size() - 7), 3);

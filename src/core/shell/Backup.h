@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/FileOps.h"
+
 #include "shell/Zip.h"
 
 #include <QString>
@@ -21,8 +23,6 @@ QString backupSuffix(qint16 iBackupSoort);
 QString backupFilePattern(qint16 iBackupSoort);
 // The name part of an archive picked in the file list: its name less the suffix's length.
 QString backupNameFromFileName(const QString &fileName, qint16 iBackupSoort);
-// A folder as the program keeps it: ending in "/".
-QString folderWithSlash(const QString &folder);
 // The competition's number: the three characters before the last four of the settings file name.
 QString competitionNumber(const QString &settingsFileName);
 

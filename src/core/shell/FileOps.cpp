@@ -99,6 +99,11 @@ void copyFileAtomically(const QString &from, const QString &to)
     writeFileAtomically(to, bytes);
 }
 
+QString folderWithSlash(const QString &folder)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
 bool isSafeFileNamePart(const QString &name)
 {
     if (name.isEmpty() || name == QLatin1String(".") || name.contains(QLatin1String("..")))

@@ -25,6 +25,9 @@ void writeFileAtomically(const QString &path, const QByteArray &bytes);
 // Copies a file in the same way: the target is replaced only by a complete copy.
 void copyFileAtomically(const QString &from, const QString &to);
 
+// A folder path with the "/" the program's folder variables always end in.
+QString folderWithSlash(const QString &folder);
+
 // A name that becomes part of a path: not empty, no folder separator, no "..", no control
 // character, no character Windows forbids in file names, and not only dots and blanks.
 bool isSafeFileNamePart(const QString &name);

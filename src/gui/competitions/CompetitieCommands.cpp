@@ -63,11 +63,9 @@ bool openCompetitionWindowShown()
 
 void toggleOpenCompetitionWindow()
 {
-    QAction *item = link::menuItem(QStringLiteral("mnuBestandOpen"));
     QAction *but03 = link::toolButton(QStringLiteral("But03"));
     if (g_openen) {
-        if (item)
-            item->setChecked(false);
+        link::setCheckMark(QStringLiteral("mnuBestandOpen"), false);
         for (const char *name : {"mnuBestandNieuw", "mnuBestandOpen", "mnuBestandRestore"})
             setEnabled(link::menuItem(QString::fromLatin1(name)), true);
         if (but03)
@@ -76,10 +74,7 @@ void toggleOpenCompetitionWindow()
         closeWorkingWindow(g_openen);
         return;
     }
-    if (item) {
-        item->setCheckable(true);
-        item->setChecked(true);
-    }
+    link::setCheckMark(QStringLiteral("mnuBestandOpen"), true);
     setEnabled(link::menuItem(QStringLiteral("mnuBestandNieuw")), false);
     setEnabled(link::menuItem(QStringLiteral("mnuBestandRestore")), false);
     link::BlokkeerMenu(1, true);

@@ -230,19 +230,17 @@ void frmOpenen::Form_Unload()
     QAction *but03 = link::toolButton(QStringLiteral("But03"));
     if (iVervolg == 1) {
         link::ToonGeladenCompetitie();
-        if (open) {
-            open->setChecked(false);
+        link::setCheckMark(QStringLiteral("mnuBestandOpen"), false);
+        if (open)
             open->setEnabled(false);
-        }
         if (but03) {
             but03->setChecked(false);
             but03->setEnabled(false);
         }
     } else {
-        if (open) {
-            open->setChecked(false);
+        link::setCheckMark(QStringLiteral("mnuBestandOpen"), false);
+        if (open)
             open->setEnabled(true);
-        }
         for (const char *name : {"mnuBestandNieuw", "mnuBestandRestore"})
             if (QAction *item = link::menuItem(QString::fromLatin1(name)))
                 item->setEnabled(true);

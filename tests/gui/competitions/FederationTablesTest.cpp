@@ -48,7 +48,7 @@ struct Printed {
 TEST(FederationTables, WindowsShowTheTables)
 {
     swtest::TestEnv env;
-    env.modal.onNext([](QDialog *d) {
+    env.modal.onNext([&env](QDialog *d) {
         EXPECT_EQ(d->objectName(), QStringLiteral("frmKlassenN"));
         EXPECT_EQ(d->windowTitle(), QStringLiteral("Klasse-grenzen"));
         EXPECT_EQ(child<QLabel>(d, QStringLiteral("Label1(2)"))->text(), QStringLiteral("Bandstoten-klein"));
@@ -63,6 +63,7 @@ TEST(FederationTables, WindowsShowTheTables)
         EXPECT_EQ(column(d, QStringLiteral("Text2(3)")),
                   (QStringList{QStringLiteral("0.400"), QStringLiteral("0.550"), QStringLiteral("0.700"),
                                QStringLiteral("0.900"), QStringLiteral("hoger")}));
+        env.modal.onNext([](QDialog *help) { help->accept(); });
         trigger(d, QStringLiteral("But05"));
         EXPECT_TRUE(
             sw::sHelpTekst.startsWith(QStringLiteral("U ziet hier van alle klassen de moyennegrenzen")));

@@ -312,13 +312,14 @@ TEST_F(Wizard, StepOneRefusesWithoutNameOrDiscipline)
 
     // The name's "?" explains which characters a file name cannot hold.
     env.messages.clear();
+    env.modal.onNext([](QDialog *help) { help->accept(); });
     click(step, QStringLiteral("Command1(0)"));
     EXPECT_EQ(sw::sHelpTekst,
               QStringLiteral("U moet hier een naam van uw competitie invoeren (max. 40 tekens).\r\n"
                              "Aangezien de competitie ook onder deze naam wordt opgeslagen, kunt u "
                              "bepaalde tekens als \"*\" en \"/\" niet gebruiken in de "
                              "competitienaam."));
-    EXPECT_EQ(env.messages.log().size(), 1);
+    EXPECT_EQ(env.modal.shown.last(), QStringLiteral("frmHelp"));
 }
 
 TEST(CompetitionBoxes, OnlyTheirOwnCharactersCanBeTypedOrPasted)
