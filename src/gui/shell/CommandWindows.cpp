@@ -2,12 +2,23 @@
 // program gets its line in kOpeners; nothing else changes for its command.
 #include "shell/CommandWindows.h"
 
+#include "competitions/WizardStep.h"
+#include "competitions/frmKlassen.h"
+#include "competitions/frmOpenen.h"
 #include "members/frmLidNieuw.h"
 #include "platform/Services.h"
+#include "players/frmKoppelen.h"
+#include "players/frmOntkoppelen.h"
+#include "players/frmOvSpelers.h"
+#include "results/frmInvoer.h"
 #include "shell/Hoofd.h"
+#include "shell/ShellLink.h"
+#include "shell/frmBackUp.h"
 #include "shell/frmClubNaam.h"
+#include "shell/frmRestore.h"
 #include "shell/frmToer.h"
 #include "shell/mdiHoofd.h"
+#include "standings/frmStand.h"
 
 #include <QAction>
 #include <QDialog>
@@ -50,6 +61,12 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override { event->accept(); } // no shade or maximise
 };
 
+QWidget *showChild(QWidget *window)
+{
+    link::toonWerkvenster(window);
+    return window;
+}
+
 template <class Dialog> WindowOpener modal()
 {
     return [] {
@@ -59,15 +76,35 @@ template <class Dialog> WindowOpener modal()
     };
 }
 
-// One line per window. Windows that commands name but that are not here yet: frmNieuw01,
-// frmOpenen, frmRestore, frmBackUp, frmLeden, frmEtiket, frmDisciplines, frmKlassenN, frmKlassenR,
-// frmInvoer, frmWijzigUitslag, frmStand, frmMatrix, frmOvUitslag, frmOvDatum, frmPlanning,
-// frmKoppelen, frmOntkoppelen, frmCheck, frmBondsnummer, frmNaamplaatjes, frmOvSpelers,
-// frmMoyStart, frmMoySpeler, frmLogo_laden, frmKlok, frmOvComp, frmWijzigComp, frmHelpAlgemeen.
+// Runs a modal window through its own show function.
+WindowOpener modal(void (*showIt)(QWidget *parent))
+{
+    return [showIt] {
+        showIt(hoofd());
+        return static_cast<QWidget *>(nullptr);
+    };
+}
+
+// One line per window. Windows that commands name but that are not here yet: frmLeden, frmEtiket,
+// frmDisciplines, frmWijzigUitslag, frmMatrix, frmOvUitslag, frmOvDatum, frmPlanning, frmCheck,
+// frmBondsnummer, frmNaamplaatjes, frmMoyStart, frmMoySpeler, frmLogo_laden, frmKlok, frmOvComp,
+// frmWijzigComp, frmHelpAlgemeen.
 const QHash<QString, WindowOpener> &openers()
 {
     static const QHash<QString, WindowOpener> kOpeners = {
+        // The wizard's steps hand over to each other; the command only shows the first.
+        {QStringLiteral("frmNieuw01"), [] { return (showWizardStep(1), static_cast<QWidget *>(nullptr)); }},
+        {QStringLiteral("frmOpenen"), [] { return showChild(new frmOpenen); }},
+        {QStringLiteral("frmRestore"), modal(&frmRestore::toon)},
+        {QStringLiteral("frmBackUp"), [] { return static_cast<QWidget *>(frmBackUp::toon()); }},
         {QStringLiteral("frmLidNieuw"), [] { return showFixedChild(new frmLidNieuw); }},
+        {QStringLiteral("frmKlassenN"), modal(&showFederationTableNormaal)},
+        {QStringLiteral("frmKlassenR"), modal(&showFederationTableRecreanten)},
+        {QStringLiteral("frmInvoer"), [] { return static_cast<QWidget *>(frmInvoer::open()); }},
+        {QStringLiteral("frmStand"), [] { return static_cast<QWidget *>(frmStand::open()); }},
+        {QStringLiteral("frmKoppelen"), [] { return static_cast<QWidget *>(frmKoppelen::open()); }},
+        {QStringLiteral("frmOntkoppelen"), [] { return static_cast<QWidget *>(frmOntkoppelen::open()); }},
+        {QStringLiteral("frmOvSpelers"), [] { return static_cast<QWidget *>(frmOvSpelers::open()); }},
         {QStringLiteral("frmClubNaam"), modal<frmClubNaam>()},
         {QStringLiteral("frmToer"), modal<frmToer>()},
     };

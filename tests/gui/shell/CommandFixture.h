@@ -142,9 +142,9 @@ protected:
         if (files.settings)
             write(sw::competitiePad(), c.toBytes());
         if (files.players)
-            write(sw::spelersPad(), QByteArray(112, '\0'));
+            write(sw::spelersPad(), QByteArray());
         if (files.results)
-            write(sw::uitslagenPad(), QByteArray(116, '\0'));
+            write(sw::uitslagenPad(), QByteArray());
         programFiles(files);
         sw::rCompetitie = c;
         sw::ToonGeladenCompetitie();

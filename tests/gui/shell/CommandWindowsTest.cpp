@@ -252,9 +252,10 @@ TEST_F(CommandTest, ToggleOpensAndTheSecondChoiceCloses)
         EXPECT_EQ(openWindows(), QStringList{c.window});
         EXPECT_EQ(marked(), c.marked);
         EXPECT_EQ(disabled(), c.disabled);
-        if (c.mode)
+        if (c.mode) {
             EXPECT_EQ(modes[c.window], std::vector<qint16>{c.modeValue})
                 << "mode set before the window loads";
+        }
 
         trigger(c.command);
         EXPECT_TRUE(openWindows().isEmpty());
@@ -465,7 +466,6 @@ TEST_F(CommandTest, WindowOfAClosedCompetitionHoldsTheFileCommandsUntilItCloses)
 // The new-competition wizard: no check mark; the file commands and the lock of group 1.
 TEST_F(CommandTest, NewCompetitionShowsTheWizardsFirstStep)
 {
-    standIn("frmNieuw01");
     trigger("mnuBestandNieuw");
     EXPECT_EQ(openWindows(), QStringList{"frmNieuw01"});
     EXPECT_TRUE(marked().empty());
@@ -513,8 +513,9 @@ TEST_F(CommandTest, ModalCommandsHandTheirModeAndTouchNothing)
 
         trigger(c.command);
         EXPECT_EQ(env.modal.shown, QStringList{c.dialog});
-        if (c.mode)
+        if (c.mode) {
             EXPECT_EQ(modes[c.dialog], std::vector<qint16>{c.modeValue});
+        }
         EXPECT_EQ(flags(), before);
         EXPECT_TRUE(env.messages.log().isEmpty());
     }
@@ -551,4 +552,55 @@ TEST_F(CommandTest, WebsiteOpensTheAddressAndReportsOnlyAShellThatCannotBeReache
     EXPECT_EQ(env.messages.log()[0].text, "Openen van website mislukt !");
     EXPECT_EQ(env.messages.log()[0].title, "Let op !");
     EXPECT_EQ(env.messages.log()[0].icon, sw::MsgIcon::Information);
+}
+
+// The real working windows: the command opens each, and both the second click and the window's
+// own frame leave the main window as it was.
+TEST_F(CommandTest, RealWorkingWindowsOpenAndCloseBothWays)
+{
+    struct Case {
+        const char *command;
+        bool loaded;
+        const char *window;
+        const char *item; // carries the check mark while the window is open
+    };
+    const std::vector<Case> cases = {
+        {"But03", false, "frmOpenen", "mnuBestandOpen"},
+        {"But04", true, "frmBackUp", "mnuBestandBackup"},
+        {"mnuLedenBackup", true, "frmBackUp", "mnuLedenBackup"},
+        {"mnuLedenBackup", false, "frmBackUp", "mnuLedenBackup"},
+        {"But06", false, "frmLidNieuw", "mnuLedenNieuw"},
+        {"mnuLedenDelete", true, "frmLidNieuw", "mnuLedenDelete"},
+        {"But08", true, "frmInvoer", "mnuUitslagenInvoer"},
+        {"But09", true, "frmStand", "mnuOverzichtenStand"},
+        {"mnuSpelersToevoegen", true, "frmKoppelen", "mnuSpelersToevoegen"},
+        {"mnuSpelersVerwijderen", true, "frmOntkoppelen", "mnuSpelersVerwijderen"},
+        {"mnuSpelersOverzicht", true, "frmOvSpelers", "mnuSpelersOverzicht"},
+    };
+    for (const Case &c : cases) {
+        for (const bool byFrame : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << c.command << (c.loaded ? " loaded" : " none loaded")
+                         << (byFrame ? ", closed by its frame" : ", closed by its command"));
+            if (c.loaded)
+                load();
+            else if (sw::bCompetitieGeladen)
+                trigger("mnuBestandSluiten");
+            programFiles({});
+            env.messages.clear();
+            const auto before = flags();
+
+            trigger(c.command);
+            ASSERT_EQ(openWindows(), QStringList{c.window});
+            EXPECT_TRUE(sw::hasCheckMark(window->menuItem(c.item)));
+
+            if (byFrame)
+                closeByItsFrame(c.window);
+            else
+                trigger(c.command);
+            EXPECT_TRUE(openWindows().isEmpty());
+            EXPECT_EQ(flags(), before);
+            EXPECT_TRUE(env.messages.log().isEmpty()) << env.messages.texts().join(" | ").toStdString();
+        }
+    }
 }
