@@ -77,15 +77,6 @@ inline void enable(const char *name, bool on)
 }
 
 // What the windows' own unloads give back, as those windows do it.
-inline void invoerUnload()
-{
-    sw::link::setCheckMark("mnuUitslagenInvoer", false);
-    enable("mnuUitslagenWijzig", true);
-    enable("mnuUitslagenDelete", true);
-    sw::link::toolButton("But08")->setChecked(false);
-    sw::link::BlokkeerMenu(4, false);
-}
-
 inline void wijzigUitslagUnload()
 {
     enable("mnuUitslagenInvoer", true);

@@ -365,12 +365,11 @@ TEST_F(CommandTest, RefusalWhileOpenKeepsTheWindowAndItsButton)
     }
 }
 
-// With "Uitslagen wijzigen" open, "But08" opens result entry beside it. Whichever of the two is
+// With "Uitslagen wijzigen" open, "But08" opens (the real) result entry beside it. Whichever of the two is
 // closed first, the other keeps its mode, its check mark and the lock of group 4.
 TEST_F(CommandTest, TwoResultWindowsKeepEachOthersLockAndMode)
 {
     load();
-    standIn("frmInvoer", invoerUnload);
     standIn("frmWijzigUitslag", wijzigUitslagUnload, &sw::iUitslagModus);
     const auto before = flags();
     const std::set<QString> wijzigOpen =
@@ -420,7 +419,6 @@ TEST_F(CommandTest, WindowOfAClosedCompetitionHoldsTheFileCommandsUntilItCloses)
 {
     const std::set<QString> kFileCommands = {"mnuBestandNieuw", "mnuBestandOpen", "mnuBestandRestore",
                                              "But03"};
-    standIn("frmStand", standUnload);
 
     struct Route {
         const char *name;
