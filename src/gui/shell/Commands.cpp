@@ -13,6 +13,8 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QWidget>
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace sw::commands {
