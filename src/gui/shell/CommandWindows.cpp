@@ -27,7 +27,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
-#include <memory>
 
 namespace sw {
 namespace {
@@ -67,6 +66,12 @@ QWidget *showChild(QWidget *window)
     return window;
 }
 
+// A working window through its own function that creates and shows it.
+template <auto open> WindowOpener working()
+{
+    return [] { return static_cast<QWidget *>(open()); };
+}
+
 template <class Dialog> WindowOpener modal()
 {
     return [] {
@@ -93,18 +98,22 @@ const QHash<QString, WindowOpener> &openers()
 {
     static const QHash<QString, WindowOpener> kOpeners = {
         // The wizard's steps hand over to each other; the command only shows the first.
-        {QStringLiteral("frmNieuw01"), [] { return (showWizardStep(1), static_cast<QWidget *>(nullptr)); }},
+        {QStringLiteral("frmNieuw01"),
+         [] {
+             showWizardStep(1);
+             return static_cast<QWidget *>(nullptr);
+         }},
         {QStringLiteral("frmOpenen"), [] { return showChild(new frmOpenen); }},
         {QStringLiteral("frmRestore"), modal(&frmRestore::toon)},
-        {QStringLiteral("frmBackUp"), [] { return static_cast<QWidget *>(frmBackUp::toon()); }},
+        {QStringLiteral("frmBackUp"), working<&frmBackUp::toon>()},
         {QStringLiteral("frmLidNieuw"), [] { return showFixedChild(new frmLidNieuw); }},
         {QStringLiteral("frmKlassenN"), modal(&showFederationTableNormaal)},
         {QStringLiteral("frmKlassenR"), modal(&showFederationTableRecreanten)},
-        {QStringLiteral("frmInvoer"), [] { return static_cast<QWidget *>(frmInvoer::open()); }},
-        {QStringLiteral("frmStand"), [] { return static_cast<QWidget *>(frmStand::open()); }},
-        {QStringLiteral("frmKoppelen"), [] { return static_cast<QWidget *>(frmKoppelen::open()); }},
-        {QStringLiteral("frmOntkoppelen"), [] { return static_cast<QWidget *>(frmOntkoppelen::open()); }},
-        {QStringLiteral("frmOvSpelers"), [] { return static_cast<QWidget *>(frmOvSpelers::open()); }},
+        {QStringLiteral("frmInvoer"), working<&frmInvoer::open>()},
+        {QStringLiteral("frmStand"), working<&frmStand::open>()},
+        {QStringLiteral("frmKoppelen"), working<&frmKoppelen::open>()},
+        {QStringLiteral("frmOntkoppelen"), working<&frmOntkoppelen::open>()},
+        {QStringLiteral("frmOvSpelers"), working<&frmOvSpelers::open>()},
         {QStringLiteral("frmClubNaam"), modal<frmClubNaam>()},
         {QStringLiteral("frmToer"), modal<frmToer>()},
     };
