@@ -8,12 +8,14 @@
 #include "shell/mdiHoofd.h"
 
 #include <QDir>
+#include <QIcon>
 #include <QLocale>
 
 int main(int argc, char **argv)
 {
     sw::GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Stootwerk"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/product.png")));
 
     // Qt's own texts (standard buttons, the printer dialog) in Dutch.
     sw::installDutchTranslations(app);

@@ -1,22 +1,89 @@
 #include "shell/FileChecks.h"
 
 #include "platform/MessageService.h"
+#include "shell/Commands.h"
 #include "shell/Hoofd.h"
 #include "shell/ModStootwerk.h"
 
-namespace sw {
+#include <QStringList>
 
-bool checkSettingsFile()
+namespace sw {
+namespace {
+
+const QString kBeschadigd = QStringLiteral("of het bestand is beschadigd (gebruik dan Restore).");
+
+void refuse(const QStringList &lines, MsgIcon icon)
+{
+    msgBox(lines.join(QStringLiteral("\r\n")), MsgButtons::OK, icon, sMeldingTitel);
+}
+
+} // namespace
+
+bool checkMembersFile(const QString &shortLine)
+{
+    if (BestandBestaat(programmaPad(kLedenBestand)))
+        return true;
+    if (shortLine.isEmpty())
+        refuse({QStringLiteral("Ledenbestand niet gevonden !"),
+                QStringLiteral("U heeft nog geen leden ingevoerd,"), kBeschadigd},
+               MsgIcon::Critical);
+    else
+        refuse({QStringLiteral("Ledenbestand niet gevonden !"),
+                QStringLiteral("(Of u heeft nog geen leden aangemaakt)"), QString(), shortLine},
+               MsgIcon::Exclamation);
+    return false;
+}
+
+bool checkPlayersFile(const QString &shortLine)
+{
+    if (BestandBestaat(spelersPad()))
+        return true;
+    if (shortLine.isEmpty())
+        refuse({QStringLiteral("Spelersbestand niet gevonden !"),
+                QStringLiteral("U heeft nog geen spelers aan de competitie gekoppeld,"), kBeschadigd},
+               MsgIcon::Critical);
+    else
+        refuse({QStringLiteral("Spelersbestand niet gevonden!"),
+                QStringLiteral("(Of u heeft nog geen leden aan deze competitie gekoppeld)"), shortLine},
+               MsgIcon::Exclamation);
+    return false;
+}
+
+bool checkResultsFile()
+{
+    if (BestandBestaat(uitslagenPad()))
+        return true;
+    refuse({QStringLiteral("Uitslagenbestand niet gevonden !"),
+            QStringLiteral("U heeft nog geen uitslagen ingevoerd,"), kBeschadigd},
+           MsgIcon::Critical);
+    return false;
+}
+
+bool checkSettingsFile(const std::function<void()> &beforeClose)
 {
     if (BestandBestaat(competitiePad()))
         return true;
-    const QString crlf = QStringLiteral("\r\n");
-    msgBox(QStringLiteral("Competitiebestand niet gevonden !") + crlf + QStringLiteral("Plaats het bestand ") +
-               rtrim(sCompetitieBestand) + QStringLiteral(" terug in de competitiemap,") + crlf +
-               QStringLiteral("of het bestand is beschadigd (gebruik dan Restore).") + crlf +
-               QStringLiteral("De geladen competitie wordt gesloten !"),
-           MsgButtons::OK, MsgIcon::Critical, sMeldingTitel);
+    refuse({QStringLiteral("Competitiebestand niet gevonden !"),
+            QStringLiteral("Plaats het bestand ") + rtrim(sCompetitieBestand) +
+                QStringLiteral(" terug in de competitiemap,"),
+            kBeschadigd, QStringLiteral("De geladen competitie wordt gesloten !")},
+           MsgIcon::Critical);
+    if (beforeClose)
+        beforeClose();
     SluitCompetitie();
+    // Working windows of the closed competition may still be open: they keep the way to another
+    // competition shut until they are closed.
+    commands::afterCompetitionClosed();
+    return false;
+}
+
+bool checkHelpFile()
+{
+    if (BestandBestaat(programmaPad(kHelpBestand)))
+        return true;
+    refuse({QStringLiteral("Helpbestand niet gevonden !"),
+            QStringLiteral("Plaats het bestand StootwerkHelp.hlp terug in de directory van dit programma!")},
+           MsgIcon::Critical);
     return false;
 }
 

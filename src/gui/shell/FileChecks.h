@@ -1,10 +1,30 @@
 #pragma once
 
+#include <QString>
+#include <functional>
+
+// The file checks a command makes before it opens anything. Each returns true when its file
+// exists; otherwise it shows its fixed message (OK only, title sMeldingTitel) and returns false.
 namespace sw {
 
-// The settings-file check: true when the loaded competition's settings file exists. When it does
-// not, the user is told (the file named, "De geladen competitie wordt gesloten !") and the
-// competition is closed; false.
-bool checkSettingsFile();
+// The members file "LedenSW.dat" in the program folder. Without shortLine the full message
+// (critical icon, three lines); with it the short one (exclamation icon, an empty line, then the
+// command's own "U kunt geen ..." line).
+bool checkMembersFile(const QString &shortLine = QString());
+
+// The loaded competition's players file. Without shortLine the full message; with it the short
+// one (exclamation icon, three lines, no empty line).
+bool checkPlayersFile(const QString &shortLine = QString());
+
+// The loaded competition's results file; full message only.
+bool checkResultsFile();
+
+// The loaded competition's settings file. When it is missing the user is told (the file named,
+// "De geladen competitie wordt gesloten !"), beforeClose runs, and the competition is closed;
+// false.
+bool checkSettingsFile(const std::function<void()> &beforeClose = {});
+
+// The help topics file "StootwerkHelp.hlp" in the program folder.
+bool checkHelpFile();
 
 } // namespace sw

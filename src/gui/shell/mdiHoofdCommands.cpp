@@ -1,98 +1,255 @@
-// The commands of the main window's menus and toolbar. Each menu item and each toolbar button
-// runs its handler here; an error escaping a handler is reported and the program goes on.
+// The commands of the main window's menus and toolbar. Most run from the command table
+// (Commands.cpp); the few that open no window are here. An error escaping a handler is reported
+// and the program goes on.
 #include "shell/Hoofd.h"
 #include "shell/mdiHoofd.h"
 
+#include "platform/MessageService.h"
 #include "platform/Services.h"
-#include "shell/frmClubNaam.h"
-#include "shell/frmToer.h"
+#include "shell/Commands.h"
+#include "shell/ModStootwerk.h"
+#include "shell/Settings.h"
+#include "shell/frmHelp.h"
+
+#include <QUrl>
+#include <stdexcept>
 
 namespace sw {
+namespace {
+
+void run(const char *item)
+{
+    commands::runMenuCommand(QString::fromLatin1(item));
+}
+
+QString licenceText()
+{
+    const QString crlf = QStringLiteral("\r\n");
+    return QStringLiteral("UITSLUITING AANSPRAKELIJKHEID") + crlf +
+           QStringLiteral(
+               "Dit programma wordt kosteloos ter beschikking gesteld en u gebruikt het op eigen risico. "
+               "De maker is niet aansprakelijk voor enige schade, van welke aard ook, die voortvloeit "
+               "uit het gebruik van dit programma of uit het niet kunnen gebruiken ervan, het verlies "
+               "van gegevens daaronder begrepen. Maak daarom regelmatig een backup van uw competities "
+               "en van uw ledenbestand.") +
+           crlf + crlf + QStringLiteral("INTELECTUEEL EIGENDOM") + crlf +
+           QStringLiteral(
+               "Het programma, de helpteksten en de afbeeldingen blijven eigendom van de maker. U mag "
+               "het programma vrij gebruiken en ongewijzigd aan anderen doorgeven, mits u er geen "
+               "vergoeding voor vraagt. Het is niet toegestaan het programma te wijzigen, te "
+               "ontleden of onder een andere naam te verspreiden.");
+}
+
+} // namespace
 
 // --- Bestand ---
 
-void mdiHoofd::mnuBestandNieuw_Click() {}
-void mdiHoofd::mnuBestandOpen_Click() {}
-void mdiHoofd::mnuBestandRestore_Click() {}
-void mdiHoofd::mnuBestandBackup_Click() {}
+void mdiHoofd::mnuBestandNieuw_Click()
+{
+    run("mnuBestandNieuw");
+}
+void mdiHoofd::mnuBestandOpen_Click()
+{
+    run("mnuBestandOpen");
+}
+void mdiHoofd::mnuBestandRestore_Click()
+{
+    run("mnuBestandRestore");
+}
+void mdiHoofd::mnuBestandBackup_Click()
+{
+    run("mnuBestandBackup");
+}
 
-void mdiHoofd::mnuBestandSluiten_Click() { SluitCompetitie(); }
+void mdiHoofd::mnuBestandSluiten_Click()
+{
+    SluitCompetitie();
+}
 
 // The main window's unload does the rest of the exit.
-void mdiHoofd::mnuBestandExit_Click() { close(); }
+void mdiHoofd::mnuBestandExit_Click()
+{
+    close();
+}
 
 // --- Ledenbeheer ---
 
-void mdiHoofd::mnuLedenNieuw_Click() {}
-void mdiHoofd::mnuLedenWijzig_Click() {}
-void mdiHoofd::mnuLedenDelete_Click() {}
-void mdiHoofd::mnuLedenOverzicht_Click() {}
-void mdiHoofd::mnuLedenEtiket_Click() {}
-void mdiHoofd::mnuLedenBackup_Click() {}
-void mdiHoofd::mnuLedenRestore_Click() {}
+void mdiHoofd::mnuLedenNieuw_Click()
+{
+    run("mnuLedenNieuw");
+}
+void mdiHoofd::mnuLedenWijzig_Click()
+{
+    run("mnuLedenWijzig");
+}
+void mdiHoofd::mnuLedenDelete_Click()
+{
+    run("mnuLedenDelete");
+}
+void mdiHoofd::mnuLedenOverzicht_Click()
+{
+    run("mnuLedenOverzicht");
+}
+void mdiHoofd::mnuLedenEtiket_Click()
+{
+    run("mnuLedenEtiket");
+}
+void mdiHoofd::mnuLedenBackup_Click()
+{
+    run("mnuLedenBackup");
+}
+void mdiHoofd::mnuLedenRestore_Click()
+{
+    run("mnuLedenRestore");
+}
 
 // --- Disciplines ---
 
-void mdiHoofd::mnuDisciplinesOverzicht_Click() {}
+void mdiHoofd::mnuDisciplinesOverzicht_Click()
+{
+    run("mnuDisciplinesOverzicht");
+}
 
 // --- Uitslagen ---
 
-void mdiHoofd::mnuUitslagenInvoer_Click() {}
-void mdiHoofd::mnuUitslagenWijzig_Click() {}
-void mdiHoofd::mnuUitslagenDelete_Click() {}
+void mdiHoofd::mnuUitslagenInvoer_Click()
+{
+    run("mnuUitslagenInvoer");
+}
+void mdiHoofd::mnuUitslagenWijzig_Click()
+{
+    run("mnuUitslagenWijzig");
+}
+void mdiHoofd::mnuUitslagenDelete_Click()
+{
+    run("mnuUitslagenDelete");
+}
 
 // --- Overzichten ---
 
-void mdiHoofd::mnuOverzichtenStand_Click() {}
-void mdiHoofd::mnuOverzichtenMatrix_Click() {}
-void mdiHoofd::mnuOverzichtenSpeler_Click() {}
-void mdiHoofd::mnuOverzichtenDatum_Click() {}
+void mdiHoofd::mnuOverzichtenStand_Click()
+{
+    run("mnuOverzichtenStand");
+}
+void mdiHoofd::mnuOverzichtenMatrix_Click()
+{
+    run("mnuOverzichtenMatrix");
+}
+void mdiHoofd::mnuOverzichtenSpeler_Click()
+{
+    run("mnuOverzichtenSpeler");
+}
+void mdiHoofd::mnuOverzichtenDatum_Click()
+{
+    run("mnuOverzichtenDatum");
+}
 
 // --- Planning ---
 
-void mdiHoofd::mnuPlanningAvond_Click() {}
+void mdiHoofd::mnuPlanningAvond_Click()
+{
+    run("mnuPlanningAvond");
+}
 
 // --- Spelersbeheer ---
 
-void mdiHoofd::mnuSpelersToevoegen_Click() {}
-void mdiHoofd::mnuSpelersVerwijderen_Click() {}
-void mdiHoofd::mnuSpelersCheck_Click() {}
-void mdiHoofd::mnuSpelersBondsnummer_Click() {}
-void mdiHoofd::mnuSpelersNaamplaatjes_Click() {}
-void mdiHoofd::mnuSpelersOverzicht_Click() {}
+void mdiHoofd::mnuSpelersToevoegen_Click()
+{
+    run("mnuSpelersToevoegen");
+}
+void mdiHoofd::mnuSpelersVerwijderen_Click()
+{
+    run("mnuSpelersVerwijderen");
+}
+void mdiHoofd::mnuSpelersCheck_Click()
+{
+    run("mnuSpelersCheck");
+}
+void mdiHoofd::mnuSpelersBondsnummer_Click()
+{
+    run("mnuSpelersBondsnummer");
+}
+void mdiHoofd::mnuSpelersNaamplaatjes_Click()
+{
+    run("mnuSpelersNaamplaatjes");
+}
+void mdiHoofd::mnuSpelersOverzicht_Click()
+{
+    run("mnuSpelersOverzicht");
+}
 
 // --- Moyennes ---
 
-void mdiHoofd::mnuMoyenneAanpassen_Click() {}
-void mdiHoofd::mnuMoyenneAanpassenRonde1_Click() {}
+void mdiHoofd::mnuMoyenneAanpassen_Click()
+{
+    run("mnuMoyenneAanpassen");
+}
+void mdiHoofd::mnuMoyenneAanpassenRonde1_Click()
+{
+    run("mnuMoyenneAanpassenRonde1");
+}
 
 // --- Diversen ---
 
 void mdiHoofd::mnuDiversenClubnaam_Click()
 {
-    frmClubNaam dialog(this);
-    platform().modal->exec(&dialog);
+    run("mnuDiversenClubnaam");
 }
-
-void mdiHoofd::mnuDiversenLogo_Click() {}
-void mdiHoofd::mnuDiversenKlok_Click() {}
-void mdiHoofd::mnuDiversenCompOverzicht_Click() {}
-void mdiHoofd::mnuDiversenCompWijzig_Click() {}
-void mdiHoofd::mnuDiversenBondstabelNormaal_Click() {}
-void mdiHoofd::mnuDiversenBondstabelRecreanten_Click() {}
+void mdiHoofd::mnuDiversenLogo_Click()
+{
+    run("mnuDiversenLogo");
+}
+void mdiHoofd::mnuDiversenKlok_Click()
+{
+    run("mnuDiversenKlok");
+}
+void mdiHoofd::mnuDiversenCompOverzicht_Click()
+{
+    run("mnuDiversenCompOverzicht");
+}
+void mdiHoofd::mnuDiversenCompWijzig_Click()
+{
+    run("mnuDiversenCompWijzig");
+}
+void mdiHoofd::mnuDiversenBondstabelNormaal_Click()
+{
+    run("mnuDiversenBondstabelNormaal");
+}
+void mdiHoofd::mnuDiversenBondstabelRecreanten_Click()
+{
+    run("mnuDiversenBondstabelRecreanten");
+}
 
 // --- Help ---
 
-void mdiHoofd::mnuHelpAlgemeen_Click() {}
-void mdiHoofd::mnuHelpWebsite_Click() {}
+void mdiHoofd::mnuHelpAlgemeen_Click()
+{
+    run("mnuHelpAlgemeen");
+}
+
+// The browser's own answer is not looked at; only a shell that cannot be reached is reported.
+void mdiHoofd::mnuHelpWebsite_Click()
+{
+    try {
+        if (!platform().urls)
+            throw std::runtime_error("no shell");
+        platform().urls->open(QUrl(settings::kWebAdres));
+    } catch (...) {
+        msgBox(QStringLiteral("Openen van website mislukt !"), MsgButtons::OK, MsgIcon::Information,
+               QStringLiteral("Let op !"));
+    }
+}
 
 void mdiHoofd::mnuHelpInfo_Click()
 {
-    frmToer dialog(this);
-    platform().modal->exec(&dialog);
+    run("mnuHelpInfo");
 }
 
-void mdiHoofd::mnuDiversenLicence_Click() {}
+void mdiHoofd::mnuDiversenLicence_Click()
+{
+    sHelpTekst = licenceText();
+    showHelpBox(this);
+}
 
 // --- Toolbar ---
 
@@ -102,8 +259,7 @@ void mdiHoofd::Toolbar1_ButtonClick(const QString &key)
         close();
         return;
     }
-    // "But03" open, "But04" backup, "But06" members, "But08" results, "But09" standings,
-    // "But10" matrix, "But11" planning, "But12" help: each as its menu command.
+    commands::runToolbarCommand(key);
 }
 
 } // namespace sw

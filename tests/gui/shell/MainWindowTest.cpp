@@ -578,9 +578,10 @@ TEST(MainWindow, ACheckMarkChangesOnlyByItsCommand)
 {
     swtest::TestEnv env;
     mdiHoofd window;
-    QAction *klok = window.menuItem("mnuDiversenKlok");
+    // An item whose command sets no check mark: the click alone leaves the mark as it was.
+    QAction *klok = window.menuItem("mnuHelpWebsite");
     sw::setCheckMark(klok, true);
-    klok->trigger(); // the clock's command is not built here: the mark stays as it was
+    klok->trigger();
     EXPECT_TRUE(sw::hasCheckMark(klok));
     sw::setCheckMark(klok, false);
     klok->trigger();
