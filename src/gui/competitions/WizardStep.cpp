@@ -1,4 +1,8 @@
 #include "competitions/WizardStep.h"
+#include "competitions/frmNieuw04.h"
+#include "competitions/frmNieuw03.h"
+#include "competitions/frmNieuw02.h"
+#include "competitions/frmNieuw01.h"
 
 #include "competitions/WizardParts.h"
 #include "platform/MessageService.h"
@@ -164,6 +168,28 @@ void wizardCancelPath()
     enableMenuItems({"mnuBestandNieuw", "mnuBestandOpen", "mnuBestandRestore"});
     enableToolButtons({"But03"});
     link::BlokkeerMenu(1, false);
+}
+
+void showWizardStep(int step)
+{
+    WizardStep *window = nullptr;
+    switch (step) {
+    case 1:
+        window = new frmNieuw01;
+        break;
+    case 2:
+        window = new frmNieuw02;
+        break;
+    case 3:
+        window = new frmNieuw03;
+        break;
+    case 4:
+        window = new frmNieuw04;
+        break;
+    default:
+        return;
+    }
+    link::toonWerkvenster(window);
 }
 
 } // namespace sw

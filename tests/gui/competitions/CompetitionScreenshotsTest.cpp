@@ -1,6 +1,6 @@
 // Pictures of the competition windows, for a person to look at. They are written only when
 // SW_SCREENSHOT_DIR names a folder.
-#include "competitions/CompetitieCommands.h"
+#include "gui/competitions/CompetitionCommands.h"
 #include "competitions/frmKlassen.h"
 #include "competitions/frmNieuw04.h"
 #include "competitions/frmOpenen.h"

@@ -1,4 +1,4 @@
-#include "competitions/CompetitieCommands.h"
+#include "gui/competitions/CompetitionCommands.h"
 #include "competitions/WizardParts.h"
 #include "competitions/frmNieuw02.h"
 #include "competitions/frmNieuw04.h"

@@ -1,10 +1,9 @@
-#include "competitions/CompetitieCommands.h"
+#pragma once
 
+// What the menu commands do before and after the competition windows, for the windows' own tests
+// without a main window (the main window's command table does the same through its menu items).
 #include "competitions/WizardParts.h"
-#include "competitions/frmNieuw01.h"
-#include "competitions/frmNieuw02.h"
-#include "competitions/frmNieuw03.h"
-#include "competitions/frmNieuw04.h"
+#include "competitions/WizardStep.h"
 #include "competitions/frmOpenen.h"
 #include "shell/ShellLink.h"
 
@@ -12,41 +11,16 @@
 #include <QPointer>
 
 namespace sw {
-namespace {
 
-QPointer<frmOpenen> g_openen;
+inline QPointer<frmOpenen> g_openen;
 
-void setEnabled(QAction *a, bool on)
+inline void setEnabled(QAction *a, bool on)
 {
     if (a)
         a->setEnabled(on);
 }
 
-} // namespace
-
-void showWizardStep(int step)
-{
-    WizardStep *window = nullptr;
-    switch (step) {
-    case 1:
-        window = new frmNieuw01;
-        break;
-    case 2:
-        window = new frmNieuw02;
-        break;
-    case 3:
-        window = new frmNieuw03;
-        break;
-    case 4:
-        window = new frmNieuw04;
-        break;
-    default:
-        return;
-    }
-    link::toonWerkvenster(window);
-}
-
-void startNewCompetitionWizard()
+inline void startNewCompetitionWizard()
 {
     for (const char *name : {"mnuBestandNieuw", "mnuBestandOpen", "mnuBestandRestore"})
         setEnabled(link::menuItem(QString::fromLatin1(name)), false);
@@ -56,12 +30,12 @@ void startNewCompetitionWizard()
     showWizardStep(1);
 }
 
-bool openCompetitionWindowShown()
+inline bool openCompetitionWindowShown()
 {
     return !g_openen.isNull();
 }
 
-void toggleOpenCompetitionWindow()
+inline void toggleOpenCompetitionWindow()
 {
     QAction *but03 = link::toolButton(QStringLiteral("But03"));
     if (g_openen) {
