@@ -248,13 +248,13 @@ void frmKlassen::Toolbar1_ButtonClick(const QString &key)
 
 void frmKlassen::printTables(Soort soort)
 {
-    PrintoutSpec spec;
-    spec.place = QStringLiteral("frmKlassen");
-    spec.doneText = soort == Soort::Normaal ? QStringLiteral("Klassenoverzicht wordt uitgeprint")
+    PrintoutOptions options;
+    options.place = QStringLiteral("frmKlassen");
+    options.doneText = soort == Soort::Normaal ? QStringLiteral("Klassenoverzicht wordt uitgeprint")
                                             : QStringLiteral("Klasse-overzicht wordt uitgeprint");
-    spec.orientation = PageOrientation::Portrait;
-    spec.fontName = QStringLiteral("Times New Roman");
-    runPrintout(spec, [soort](Printer &p) {
+    options.orientation = PageOrientation::Portrait;
+    options.fontName = QStringLiteral("Times New Roman");
+    runPrintout(options, [soort](Printer &p) {
         PrintPaginaKop(p, 1,
                        soort == Soort::Normaal ? QStringLiteral("Overzicht Klassen Normaal")
                                                : QStringLiteral("Overzicht Klasse Recreanten"),

@@ -16,7 +16,7 @@ namespace {
 // Error number of an internal failure that carries no number of its own.
 constexpr int kInternalError = 51;
 
-void reportFailure(const AppError &error, const PrintoutSpec &spec)
+void reportFailure(const AppError &error, const PrintoutOptions &options)
 {
     QString text;
     switch (error.number()) {
@@ -30,7 +30,7 @@ void reportFailure(const AppError &error, const PrintoutSpec &spec)
         text = QStringLiteral("Apparaat niet beschikbaar !!");
         break;
     default:
-        printoutErrorReporter()(error, QStringLiteral("form"), spec.place);
+        printoutErrorReporter()(error, QStringLiteral("form"), options.place);
         return;
     }
     msgBox(text, MsgButtons::OK, MsgIcon::Exclamation, sMeldingTitel);
@@ -44,9 +44,9 @@ ErrorReporter &printoutErrorReporter()
     return reporter;
 }
 
-bool runPrintout(const PrintoutSpec &spec, const std::function<void(Printer &)> &body)
+bool runPrintout(const PrintoutOptions &options, const std::function<void(Printer &)> &body)
 {
-    if (spec.resetCounters) {
+    if (options.resetCounters) {
         iRegelTeller = 0;
         iPaginaNummer = 1;
     }
@@ -55,23 +55,23 @@ bool runPrintout(const PrintoutSpec &spec, const std::function<void(Printer &)> 
         printer = platform().printers->choosePrinter();
         if (!printer)
             return false;
-        printer->setOrientation(spec.orientation);
-        printer->setFontName(spec.fontName);
+        printer->setOrientation(options.orientation);
+        printer->setFontName(options.fontName);
         body(*printer);
         printer->endDoc();
     } catch (const AppError &error) {
         if (printer)
             printer->abortDoc();
-        reportFailure(error, spec);
+        reportFailure(error, options);
         return false;
     } catch (const std::exception &error) {
         if (printer)
             printer->abortDoc();
-        reportFailure(AppError(kInternalError, QString::fromLocal8Bit(error.what())), spec);
+        reportFailure(AppError(kInternalError, QString::fromLocal8Bit(error.what())), options);
         return false;
     }
-    if (!spec.doneText.isEmpty())
-        msgBox(spec.doneText, MsgButtons::OK, MsgIcon::Information, QStringLiteral("Gereed"));
+    if (!options.doneText.isEmpty())
+        msgBox(options.doneText, MsgButtons::OK, MsgIcon::Information, QStringLiteral("Gereed"));
     return true;
 }
 

@@ -10,7 +10,7 @@ namespace sw {
 class AppError;
 
 // What one printout states of its own; the rest is the same for every printout.
-struct PrintoutSpec {
+struct PrintoutOptions {
     QString place;    // where the error report says the failure happened: "frmLeden", "frmMatrix, lijstje"
     QString doneText; // the closing confirmation under "Gereed"; empty: none
     PageOrientation orientation = PageOrientation::Portrait;
@@ -23,7 +23,7 @@ struct PrintoutSpec {
 // and the printout's confirmation. A failure on the way ends the printout with one box: the
 // printer's own message for time-out, paper and an unavailable device, else the error report.
 // True when the document was ended and confirmed.
-bool runPrintout(const PrintoutSpec &spec, const std::function<void(Printer &)> &body);
+bool runPrintout(const PrintoutOptions &options, const std::function<void(Printer &)> &body);
 
 // The error report a failed printout shows, given the kind of place ("form") and the place. The
 // shell installs the program's error report here; until then a plain report is shown.

@@ -213,7 +213,7 @@ void frmOvSpelers::PrintKolomKoppen(Printer &p)
 
 void frmOvSpelers::PrintOverzicht()
 {
-    PrintoutSpec printout;
+    PrintoutOptions printout;
     printout.place = kPlaats;
     printout.doneText = kGereed;
     printout.orientation = PageOrientation::Portrait;

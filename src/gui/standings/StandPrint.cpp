@@ -82,7 +82,7 @@ void PrintStand(const ShownStandings &stand)
     const bool drieDecimalen = rCompetitie.Decimalen != 2;
     const auto koppen = [&stand](Printer &p) { printKoppen(p, stand.matchpunten); };
 
-    PrintoutSpec opdracht;
+    PrintoutOptions opdracht;
     opdracht.place = QStringLiteral("frmStand");
     opdracht.doneText = QStringLiteral("Stand wordt uitgeprint");
     opdracht.orientation = PageOrientation::Landscape;

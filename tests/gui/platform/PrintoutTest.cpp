@@ -9,13 +9,13 @@ using namespace sw;
 
 namespace {
 
-PrintoutSpec ledenSpec()
+PrintoutOptions ledenSpec()
 {
-    PrintoutSpec spec;
-    spec.place = QStringLiteral("frmLeden");
-    spec.doneText = QStringLiteral("Ledenlijst is afgedrukt");
-    spec.orientation = PageOrientation::Landscape;
-    return spec;
+    PrintoutOptions options;
+    options.place = QStringLiteral("frmLeden");
+    options.doneText = QStringLiteral("Ledenlijst is afgedrukt");
+    options.orientation = PageOrientation::Landscape;
+    return options;
 }
 
 // Five rows, one text each.
@@ -125,14 +125,14 @@ TEST(Printout, PrinterFailuresEndThePrintoutWithTheirOwnMessage)
 TEST(Printout, AnyOtherFailureGoesToTheErrorReportNamingThePlace)
 {
     swtest::TestEnv env;
-    PrintoutSpec spec = ledenSpec();
-    spec.place = QStringLiteral("frmMatrix, lijstje");
+    PrintoutOptions options = ledenSpec();
+    options.place = QStringLiteral("frmMatrix, lijstje");
     const auto failing = [](Printer &p) {
         p.print(QStringLiteral("Rij 1"));
         throw AppError(13, QStringLiteral("Type mismatch"));
     };
 
-    EXPECT_FALSE(runPrintout(spec, failing));
+    EXPECT_FALSE(runPrintout(options, failing));
     ASSERT_EQ(env.messages.log().size(), 1);
     const auto &box = env.messages.log().first();
     EXPECT_EQ(box.icon, MsgIcon::Critical);
@@ -154,7 +154,7 @@ TEST(Printout, AnyOtherFailureGoesToTheErrorReportNamingThePlace)
     printoutErrorReporter() = [&](const AppError &e, const QString &soort, const QString &plaats) {
         calls << QStringLiteral("%1|%2|%3").arg(e.number()).arg(soort, plaats);
     };
-    EXPECT_FALSE(runPrintout(spec, failing));
+    EXPECT_FALSE(runPrintout(options, failing));
     printoutErrorReporter() = saved;
     EXPECT_EQ(calls, QStringList{QStringLiteral("13|form|frmMatrix, lijstje")});
     EXPECT_EQ(env.messages.log().size(), 1);

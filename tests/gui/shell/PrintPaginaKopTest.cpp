@@ -26,11 +26,11 @@ void loadCompetition(const QString &naam, const QString &sub, bool loaded = true
 // break by its own limit only when another row follows.
 bool printSampleList(qint16 iRichting, int rows, int rowsPerPage)
 {
-    PrintoutSpec spec;
-    spec.place = QStringLiteral("frmLeden");
-    spec.doneText = QStringLiteral("Ledenlijst is afgedrukt");
-    spec.orientation = iRichting == 1 ? PageOrientation::Portrait : PageOrientation::Landscape;
-    return runPrintout(spec, [&](Printer &p) {
+    PrintoutOptions options;
+    options.place = QStringLiteral("frmLeden");
+    options.doneText = QStringLiteral("Ledenlijst is afgedrukt");
+    options.orientation = iRichting == 1 ? PageOrientation::Portrait : PageOrientation::Landscape;
+    return runPrintout(options, [&](Printer &p) {
         sHelpTekst = QStringLiteral("Ledenlijst");
         const auto headings = [](Printer &p) {
             p.setFontUnderline(true);
