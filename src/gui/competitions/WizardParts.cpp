@@ -1,5 +1,6 @@
 #include "competitions/WizardParts.h"
 
+#include "members/NumericText.h"
 #include "members/SelecteerTekst.h"
 
 #include <QButtonGroup>
@@ -89,6 +90,16 @@ QFont boxFont()
     QFont f(QStringLiteral("Courier New"));
     f.setPointSizeF(9.75);
     return f;
+}
+
+int boxValue(const QLineEdit *box)
+{
+    return static_cast<int>(wholeFromText(box->text(), 0, 32767));
+}
+
+bool emptyOrBelow(const QLineEdit *box, int least)
+{
+    return box->text().isEmpty() || boxValue(box) < least;
 }
 
 QPushButton *makeHelpButton(const QString &objectName, QWidget *parent)

@@ -42,6 +42,11 @@ private:
 // The fixed-pitch font of the text boxes and lists: Courier New 9.75.
 QFont boxFont();
 
+// A number box's value: its text read as a whole number, 0 when it holds none.
+int boxValue(const QLineEdit *box);
+// True when the box is empty or its value is below least.
+bool emptyOrBelow(const QLineEdit *box, int least);
+
 // The "?" button of these windows: 22 pixels square; Enter presses it when it has the focus.
 QPushButton *makeHelpButton(const QString &objectName, QWidget *parent);
 

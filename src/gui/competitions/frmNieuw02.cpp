@@ -2,7 +2,6 @@
 
 #include "competitions/WizardParts.h"
 #include "competitions/frmKlassen.h"
-#include "members/NumericText.h"
 #include "shell/ModStootwerk.h"
 
 #include <QGridLayout>
@@ -117,12 +116,6 @@ QString helpText(int index)
     }
 }
 
-// A box's number: its text read from the start, 0 when it holds none.
-int boxValue(const QLineEdit *box)
-{
-    return static_cast<int>(wholeFromText(box->text(), 0, 32767));
-}
-
 } // namespace
 
 frmNieuw02::frmNieuw02(QWidget *parent) : WizardStep(2, parent)
@@ -156,10 +149,10 @@ void frmNieuw02::buildControls()
         e->setFixedWidth(charWidth * maxLength + 14);
         return e;
     };
-    auto label = [&](int index, const char *text, QWidget *parent) {
-        Label1[index] = new QLabel(QString::fromUtf8(text), parent);
-        Label1[index]->setObjectName(arrayName("Label1", index));
-        return Label1[index];
+    auto label = [](int index, const char *text, QWidget *parent) {
+        auto *l = new QLabel(QString::fromUtf8(text), parent);
+        l->setObjectName(arrayName("Label1", index));
+        return l;
     };
 
     // The methods, each with its numbers or its table button under it.
@@ -387,7 +380,7 @@ void frmNieuw02::Command2_Click()
 {
     Competitie &c = rCompetitie;
     if (Option1[0]->isChecked()) {
-        if (Text1->text().isEmpty() || boxValue(Text1) < 1) {
+        if (emptyOrBelow(Text1, 1)) {
             refuse(kGeenFactor, Text1);
             return;
         }
@@ -403,7 +396,7 @@ void frmNieuw02::Command2_Click()
     if (Option1[2]->isChecked())
         c.CarambolesMethode = 3;
     if (Option1[3]->isChecked()) {
-        if (Text3->text().isEmpty() || boxValue(Text3) < 3) {
+        if (emptyOrBelow(Text3, 3)) {
             refuse(kTeWeinigCaramboles, Text3);
             return;
         }

@@ -4,7 +4,6 @@
 
 #include <array>
 
-class QLabel;
 class QRadioButton;
 
 namespace sw {
@@ -38,7 +37,6 @@ private:
     FilteredEdit *Text1 = nullptr;
     FilteredEdit *Text2 = nullptr;
     FilteredEdit *Text3 = nullptr;
-    std::array<QLabel *, 11> Label1{};
 };
 
 } // namespace sw

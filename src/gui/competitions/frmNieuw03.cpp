@@ -1,7 +1,6 @@
 #include "competitions/frmNieuw03.h"
 
 #include "competitions/WizardParts.h"
-#include "members/NumericText.h"
 #include "shell/ModStootwerk.h"
 
 #include <QCheckBox>
@@ -108,16 +107,6 @@ QString helpText(int index)
     }
 }
 
-int boxValue(const QLineEdit *box)
-{
-    return static_cast<int>(wholeFromText(box->text(), 0, 32767));
-}
-
-bool emptyOrBelow(const QLineEdit *box, int least)
-{
-    return box->text().isEmpty() || boxValue(box) < least;
-}
-
 } // namespace
 
 frmNieuw03::frmNieuw03(QWidget *parent) : WizardStep(3, parent)
@@ -141,14 +130,13 @@ void frmNieuw03::buildControls()
     }
     const int charWidth = QFontMetrics(boxFont()).horizontalAdvance(QLatin1Char('0'));
     for (int i = 1; i <= 9; ++i) {
-        Text[i] = new FilteredEdit(arrayName("Text", i).remove(QLatin1Char('(')).remove(QLatin1Char(')')),
-                                   &FilteredEdit::isDigit, 2, frame);
+        Text[i] = new FilteredEdit(QStringLiteral("Text%1").arg(i), &FilteredEdit::isDigit, 2, frame);
         Text[i]->setFixedWidth(charWidth * 2 + 14);
     }
-    auto label = [&](int index, const char *text, QWidget *parent) {
-        Label1[index] = new QLabel(QString::fromUtf8(text), parent);
-        Label1[index]->setObjectName(arrayName("Label1", index));
-        return Label1[index];
+    auto label = [](int index, const char *text, QWidget *parent) {
+        auto *l = new QLabel(QString::fromUtf8(text), parent);
+        l->setObjectName(arrayName("Label1", index));
+        return l;
     };
     auto box = [&](const char *name) {
         auto *b = new QFrame(frame);

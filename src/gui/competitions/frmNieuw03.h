@@ -5,7 +5,6 @@
 #include <array>
 
 class QCheckBox;
-class QLabel;
 class QRadioButton;
 
 namespace sw {
@@ -36,7 +35,6 @@ private:
     std::array<QRadioButton *, 4> Option7{}; // scoring of system 3
     std::array<QCheckBox *, 3> Check1{};     // extra point at a win, draw, loss
     std::array<FilteredEdit *, 10> Text{};   // Text1 to Text9 at their own numbers
-    std::array<QLabel *, 16> Label1{};
 };
 
 } // namespace sw
