@@ -25,7 +25,7 @@ const QString kGeenNaam = QStringLiteral("U moet uw competitie een naam geven !"
 const QString kGeenDiscipline = QStringLiteral("U moet een discipline kiezen !");
 // The name becomes part of the settings file's name.
 const QString kOngeldigeNaam =
-    crlfLines({"De naam van de competitie mag alleen letters, cijfers, spaties en \"-\" bevatten !"});
+    QStringLiteral("De naam van de competitie mag alleen letters, cijfers, spaties en \"-\" bevatten !");
 
 const QString kHelp[7] = {
     crlfLines({"U moet hier een naam van uw competitie invoeren (max. 40 tekens).",

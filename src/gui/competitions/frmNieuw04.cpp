@@ -34,9 +34,8 @@ const QString kOngeldigeNaam =
 
 QString nietOpgeslagen(const AppError &e)
 {
-    return crlfLines({"De competitie kon niet worden opgeslagen !"}) + QStringLiteral("\r\n") +
-           e.description() + QStringLiteral("\r\n") +
-           crlfLines({"Kies een andere map of probeer het opnieuw."});
+    return QStringLiteral("De competitie kon niet worden opgeslagen !\r\n") + e.description() +
+           QStringLiteral("\r\nKies een andere map of probeer het opnieuw.");
 }
 
 const QString kHelpNaam = crlfLines({"De naam van uw competitie kunt u hier niet meer wijzigen. Het "
@@ -129,7 +128,7 @@ void frmNieuw04::Command2_Click()
     // The name becomes part of a file name; step 1 lets only safe names through, checked once more
     // where the file is made.
     if (!isGeldigeCompetitieNaam(rtrim(rCompetitie.Naam))) {
-        msgBox(kOngeldigeNaam, MsgButtons::OK, MsgIcon::Exclamation, sMeldingTitel);
+        refuse(kOngeldigeNaam);
         return;
     }
     Competitie record = rCompetitie;
@@ -141,7 +140,7 @@ void frmNieuw04::Command2_Click()
         return;
     }
     if (made.nummer < 0) {
-        msgBox(kGeenVrijNummer, MsgButtons::OK, MsgIcon::Exclamation, sMeldingTitel);
+        refuse(kGeenVrijNummer);
         return;
     }
     setLoadedCompetition(sCompetitieMap, made.settingsFile, made.nummer, record);

@@ -24,8 +24,9 @@ namespace {
 
 const QString kCaption = QStringLiteral("Bestaande competitie openen");
 const QString kKiesCompetitie = QStringLiteral("U moet een competitie kiezen door er op te clicken !");
-const QString kGeenCompetitiebestand = QStringLiteral("Dit bestand kan niet worden geopend!\r\nHet bestand "
-                                                      "is beschadigd of het is geen Stootwerk-bestand.\r\n");
+// The last line is empty: the text ends in CR LF.
+const QString kGeenCompetitiebestand = crlfLines(
+    {"Dit bestand kan niet worden geopend!", "Het bestand is beschadigd of het is geen Stootwerk-bestand.", ""});
 // A name that would lead the other files' names out of the folder, or that no file may carry.
 const QString kOnveiligeNaam =
     crlfLines({"Dit bestand kan niet worden geopend!",
@@ -168,7 +169,7 @@ void frmOpenen::Command3_Click()
 {
     const QString fileName = m_browser->selectedFile();
     if (fileName.isEmpty()) {
-        msgBox(kKiesCompetitie, MsgButtons::OK, MsgIcon::Exclamation, sMeldingTitel);
+        refuse(kKiesCompetitie);
         return;
     }
     const QString folder = folderWithSlash(m_browser->folder());
