@@ -672,7 +672,7 @@ void frmInvoer::ListView1_ItemClick(QTreeWidgetItem *item)
     const qint32 nummer = item->data(ColNummer, kNummerRole).toInt();
     const int s = lSpeler[0] != 0 ? 1 : 0;
     if (nummer == lSpeler[1 - s]) {
-        msgBox(kKiesVerschillend, MsgButtons::OK, MsgIcon::Exclamation, sMeldingTitel);
+        refuse(kKiesVerschillend);
         forgetPlayer(s);
         return;
     }
@@ -820,7 +820,7 @@ bool frmInvoer::computeGame()
     }
     BerekenCijfers(rUitslag);
     if (!BerekenPunten(rUitslag)) {
-        msgBox(kPuntenTeGroot, MsgButtons::OK, MsgIcon::Exclamation, sMeldingTitel);
+        refuse(kPuntenTeGroot);
         return false;
     }
     return true;

@@ -1,8 +1,7 @@
 #include "standings/frmStand.h"
 
-#include "platform/MessageService.h"
 #include "platform/Services.h"
-#include "players/SpelersVenster.h"
+#include "shell/FileChecks.h"
 #include "shell/FixedMath.h"
 #include "shell/ModStootwerk.h"
 #include "shell/ShellLink.h"
@@ -334,7 +333,7 @@ void frmStand::Toolbar1_ButtonClick(const QString &key)
         for (int k = 1; k <= 4; ++k) {
             if (rondeKnop[k]->objectName() != key)
                 continue;
-            if (!spelersBestandAanwezig()) {
+            if (!checkPlayersFile()) {
                 rondeKnop[k]->setChecked(false);
                 return;
             }
@@ -354,7 +353,7 @@ void frmStand::Toolbar1_ButtonMenuClick(const QString &key)
         matchpunten = true;
     else
         return;
-    if (!spelersBestandAanwezig())
+    if (!checkPlayersFile())
         return;
     Label2->setText(matchpunten ? QStringLiteral("matchpunten") : QStringLiteral("normaal"));
     Label1->setVisible(matchpunten);
@@ -365,7 +364,7 @@ void frmStand::Toolbar1_ButtonMenuClick(const QString &key)
 
 void frmStand::Combo1_Click()
 {
-    if (!spelersBestandAanwezig())
+    if (!checkPlayersFile())
         return;
     if (Combo1->currentIndex() < 0)
         return;
