@@ -119,11 +119,6 @@ const QString kHelpWerkbalk = crlfLines(
 
 // --- Look ---
 
-constexpr int px(int twips)
-{
-    return twips / kTwipsPerPixel;
-}
-
 constexpr int kClientWidth = clientWidth(frmInvoer::kOuterWidth);
 constexpr int kClientHeight = clientHeight(frmInvoer::kOuterHeight);
 
@@ -331,7 +326,8 @@ void frmInvoer::buildControls()
     ListView1->header()->setSectionsMovable(false);
     ListView1->header()->setStretchLastSection(false);
     ListView1->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    const int widths[5] = {px(900), px(2000), px(700), px(600), px(800)};
+    const int widths[5] = {twipsToPixels(900), twipsToPixels(2000), twipsToPixels(700), twipsToPixels(600),
+                           twipsToPixels(800)};
     int listWidth = 0;
     for (int c = 0; c < 5; ++c) {
         ListView1->setColumnWidth(c, widths[c]);
