@@ -119,11 +119,6 @@ const QString kHelpWerkbalk = crlfLines(
 
 // --- Look ---
 
-constexpr int px(int twips)
-{
-    return twips / kTwipsPerPixel;
-}
-
 constexpr int kClientWidth = clientWidth(frmInvoer::kOuterWidth);
 constexpr int kClientHeight = clientHeight(frmInvoer::kOuterHeight);
 
@@ -331,7 +326,8 @@ void frmInvoer::buildControls()
     ListView1->header()->setSectionsMovable(false);
     ListView1->header()->setStretchLastSection(false);
     ListView1->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    const int widths[5] = {px(900), px(2000), px(700), px(600), px(800)};
+    const int widths[5] = {twipsToPixels(900), twipsToPixels(2000), twipsToPixels(700), twipsToPixels(600),
+                           twipsToPixels(800)};
     int listWidth = 0;
     for (int c = 0; c < 5; ++c) {
         ListView1->setColumnWidth(c, widths[c]);
@@ -672,7 +668,7 @@ void frmInvoer::ListView1_ItemClick(QTreeWidgetItem *item)
     const qint32 nummer = item->data(ColNummer, kNummerRole).toInt();
     const int s = lSpeler[0] != 0 ? 1 : 0;
     if (nummer == lSpeler[1 - s]) {
-        msgBox(kKiesVerschillend, MsgButtons::OK, MsgIcon::Exclamation, sMeldingTitel);
+        refuse(kKiesVerschillend);
         forgetPlayer(s);
         return;
     }
@@ -820,7 +816,7 @@ bool frmInvoer::computeGame()
     }
     BerekenCijfers(rUitslag);
     if (!BerekenPunten(rUitslag)) {
-        msgBox(kPuntenTeGroot, MsgButtons::OK, MsgIcon::Exclamation, sMeldingTitel);
+        refuse(kPuntenTeGroot);
         return false;
     }
     return true;

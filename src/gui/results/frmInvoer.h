@@ -90,8 +90,6 @@ private:
     std::array<QPushButton *, 5> Option1{}; // 1 to 4
     QTreeWidget *ListView1 = nullptr;
     QLabel *Label18 = nullptr;
-    QLabel *Label2 = nullptr;
-    QLabel *Label4 = nullptr;
     QLabel *Label7 = nullptr;
     std::array<QLabel *, 2> nameLabel{};    // Label2, Label4
     std::array<QLineEdit *, 2> targetBox{}; // Text1, Text2

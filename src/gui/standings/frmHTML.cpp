@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include <exception>
 
 namespace sw
 {

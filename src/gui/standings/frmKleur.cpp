@@ -1,5 +1,6 @@
 #include "standings/frmKleur.h"
 
+#include "shell/Twips.h"
 #include "standings/StandState.h"
 
 #include <QColor>
@@ -38,11 +39,6 @@ constexpr Staal kStalen[17] = {
     {0xC0, 0xFF, 0xFF, "#00FFFF", 780, 1050},
 };
 
-constexpr int px(int twips)
-{
-    return twips / 15;
-}
-
 } // namespace
 
 QColor kleurUitWaarde(qint32 waarde)
@@ -68,7 +64,7 @@ frmKleur::frmKleur(QWidget *parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFont(QFont(QStringLiteral("Arial"), 8));
-    setFixedSize(px(1560) + 2, px(1725) - 6);
+    setFixedSize(twipsToPixels(1560) + 2, twipsToPixels(1725) - 6);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
@@ -78,7 +74,8 @@ frmKleur::frmKleur(QWidget *parent) : QDialog(parent)
         const Staal &s = kStalen[i];
         auto *l = new QLabel(this);
         l->setObjectName(QStringLiteral("Label1(%1)").arg(i));
-        l->setGeometry(px(s.links), px(s.boven), px(375), px(330));
+        l->setGeometry(twipsToPixels(s.links), twipsToPixels(s.boven), twipsToPixels(375),
+                       twipsToPixels(330));
         l->setStyleSheet(QStringLiteral("QLabel { background-color: %1; border: 1px solid black; }")
                              .arg(QColor(s.rood, s.groen, s.blauw).name()));
         l->setCursor(Qt::PointingHandCursor);
@@ -88,7 +85,7 @@ frmKleur::frmKleur(QWidget *parent) : QDialog(parent)
     auto *uitleg = new QLabel(QStringLiteral("Click op kleur"), this);
     uitleg->setObjectName(QStringLiteral("Label2"));
     uitleg->setAlignment(Qt::AlignCenter);
-    uitleg->setGeometry(0, px(1050 + 330) + 2, width(), 14);
+    uitleg->setGeometry(0, twipsToPixels(1050 + 330) + 2, width(), 14);
 }
 
 bool frmKleur::eventFilter(QObject *watched, QEvent *event)

@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
-#include <exception>
 
 namespace sw
 {

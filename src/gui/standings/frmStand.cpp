@@ -1,8 +1,7 @@
 #include "standings/frmStand.h"
 
-#include "platform/MessageService.h"
 #include "platform/Services.h"
-#include "players/SpelersVenster.h"
+#include "shell/FileChecks.h"
 #include "shell/FixedMath.h"
 #include "shell/ModStootwerk.h"
 #include "shell/ShellLink.h"
@@ -86,13 +85,9 @@ const char *const kMinima[] = {"1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "
 
 // --- Look ---
 
-constexpr int px(int twips)
-{
-    return twips / 15;
-}
 QRect twips(int left, int top, int width, int height)
 {
-    return QRect(px(left), px(top), px(width), px(height));
+    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
 }
 
 constexpr int kClientWidth = clientWidth(frmStand::kOuterWidth);
@@ -150,7 +145,7 @@ void frmStand::buildControls()
     // Toolbar.
     Toolbar1 = new QToolBar(this);
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-    Toolbar1->setGeometry(0, 0, kClientWidth, px(630));
+    Toolbar1->setGeometry(0, 0, kClientWidth, twipsToPixels(630));
     Toolbar1->setIconSize(QSize(16, 16));
     Toolbar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     Toolbar1->setMovable(false);
@@ -205,7 +200,7 @@ void frmStand::buildControls()
     Label2->setText(QStringLiteral("normaal"));
     Label1 = new QLabel(QStringLiteral("min. aantal partijen"), Picture1);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->move(px(630), 0);
+    Label1->move(twipsToPixels(630), 0);
     Label1->adjustSize();
     Combo1 = new QComboBox(Picture1);
     Combo1->setObjectName(QStringLiteral("Combo1"));
@@ -220,7 +215,7 @@ void frmStand::buildControls()
     Label3 = new QLabel(QStringLiteral("Stand in ronde"), this);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setFont(timesBold(18));
-    Label3->move(px(210), px(840));
+    Label3->move(twipsToPixels(210), twipsToPixels(840));
     Label3->adjustSize();
     const int rondeLinks[5] = {0, 2625, 3255, 3885, 4515};
     const int plusLinks[5] = {0, 0, 3045, 3675, 4305};
@@ -234,7 +229,7 @@ void frmStand::buildControls()
         Label5[k] = new QLabel(QStringLiteral("+"), this);
         Label5[k]->setObjectName(arrayName("Label5", k));
         Label5[k]->setFont(timesBold(15.75));
-        Label5[k]->move(px(plusLinks[k]), px(840));
+        Label5[k]->move(twipsToPixels(plusLinks[k]), twipsToPixels(840));
         Label5[k]->adjustSize();
         Label5[k]->hide();
     }
@@ -255,7 +250,7 @@ void frmStand::buildControls()
     ListView1->header()->setStretchLastSection(false);
     ListView1->header()->setSectionsMovable(false);
     for (int c = 0; c < 15; ++c) {
-        ListView1->setColumnWidth(c, px(kKolommen[c].breedte));
+        ListView1->setColumnWidth(c, twipsToPixels(kKolommen[c].breedte));
         ListView1->headerItem()->setTextAlignment(c, (kKolommen[c].rechts ? Qt::AlignRight : Qt::AlignLeft) |
                                                          Qt::AlignVCenter);
     }
@@ -285,7 +280,7 @@ void frmStand::buildControls()
     // The cancel button stands out of sight; Escape presses it.
     Command1 = new QPushButton(this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(px(15000), 0, 20, 20);
+    Command1->setGeometry(twipsToPixels(15000), 0, 20, 20);
     connect(Command1, &QPushButton::clicked, this, [this] { closeWindow(); });
     setCancelButton(Command1);
 
@@ -334,7 +329,7 @@ void frmStand::Toolbar1_ButtonClick(const QString &key)
         for (int k = 1; k <= 4; ++k) {
             if (rondeKnop[k]->objectName() != key)
                 continue;
-            if (!spelersBestandAanwezig()) {
+            if (!checkPlayersFile()) {
                 rondeKnop[k]->setChecked(false);
                 return;
             }
@@ -354,7 +349,7 @@ void frmStand::Toolbar1_ButtonMenuClick(const QString &key)
         matchpunten = true;
     else
         return;
-    if (!spelersBestandAanwezig())
+    if (!checkPlayersFile())
         return;
     Label2->setText(matchpunten ? QStringLiteral("matchpunten") : QStringLiteral("normaal"));
     Label1->setVisible(matchpunten);
@@ -365,7 +360,7 @@ void frmStand::Toolbar1_ButtonMenuClick(const QString &key)
 
 void frmStand::Combo1_Click()
 {
-    if (!spelersBestandAanwezig())
+    if (!checkPlayersFile())
         return;
     if (Combo1->currentIndex() < 0)
         return;

@@ -4,7 +4,6 @@
 #include "standings/HtmlExport.h"
 
 #include <array>
-#include <functional>
 
 class QAction;
 class QComboBox;

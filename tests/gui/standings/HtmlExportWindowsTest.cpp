@@ -298,3 +298,82 @@ TEST_F(StandTest, FileNameTakesOnlyLettersDigitsBlankAndDash)
     QTest::keyClicks(text, QString(30, QLatin1Char('x')));
     EXPECT_EQ(text->text().size(), 25);
 }
+
+// Every help button of the standings window and of the two export dialogs shows its own text in the
+// help box.
+TEST_F(StandTest, HelpTexts)
+{
+    const QString gemiddelde = QStringLiteral(
+        "Hier wordt het competitiegemiddelde getoond.\r\n"
+        "Let op: dit gemiddelde is gebaseerd op de stand zoals die wordt getoond en dus ook op de ronden die u "
+        "hebt geselecteerd.");
+    const QString html = QStringLiteral(
+        "Met de knop hiernaast (html onder het wereldbolletje) kunt u html-code maken van de stand.\r\n"
+        "Wat is html-code en waar dient dat voor ? Html is de taal waarmee webpagina's worden geschreven. Het "
+        "programma Stootwerk kan de stand zoals u die ziet omzetten in html-code. Met die html-code kunt u dan "
+        "de stand op Internet publiceren (in uw clubpagina plakken of zo). U kunt de html-code bijvoorbeeld "
+        "ook naar een redactie zenden.\r\n"
+        "Hoe gaat het in z'n werk ? U krijgt eerst een scherm te zien waarop is aangegeven hoe de stand er "
+        "ongeveer uit komt te zien. Daarin kunt u eerst nog de letterkleur en de achtergrondkleur aanpassen. "
+        "Daarna moet u de html-code opslaan in een bestand. Het programma vraagt om een naam en waar het "
+        "bestand opgeslagen moet worden.");
+    const QString stand = QStringLiteral(
+        "U ziet hier de stand met tal van mogelijkheden:\r\n"
+        "* U kunt de ronde kiezen die u wilt en ook meerdere ronden bij elkaar opgeteld (click op de knoppen "
+        "met de ronde-nummers);\r\n"
+        "* U kunt de normale stand, maar ook de stand op basis van Matchpunten tonen (behalve bij een vast "
+        "aantal beurten); geef bij Matchpunten aan hoeveel partijen minimaal gespeeld moeten zijn om mee te "
+        "kunnen doen aan een stand op basis van matchpunten. (Op basis van Matchpunten wil zeggen dat "
+        "ongeacht het aantal gespeelde partijen bekeken wordt wie procentueel de meeste partijen heeft "
+        "gewonnen);\r\n"
+        "* U kunt de stand, zoals die getoond wordt, uitprinten;\r\n"
+        "* U kunt html-code maken van de stand.");
+    const QString voorbeeld = QStringLiteral(
+        "U ziet hier een voorbeeld hoe de stand er ongeveer uitziet in HTML-code.\r\n"
+        "Die code wordt automatisch gegenereerd door het programma, maar u kunt voordat de code wordt "
+        "aangemaakt nog aangeven of u de kleur van de letters en/of de achtergrondkleur wilt aanpassen. Click "
+        "op de twee kleurknoppen, kies een kleur (zie het voorbeeld) en als u tevreden bent, clickt u op "
+        "\"Opslaan\".");
+    const QString opslaan = QStringLiteral(
+        "U kunt hier aangeven in welke map en onder welke naam u het bestand met de HTML-code wilt "
+        "opslaan.\r\n"
+        "De extensie \".html\" wordt automatisch toegevoegd.\r\n"
+        "Let op: sommige tekens zijn uitgesloten in de bestandsnaam.\r\n"
+        "Kies een map met dubbelclick en kies eventueel een ander station");
+
+    writeClub();
+    sw::frmStand w;
+    w.show();
+    QStringList helps;
+    const auto helpBox = [&helps](QDialog *d) {
+        EXPECT_EQ(d->objectName(), QStringLiteral("frmHelp"));
+        helps << sw::sHelpTekst;
+    };
+    const auto toolbarClick = [&w](const char *key) {
+        QTest::mouseClick(
+            w.findChild<QToolBar *>()->widgetForAction(w.findChild<QAction *>(QString::fromLatin1(key))),
+            Qt::LeftButton);
+    };
+
+    env.modal.onNext(helpBox);
+    clickButton(&w, "Command2");
+    env.modal.onNext(helpBox);
+    toolbarClick("But05");
+    env.modal.onNext(helpBox);
+    toolbarClick("But17");
+    env.modal.onNext([&](QDialog *d) {
+        env.modal.onNext(helpBox);
+        clickButton(d, "Command3");
+        env.modal.onNext([&](QDialog *s) {
+            env.modal.onNext(helpBox);
+            clickButton(s, "Command1");
+            s->reject();
+        });
+        clickButton(d, "Command5");
+        d->reject();
+    });
+    toolbarClick("But07");
+
+    EXPECT_EQ(helps, (QStringList{gemiddelde, html, stand, voorbeeld, opslaan}));
+    EXPECT_EQ(env.modal.pending(), 0);
+}
