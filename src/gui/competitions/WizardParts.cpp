@@ -6,7 +6,6 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -38,7 +37,7 @@ private:
 } // namespace
 
 FilteredEdit::FilteredEdit(const QString &objectName, CharFilter filter, int maxLength, QWidget *parent)
-    : QLineEdit(parent), m_filter(std::move(filter))
+    : EnterMovesOnEdit(parent), m_filter(std::move(filter))
 {
     setObjectName(objectName);
     setMaxLength(maxLength);
@@ -60,23 +59,6 @@ bool FilteredEdit::isNameCharacter(QChar c)
 {
     const char16_t u = c.unicode();
     return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == ' ' || u == '-';
-}
-
-void FilteredEdit::keyPressEvent(QKeyEvent *event)
-{
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        focusNextChild();
-        event->accept();
-        return;
-    case Qt::Key_Escape:
-        event->ignore();
-        return;
-    default:
-        break;
-    }
-    QLineEdit::keyPressEvent(event);
 }
 
 void FilteredEdit::focusInEvent(QFocusEvent *event)

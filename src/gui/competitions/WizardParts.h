@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/EnterMovesOnEdit.h"
 #include "shell/WindowParts.h"
 #include "shell/WorkingWindow.h"
 
@@ -20,7 +21,7 @@ namespace sw {
 // can be typed or pasted (a paste holding any other character is refused whole), at most
 // maxLength of them; Enter moves on to the next control as Tab does and is not typed; getting the
 // focus selects the whole text. A text the program puts in is shown as it is.
-class FilteredEdit : public QLineEdit
+class FilteredEdit : public EnterMovesOnEdit
 {
 public:
     using CharFilter = std::function<bool(QChar)>;
@@ -32,7 +33,6 @@ public:
     static bool isNameCharacter(QChar c); // A-Z, a-z, 0-9, blank and "-"
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
 
 private:

@@ -27,7 +27,7 @@ class LengthValidator : public QValidator
 } // namespace
 
 FieldEdit::FieldEdit(Kind kind, int maxLength, bool selectOnFocus, QWidget *parent)
-    : QLineEdit(parent), m_kind(kind), m_maxLength(maxLength), m_selectOnFocus(selectOnFocus)
+    : EnterMovesOnEdit(parent), m_kind(kind), m_maxLength(maxLength), m_selectOnFocus(selectOnFocus)
 {
     setValidator(new LengthValidator(maxLength, this));
 }
@@ -48,15 +48,9 @@ bool FieldEdit::accepts(QChar c) const
 
 void FieldEdit::keyPressEvent(QKeyEvent *event)
 {
+    if (handleEnterOrEscape(event))
+        return;
     switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        focusNextChild();
-        event->accept();
-        return;
-    case Qt::Key_Escape:
-        event->ignore();
-        return;
     case Qt::Key_Backspace:
     case Qt::Key_Delete:
         QLineEdit::keyPressEvent(event);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QLineEdit>
+#include "shell/EnterMovesOnEdit.h"
 
 namespace sw {
 
@@ -11,7 +11,7 @@ namespace sw {
 //
 // The longest text applies to what the user types or pastes only: a longer value put in by the
 // program is shown whole, so that saving it again does not cut it.
-class FieldEdit : public QLineEdit
+class FieldEdit : public EnterMovesOnEdit
 {
   public:
     enum class Kind {

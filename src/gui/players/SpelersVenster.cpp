@@ -1,8 +1,8 @@
 #include "players/SpelersVenster.h"
 
-#include "platform/MessageService.h"
 #include "players/SpelersBestand.h"
 #include "records/Speler.h"
+#include "shell/FileChecks.h"
 #include "shell/ModStootwerk.h"
 #include "shell/ShellLink.h"
 #include "shell/Twips.h"
@@ -125,13 +125,7 @@ void PlayersWindow::place(int outerWidthTwips)
 
 bool spelersBestandAanwezig()
 {
-    if (BestandBestaat(spelersPad()))
-        return true;
-    msgBox(
-        crlfLines({"Spelersbestand niet gevonden !", "U heeft nog geen spelers aan de competitie gekoppeld,",
-                   "of het bestand is beschadigd (gebruik dan Restore)."}),
-        MsgButtons::OK, MsgIcon::Critical, sMeldingTitel);
-    return false;
+    return checkPlayersFile();
 }
 
 } // namespace sw

@@ -5,13 +5,13 @@
 #include "players/Koppelen.h"
 #include "players/SpelersBestand.h"
 #include "players/SpelersVenster.h"
+#include "shell/FileChecks.h"
 #include "shell/ModStootwerk.h"
 #include "shell/WindowParts.h"
 #include "shell/TeMakenCaramboles.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QSet>
 #include <QStyle>
@@ -28,10 +28,6 @@ namespace {
 
 const QString kPlaats = QStringLiteral("frmKoppelen");
 const QString kCaption = QStringLiteral("Leden koppelen");
-
-const QString kLedenbestandNietGevonden =
-    crlfLines({"Ledenbestand niet gevonden !", "U heeft nog geen leden ingevoerd,",
-               "of het bestand is beschadigd (gebruik dan Restore)."});
 
 const QString kHelp = crlfLines(
     {"U kunt hier leden aan uw competitie koppelen.",
@@ -168,10 +164,8 @@ void frmKoppelen::ListView1_Click(QTreeWidgetItem *item)
 {
     if (ListView1->topLevelItemCount() == 0 || item == nullptr)
         return;
-    if (!BestandBestaat(LedenBestand::path())) {
-        msgBox(kLedenbestandNietGevonden, MsgButtons::OK, MsgIcon::Critical, sMeldingTitel);
+    if (!checkMembersFile())
         return;
-    }
     if (!stillLoaded(m_binding))
         return;
     const qint32 nummer = nummerVan(item);

@@ -3,6 +3,7 @@
 #include "platform/MessageService.h"
 #include "players/SpelersBestand.h"
 #include "players/SpelersVenster.h"
+#include "shell/FileChecks.h"
 #include "shell/ModStootwerk.h"
 #include "shell/WindowParts.h"
 
@@ -112,7 +113,7 @@ void frmOntkoppelen::ListView2_Click(QTreeWidgetItem *item)
 {
     if (ListView2->topLevelItemCount() == 0 || item == nullptr)
         return;
-    if (!spelersBestandAanwezig())
+    if (!checkPlayersFile())
         return;
     if (!stillLoaded(m_binding))
         return;
@@ -131,7 +132,7 @@ void frmOntkoppelen::ListView2_Click(QTreeWidgetItem *item)
 void frmOntkoppelen::VulSpelersLijst()
 {
     ListView2->clear();
-    if (spelersBestandAanwezig())
+    if (checkPlayersFile())
         vulSpelersLijst(ListView2);
 }
 

@@ -5,6 +5,7 @@
 #include "players/SpelersBestand.h"
 #include "players/SpelersOverzicht.h"
 #include "players/SpelersVenster.h"
+#include "shell/FileChecks.h"
 #include "records/AppError.h"
 #include "results/UitslagenBestand.h"
 #include "shell/ModStootwerk.h"
@@ -163,7 +164,7 @@ void frmOvSpelers::ListView1_ColumnClick(int column)
 
 void frmOvSpelers::VulOverzicht(qint16 ronde)
 {
-    if (!spelersBestandAanwezig())
+    if (!checkPlayersFile())
         return;
     TelSpelers();
     if (iAantalSpelers == 0)
