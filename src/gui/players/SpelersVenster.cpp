@@ -123,9 +123,4 @@ void PlayersWindow::place(int outerWidthTwips)
     move(0, 0);
 }
 
-bool spelersBestandAanwezig()
-{
-    return checkPlayersFile();
-}
-
 } // namespace sw

@@ -45,9 +45,6 @@ void geefSpelersbeheerVrij(const QString &eigenItem);
 
 } // namespace spelersvenster
 
-// True when the loaded competition's players file is there; else the user is told it is missing.
-// The same as checkPlayersFile(), which new code calls directly.
-bool spelersBestandAanwezig();
 
 // A working window of the players menu: its caption and font, the toolbar along the top, its size
 // and place, and its event handlers run under the error report.
