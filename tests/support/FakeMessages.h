@@ -30,7 +30,6 @@ public:
         m_log.clear();
         m_answers.clear();
     }
-    int pendingAnswers() const { return static_cast<int>(m_answers.size()); }
 
 private:
     QList<Entry> m_log;

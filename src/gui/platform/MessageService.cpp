@@ -2,10 +2,6 @@
 
 #include "platform/Services.h"
 
-#include <QApplication>
-#include <QMessageBox>
-#include <QPushButton>
-
 namespace sw {
 
 int msgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QString &title, int defaultButton)

@@ -13,9 +13,6 @@ namespace sw {
 
 namespace {
 
-// Error number of an internal failure that carries no number of its own.
-constexpr int kInternalError = 51;
-
 void reportFailure(const AppError &error, const PrintoutOptions &options)
 {
     QString text;
@@ -46,10 +43,8 @@ ErrorReporter &printoutErrorReporter()
 
 bool runPrintout(const PrintoutOptions &options, const std::function<void(Printer &)> &body)
 {
-    if (options.resetCounters) {
-        iRegelTeller = 0;
-        iPaginaNummer = 1;
-    }
+    iRegelTeller = 0;
+    iPaginaNummer = 1;
     std::unique_ptr<Printer> printer;
     try {
         printer = platform().printers->choosePrinter();
@@ -67,7 +62,7 @@ bool runPrintout(const PrintoutOptions &options, const std::function<void(Printe
     } catch (const std::exception &error) {
         if (printer)
             printer->abortDoc();
-        reportFailure(AppError(kInternalError, QString::fromLocal8Bit(error.what())), options);
+        reportFailure(toAppError(error), options);
         return false;
     }
     if (!options.doneText.isEmpty())

@@ -15,7 +15,6 @@ struct PrintoutOptions {
     QString doneText; // the closing confirmation under "Gereed"; empty: none
     PageOrientation orientation = PageOrientation::Portrait;
     QString fontName = QStringLiteral("Times New Roman");
-    bool resetCounters = true; // iRegelTeller := 0 and iPaginaNummer := 1 before anything
 };
 
 // Runs a printout the way every printout runs: the counters reset, the printer dialog (cancelled:
@@ -25,8 +24,8 @@ struct PrintoutOptions {
 // True when the document was ended and confirmed.
 bool runPrintout(const PrintoutOptions &options, const std::function<void(Printer &)> &body);
 
-// The error report a failed printout shows, given the kind of place ("form") and the place. The
-// shell installs the program's error report here; until then a plain report is shown.
+// The error report a failed printout shows, given the kind of place ("form") and the place: the
+// program's error report, unless a test puts another one here.
 using ErrorReporter = std::function<void(const AppError &, const QString &sSoort, const QString &sPlaats)>;
 ErrorReporter &printoutErrorReporter();
 

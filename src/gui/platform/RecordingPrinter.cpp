@@ -22,7 +22,6 @@ template <typename T> QList<T> onPage(const QList<T> &items, int page)
 
 QList<PrintedText> PrintedDocument::textsOnPage(int page) const { return onPage(texts, page); }
 QList<PrintedLine> PrintedDocument::linesOnPage(int page) const { return onPage(lines, page); }
-QList<PrintedPicture> PrintedDocument::picturesOnPage(int page) const { return onPage(pictures, page); }
 
 const PrintedText *PrintedDocument::findText(const QString &text, int page) const
 {

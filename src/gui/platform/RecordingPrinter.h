@@ -52,7 +52,6 @@ struct PrintedDocument {
     int pageCount() const { return static_cast<int>(pages.size()); }
     QList<PrintedText> textsOnPage(int page) const;
     QList<PrintedLine> linesOnPage(int page) const;
-    QList<PrintedPicture> picturesOnPage(int page) const;
     // The first text on the page (any page when 0) that reads exactly so; nullptr when none.
     const PrintedText *findText(const QString &text, int page = 0) const;
 };

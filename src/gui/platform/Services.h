@@ -5,8 +5,6 @@
 #include <QDateTime>
 #include <QString>
 #include <QUrl>
-#include <functional>
-#include <memory>
 #include <optional>
 
 class QDialog;

@@ -155,22 +155,6 @@ bool FolderBrowser::chooseVolume(const QString &rootPath)
     }
 }
 
-void FolderBrowser::refresh()
-{
-    fillVolumes();
-    if (!canOpen(m_folder)) {
-        // The open folder went away: go up to the nearest one that is still there.
-        QString up = m_folder;
-        while (!canOpen(up) && up != QLatin1String("/"))
-            up = QFileInfo(up).absolutePath();
-        setFolder(up);
-        return;
-    }
-    fillFolders();
-    fillFiles();
-    showVolumeOfFolder();
-}
-
 void FolderBrowser::fillVolumes()
 {
     m_volumes->clear();

@@ -46,9 +46,6 @@ class FolderBrowser : public QWidget
     // Retry and Cancel. Cancel leaves the open folder as it was and returns false.
     bool chooseVolume(const QString &rootPath);
 
-    // Reads the volumes, folders and files again.
-    void refresh();
-
     QComboBox *volumeList() const { return m_volumes; }
     QTreeWidget *folderList() const { return m_folders; }
     QListWidget *fileList() const { return m_files; }

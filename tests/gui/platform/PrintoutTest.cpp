@@ -4,6 +4,7 @@
 #include "support/TestEnv.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 using namespace sw;
 
@@ -167,4 +168,24 @@ TEST(Printout, UnwritablePdfIsAnUnavailableDevice)
     env.printers.pdfFile = env.tempPath(QStringLiteral("geen-map/lijst.pdf"));
     EXPECT_FALSE(runPrintout(ledenSpec(), fiveRows));
     EXPECT_EQ(env.messages.texts(), QStringList{QStringLiteral("Apparaat niet beschikbaar !!")});
+}
+
+// A failure that is not ours gets the number every handler gives such a failure, with its own text.
+TEST(Printout, ALibraryFailureGoesToTheErrorReportToo)
+{
+    swtest::TestEnv env;
+    EXPECT_FALSE(runPrintout(ledenSpec(), [](Printer &p) {
+        p.print(QStringLiteral("Rij 1"));
+        throw std::runtime_error("kapot");
+    }));
+    ASSERT_EQ(env.messages.log().size(), 1) << "the report, no confirmation";
+    const auto &box = env.messages.log().first();
+    EXPECT_EQ(box.icon, MsgIcon::Critical);
+    EXPECT_EQ(box.title, QStringLiteral("Error"));
+    const QStringList lines = box.text.split(QStringLiteral("\r\n"));
+    ASSERT_GE(lines.size(), 4);
+    EXPECT_EQ(lines[0], QStringLiteral("Error nummer:  5"));
+    EXPECT_EQ(lines[1], QStringLiteral("Beschrijving: kapot"));
+    EXPECT_EQ(lines[3], QStringLiteral("In form : frmLeden"));
+    EXPECT_TRUE(env.printers.lastDocument().aborted);
 }

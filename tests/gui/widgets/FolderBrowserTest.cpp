@@ -1,4 +1,5 @@
 #include "support/TestEnv.h"
+#include "support/WindowHelpers.h"
 
 #include "widgets/FolderBrowser.h"
 
@@ -207,6 +208,10 @@ TEST_F(FolderBrowserTest, LooksLikeTheThreeListsOfABackupWindow)
     EXPECT_EQ(b.findChild<QListWidget *>(QStringLiteral("File2")), b.fileList());
     EXPECT_EQ(b.findChild<QTreeWidget *>(QStringLiteral("Dir2")), b.folderList());
     EXPECT_EQ(b.findChild<QComboBox *>(QStringLiteral("Drive2")), b.volumeList());
-    const QString png = QDir::temp().filePath(QStringLiteral("FolderBrowser.png"));
+    // Into the screenshot folder when one is named, else into the test's own folder: parallel
+    // runs must not write one shared file.
+    const QString folder = swtest::screenshotFolder();
+    const QString png = folder.isEmpty() ? env.tempPath(QStringLiteral("FolderBrowser.png"))
+                                         : folder + QStringLiteral("/FolderBrowser.png");
     EXPECT_TRUE(b.grab().save(png));
 }
