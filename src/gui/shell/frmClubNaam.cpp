@@ -7,7 +7,7 @@
 #include "shell/ModStootwerk.h"
 #include "shell/Startup.h"
 #include "shell/Twips.h"
-#include "shell/frmHelp.h"
+#include "shell/WindowParts.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -85,15 +85,11 @@ void frmClubNaam::Command1_Click()
 
 void frmClubNaam::Command3_Click(int)
 {
-    const QString crlf = QStringLiteral("\r\n");
-    sHelpTekst = QStringLiteral("U kunt hier uw Clubnaam invoeren of wijzigen.") + crlf +
-                 QStringLiteral("De naam mag maximaal 40 tekens lang zijn.") + crlf +
-                 QStringLiteral("Voer een nieuwe naam in of wijzig een bestaande naam en click op Akkoord.") + crlf +
-                 crlf +
-                 QStringLiteral("NB: De clubnaam wordt opgeslagen in een bestandje met de naam "
-                                "ClubNaam_Stootwerk.dat en de naam wordt automatisch opgehaald bij het starten "
-                                "van dit programma.");
-    showHelpBox(this);
+    showHelp(crlfLines({"U kunt hier uw Clubnaam invoeren of wijzigen.", "De naam mag maximaal 40 tekens lang zijn.",
+                        "Voer een nieuwe naam in of wijzig een bestaande naam en click op Akkoord.", "",
+                        "NB: De clubnaam wordt opgeslagen in een bestandje met de naam "
+                        "ClubNaam_Stootwerk.dat en de naam wordt automatisch opgehaald bij het starten "
+                        "van dit programma."}));
 }
 
 } // namespace sw
