@@ -1,11 +1,10 @@
 #include "shell/frmClubNaam.h"
 
 #include "platform/MessageService.h"
-#include "records/RecordFile.h"
 #include "shell/ErrorReport.h"
 #include "shell/Hoofd.h"
 #include "shell/ModStootwerk.h"
-#include "shell/Startup.h"
+#include "shell/ClubNaamBestand.h"
 #include "shell/Twips.h"
 #include "shell/WindowParts.h"
 
@@ -71,12 +70,9 @@ void frmClubNaam::Form_Load()
 void frmClubNaam::Command1_Click()
 {
     const QString t = rtrim(m_text1->text());
-    ClubNaamRecord record;
-    record.ClubNaam = t.leftJustified(ClubNaamRecord::Length, QLatin1Char(' '));
     // Written before anything else changes: a failed write leaves the old name in force.
-    RecordFile(programmaPad(kClubNaamBestand), ClubNaamRecord::Length).write(1, record.toBytes());
-    rClubNaam = record;
-    sClubNaam = record.ClubNaam;
+    rClubNaam = writeClubName(programmaPad(kClubNaamBestand), t);
+    sClubNaam = rClubNaam.ClubNaam;
     setMainCaption(t);
     msgBox(QStringLiteral("Clubnaam ingevoerd of gewijzigd"), MsgButtons::OK, MsgIcon::Information,
            QStringLiteral("Gereed"));
