@@ -5,12 +5,12 @@
 #include "shell/FileChecks.h"
 #include "shell/Hoofd.h"
 #include "shell/ModStootwerk.h"
+#include "shell/WorkingWindow.h"
 #include "shell/mdiHoofd.h"
 
 #include <QAction>
 #include <QEvent>
 #include <QHash>
-#include <QMdiSubWindow>
 #include <QPointer>
 #include <QWidget>
 #include <algorithm>
@@ -518,11 +518,9 @@ void close(const Command &c)
     giveBack(c);
     State *s = state();
     const QPointer<QWidget> window = s ? s->windows.take(&c) : nullptr;
-    if (window) {
-        // The frame goes with its window; the window's own unload runs on the way.
-        QWidget *frame = qobject_cast<QMdiSubWindow *>(window->parentWidget());
-        (frame ? frame : window.data())->close();
-    }
+    // The frame goes with its window; the window's own unload runs on the way.
+    if (window)
+        closeWorkingWindow(window);
 }
 
 void run(const Command &c)

@@ -5,7 +5,7 @@
 #include "shell/Settings.h"
 
 #include <QObject>
-#include <QWidget>
+#include <exception>
 
 namespace sw {
 namespace {
@@ -24,6 +24,14 @@ bool isWindowName(const QString &name)
 // Errors from outside our own code get the number of a failed call.
 constexpr int kForeignErrorNumber = 5;
 
+// Errors that are not ours (a library's std::exception, anything else) in the report's terms.
+AppError toAppError(const std::exception &e)
+{
+    return AppError(kForeignErrorNumber, QString::fromLocal8Bit(e.what()));
+}
+
+AppError unknownAppError() { return AppError(kForeignErrorNumber, QStringLiteral("Unknown error")); }
+
 } // namespace
 
 void ToonFoutmelding(const AppError &fout, const QString &sSoort, const QString &sPlaats)
@@ -35,13 +43,6 @@ void ToonFoutmelding(const AppError &fout, const QString &sSoort, const QString 
                  crlf + QStringLiteral("Gaarne melden aan ") + settings::kMakerContact;
     msgBox(sHelpTekst, MsgButtons::OK, MsgIcon::Critical, QStringLiteral("Error"));
 }
-
-AppError toAppError(const std::exception &e)
-{
-    return AppError(kForeignErrorNumber, QString::fromLocal8Bit(e.what()));
-}
-
-AppError unknownAppError() { return AppError(kForeignErrorNumber, QStringLiteral("Unknown error")); }
 
 void reportCurrentException(const QString &sPlaats, const QString &sSoort)
 {

@@ -3,7 +3,6 @@
 #include "records/AppError.h"
 
 #include <QString>
-#include <exception>
 #include <utility>
 
 class QObject;
@@ -14,10 +13,6 @@ namespace sw {
 // built in sHelpTekst and stays there. sSoort is "form" for a window, "modStootwerk" for the
 // start-up; sPlaats names the window (and procedure) or "Main".
 void ToonFoutmelding(const AppError &fout, const QString &sSoort, const QString &sPlaats);
-
-// Errors that are not ours (a library's std::exception, anything else) in the report's terms.
-AppError toAppError(const std::exception &e);
-AppError unknownAppError();
 
 // The name the report gives for an error raised in an object: the objectName of the nearest
 // window of ours ("frm..." or "mdi...") that holds it, else the top window's objectName.

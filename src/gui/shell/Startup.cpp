@@ -2,9 +2,8 @@
 
 #include "platform/MessageService.h"
 #include "platform/Services.h"
-#include "records/RecordFile.h"
 #include "shell/ErrorReport.h"
-#include "shell/FileOps.h"
+#include "shell/ClubNaamBestand.h"
 #include "shell/Hoofd.h"
 #include "shell/ModStootwerk.h"
 #include "shell/mdiHoofd.h"
@@ -13,7 +12,6 @@
 #include <QScreen>
 
 #include <QDir>
-#include <QFile>
 #include <QStandardPaths>
 
 namespace sw {
@@ -24,19 +22,6 @@ QString defaultDataFolder()
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     return folder;
-}
-
-ClubNaamRecord readClubNameRecord(const QString &path)
-{
-    const RecordFile file(path, ClubNaamRecord::Length);
-    if (auto record = file.read(1))
-        return ClubNaamRecord::fromBytes(*record);
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        throw fileError(f);
-    QByteArray bytes = f.read(ClubNaamRecord::Length);
-    bytes.append(QByteArray(ClubNaamRecord::Length - bytes.size(), ' '));
-    return ClubNaamRecord::fromBytes(bytes);
 }
 
 bool Main(const QString &dataFolder)
@@ -64,9 +49,7 @@ bool Main(const QString &dataFolder)
         if (BestandBestaat(path)) {
             rClubNaam = readClubNameRecord(path);
         } else {
-            rClubNaam.ClubNaam =
-                QStringLiteral("Nog geen clubnaam ingevoerd").leftJustified(ClubNaamRecord::Length, QLatin1Char(' '));
-            RecordFile(path, ClubNaamRecord::Length).write(1, rClubNaam.toBytes());
+            rClubNaam = writeClubName(path, QStringLiteral("Nog geen clubnaam ingevoerd"));
         }
         sClubNaam = rtrim(rClubNaam.ClubNaam).leftJustified(ClubNaamRecord::Length, QLatin1Char(' '));
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "records/SmallRecords.h"
-
 #include <QString>
 #include <functional>
 
@@ -18,9 +16,5 @@ bool Main(const QString &dataFolder);
 
 // The per-user folder where the real program keeps its files, ending in "/".
 QString defaultDataFolder();
-
-// Record 1 of the club-name file. A damaged file shorter than the record reads as what it holds,
-// padded with blanks.
-ClubNaamRecord readClubNameRecord(const QString &path);
 
 } // namespace sw

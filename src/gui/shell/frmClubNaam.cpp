@@ -1,13 +1,12 @@
 #include "shell/frmClubNaam.h"
 
 #include "platform/MessageService.h"
-#include "records/RecordFile.h"
 #include "shell/ErrorReport.h"
 #include "shell/Hoofd.h"
 #include "shell/ModStootwerk.h"
-#include "shell/Startup.h"
+#include "shell/ClubNaamBestand.h"
 #include "shell/Twips.h"
-#include "shell/frmHelp.h"
+#include "shell/WindowParts.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -71,12 +70,9 @@ void frmClubNaam::Form_Load()
 void frmClubNaam::Command1_Click()
 {
     const QString t = rtrim(m_text1->text());
-    ClubNaamRecord record;
-    record.ClubNaam = t.leftJustified(ClubNaamRecord::Length, QLatin1Char(' '));
     // Written before anything else changes: a failed write leaves the old name in force.
-    RecordFile(programmaPad(kClubNaamBestand), ClubNaamRecord::Length).write(1, record.toBytes());
-    rClubNaam = record;
-    sClubNaam = record.ClubNaam;
+    rClubNaam = writeClubName(programmaPad(kClubNaamBestand), t);
+    sClubNaam = rClubNaam.ClubNaam;
     setMainCaption(t);
     msgBox(QStringLiteral("Clubnaam ingevoerd of gewijzigd"), MsgButtons::OK, MsgIcon::Information,
            QStringLiteral("Gereed"));
@@ -85,15 +81,11 @@ void frmClubNaam::Command1_Click()
 
 void frmClubNaam::Command3_Click(int)
 {
-    const QString crlf = QStringLiteral("\r\n");
-    sHelpTekst = QStringLiteral("U kunt hier uw Clubnaam invoeren of wijzigen.") + crlf +
-                 QStringLiteral("De naam mag maximaal 40 tekens lang zijn.") + crlf +
-                 QStringLiteral("Voer een nieuwe naam in of wijzig een bestaande naam en click op Akkoord.") + crlf +
-                 crlf +
-                 QStringLiteral("NB: De clubnaam wordt opgeslagen in een bestandje met de naam "
-                                "ClubNaam_Stootwerk.dat en de naam wordt automatisch opgehaald bij het starten "
-                                "van dit programma.");
-    showHelpBox(this);
+    showHelp(crlfLines({"U kunt hier uw Clubnaam invoeren of wijzigen.", "De naam mag maximaal 40 tekens lang zijn.",
+                        "Voer een nieuwe naam in of wijzig een bestaande naam en click op Akkoord.", "",
+                        "NB: De clubnaam wordt opgeslagen in een bestandje met de naam "
+                        "ClubNaam_Stootwerk.dat en de naam wordt automatisch opgehaald bij het starten "
+                        "van dit programma."}));
 }
 
 } // namespace sw

@@ -12,7 +12,7 @@
 #include "shell/PictureBox.h"
 #include "shell/Twips.h"
 #include "shell/cLogo.h"
-#include "shell/frmHelp.h"
+#include "shell/WindowParts.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -229,21 +229,18 @@ const LockRow kLockGroup6 = {{"mnuBestandBackup", "mnuBestandSluiten", "mnuLeden
 
 QString chooserHelpText()
 {
-    const QString crlf = QStringLiteral("\r\n");
-    return QStringLiteral("U kunt in een competitie 4 ronden spelen.") + crlf +
-           QStringLiteral("U kunt bij de invoer van uitslagen en bij het bekijken van de stand en de matrix steeds "
-                          "aangeven welke ronde u wilt gebruiken of wilt zien.") +
-           crlf +
-           QStringLiteral("U kunt hier echter aangeven wat de standaard-ronde is waarmee u wilt werken; die ronde "
-                          "wordt dan standaard getoond als u uitslagen invoert of de stand en de matrix wilt "
-                          "bekijken.") +
-           crlf + crlf +
-           QStringLiteral("Let op 1: Het aangeven van een standaard-ronde is er voor uw gemak; u kunt later de "
-                          "ronde kiezen die u wilt.") +
-           crlf +
-           QStringLiteral("Let op 2: Als u in een nieuwe ronde uitslagen wilt gaan invoeren, bedenk dan eerst of u "
-                          "wellicht de moyennes van de spelers wilt aanpassen op basis van hun eindmoyenne uit de "
-                          "vorige ronde(n). Zie menu Moyennes.");
+    return crlfLines({"U kunt in een competitie 4 ronden spelen.",
+                      "U kunt bij de invoer van uitslagen en bij het bekijken van de stand en de matrix steeds "
+                      "aangeven welke ronde u wilt gebruiken of wilt zien.",
+                      "U kunt hier echter aangeven wat de standaard-ronde is waarmee u wilt werken; die ronde "
+                      "wordt dan standaard getoond als u uitslagen invoert of de stand en de matrix wilt "
+                      "bekijken.",
+                      "",
+                      "Let op 1: Het aangeven van een standaard-ronde is er voor uw gemak; u kunt later de "
+                      "ronde kiezen die u wilt.",
+                      "Let op 2: Als u in een nieuwe ronde uitslagen wilt gaan invoeren, bedenk dan eerst of u "
+                      "wellicht de moyennes van de spelers wilt aanpassen op basis van hun eindmoyenne uit de "
+                      "vorige ronde(n). Zie menu Moyennes."});
 }
 
 void setCaptionColor(QRadioButton *option, const QColor &color)
@@ -844,8 +841,7 @@ void mdiHoofd::Option1_Click(int index)
 
 void mdiHoofd::Command1_Click()
 {
-    sHelpTekst = chooserHelpText();
-    showHelpBox();
+    showHelp(chooserHelpText());
 }
 
 void mdiHoofd::Toolbar1_DblClick()

@@ -9,7 +9,7 @@
 #include "shell/Commands.h"
 #include "shell/ModStootwerk.h"
 #include "shell/Settings.h"
-#include "shell/frmHelp.h"
+#include "shell/WindowParts.h"
 
 #include <QUrl>
 #include <stdexcept>
@@ -24,20 +24,18 @@ void run(const char *item)
 
 QString licenceText()
 {
-    const QString crlf = QStringLiteral("\r\n");
-    return QStringLiteral("UITSLUITING AANSPRAKELIJKHEID") + crlf +
-           QStringLiteral(
-               "Dit programma wordt kosteloos ter beschikking gesteld en u gebruikt het op eigen risico. "
-               "De maker is niet aansprakelijk voor enige schade, van welke aard ook, die voortvloeit "
-               "uit het gebruik van dit programma of uit het niet kunnen gebruiken ervan, het verlies "
-               "van gegevens daaronder begrepen. Maak daarom regelmatig een backup van uw competities "
-               "en van uw ledenbestand.") +
-           crlf + crlf + QStringLiteral("INTELECTUEEL EIGENDOM") + crlf +
-           QStringLiteral(
-               "Het programma, de helpteksten en de afbeeldingen blijven eigendom van de maker. U mag "
-               "het programma vrij gebruiken en ongewijzigd aan anderen doorgeven, mits u er geen "
-               "vergoeding voor vraagt. Het is niet toegestaan het programma te wijzigen, te "
-               "ontleden of onder een andere naam te verspreiden.");
+    return crlfLines(
+        {"UITSLUITING AANSPRAKELIJKHEID",
+         "Dit programma wordt kosteloos ter beschikking gesteld en u gebruikt het op eigen risico. "
+         "De maker is niet aansprakelijk voor enige schade, van welke aard ook, die voortvloeit "
+         "uit het gebruik van dit programma of uit het niet kunnen gebruiken ervan, het verlies "
+         "van gegevens daaronder begrepen. Maak daarom regelmatig een backup van uw competities "
+         "en van uw ledenbestand.",
+         "", "INTELECTUEEL EIGENDOM",
+         "Het programma, de helpteksten en de afbeeldingen blijven eigendom van de maker. U mag "
+         "het programma vrij gebruiken en ongewijzigd aan anderen doorgeven, mits u er geen "
+         "vergoeding voor vraagt. Het is niet toegestaan het programma te wijzigen, te "
+         "ontleden of onder een andere naam te verspreiden."});
 }
 
 } // namespace
@@ -247,8 +245,7 @@ void mdiHoofd::mnuHelpInfo_Click()
 
 void mdiHoofd::mnuDiversenLicence_Click()
 {
-    sHelpTekst = licenceText();
-    showHelpBox(this);
+    showHelp(licenceText());
 }
 
 // --- Toolbar ---
