@@ -24,15 +24,14 @@ bool isWindowName(const QString &name)
 // Errors from outside our own code get the number of a failed call.
 constexpr int kForeignErrorNumber = 5;
 
-// Errors that are not ours (a library's std::exception, anything else) in the report's terms.
+AppError unknownAppError() { return AppError(kForeignErrorNumber, QStringLiteral("Unknown error")); }
+
+} // namespace
+
 AppError toAppError(const std::exception &e)
 {
     return AppError(kForeignErrorNumber, QString::fromLocal8Bit(e.what()));
 }
-
-AppError unknownAppError() { return AppError(kForeignErrorNumber, QStringLiteral("Unknown error")); }
-
-} // namespace
 
 void ToonFoutmelding(const AppError &fout, const QString &sSoort, const QString &sPlaats)
 {

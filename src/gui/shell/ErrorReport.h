@@ -2,6 +2,8 @@
 
 #include "records/AppError.h"
 
+#include <exception>
+
 #include <QString>
 #include <utility>
 
@@ -13,6 +15,9 @@ namespace sw {
 // built in sHelpTekst and stays there. sSoort is "form" for a window, "modStootwerk" for the
 // start-up; sPlaats names the window (and procedure) or "Main".
 void ToonFoutmelding(const AppError &fout, const QString &sSoort, const QString &sPlaats);
+
+// A library's error (a std::exception) in the report's terms.
+AppError toAppError(const std::exception &e);
 
 // The name the report gives for an error raised in an object: the objectName of the nearest
 // window of ours ("frm..." or "mdi...") that holds it, else the top window's objectName.
