@@ -1,6 +1,6 @@
 #include "shell/Backup.h"
 
-#include "records/RecordFile.h"
+#include "competitions/CompetitieBestand.h"
 #include "shell/LaatsteCompetitie.h"
 #include "shell/ModStootwerk.h"
 
@@ -14,16 +14,6 @@ namespace
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-QString playersFileFor(const QString &nnn)
-{
-    return QStringLiteral("DataSpelers_SW") + nnn + QStringLiteral(".sws");
-}
-
-QString resultsFileFor(const QString &nnn)
-{
-    return QStringLiteral("DataUitslag_SW") + nnn + QStringLiteral(".swu");
-}
-
 // The name of another competition with number nnn in the folder, or empty.
 QString otherCompetitionIn(const QString &folder, const QString &nnn, const QString &settingsFile)
 {
@@ -33,12 +23,9 @@ QString otherCompetitionIn(const QString &folder, const QString &nnn, const QStr
     for (const QString &name : candidates) {
         if (name == settingsFile || settingsFileNumber(name) != nnn)
             continue;
-        const auto bytes = RecordFile(dir.filePath(name), Competitie::Length).read(1);
-        if (bytes) {
-            const Competitie c = Competitie::fromBytes(*bytes);
-            if (c.Kenmerk == Competitie::KenmerkWaarde && !rtrim(c.Naam).isEmpty())
-                return rtrim(c.Naam);
-        }
+        const auto c = leesInstellingen(dir.filePath(name));
+        if (c && heeftKenmerk(*c) && !rtrim(c->Naam).isEmpty())
+            return rtrim(c->Naam);
         return rtrim(name.left(name.size() - 10));
     }
     return QString();
@@ -145,8 +132,8 @@ int planRestore(Zip &zip, qint16 iBackupSoort, const QString &archive, const QSt
     if (plan.settingsFile.isEmpty())
         return ZipResult::NoSettingsFile;
     const QString nnn = settingsFileNumber(plan.settingsFile);
-    plan.playersFile = playersFileFor(nnn);
-    plan.resultsFile = resultsFileFor(nnn);
+    plan.playersFile = playersFileName(nnn.toInt());
+    plan.resultsFile = resultsFileName(nnn.toInt());
     plan.toExtract = {plan.settingsFile};
     for (const QString &name : {plan.playersFile, plan.resultsFile})
         if (plan.listed.contains(name))
@@ -170,17 +157,14 @@ RestoreOpenResult openRestoredCompetition(const RestorePlan &plan)
     const QString path = plan.targetFolder + plan.settingsFile;
     if (plan.settingsFile.isEmpty() || !BestandBestaat(path))
         return RestoreOpenResult::FileNotFound;
-    const auto bytes = RecordFile(path, Competitie::Length).read(1);
-    if (!bytes)
-        return RestoreOpenResult::NotASettingsFile;
-    const Competitie c = Competitie::fromBytes(*bytes);
-    if (c.Kenmerk != Competitie::KenmerkWaarde)
+    const auto c = leesInstellingen(path);
+    if (!c || !heeftKenmerk(*c))
         return RestoreOpenResult::NotASettingsFile;
     sCompetitieMap = plan.targetFolder;
     sCompetitieBestand = plan.settingsFile;
     sSpelersBestand = plan.playersFile;
     sUitslagenBestand = plan.resultsFile;
-    rCompetitie = c;
+    rCompetitie = *c;
     return RestoreOpenResult::Loaded;
 }
 

@@ -1,6 +1,6 @@
 #include "shell/LaatsteCompetitie.h"
 
-#include "records/RecordFile.h"
+#include "competitions/CompetitieBestand.h"
 #include "shell/FileOps.h"
 #include "shell/ModStootwerk.h"
 
@@ -40,11 +40,8 @@ QStringList textLines(const QString &text)
 // Record 1 of a settings file when the file holds it whole and carries the marker.
 std::optional<Competitie> readSettings(const QString &path)
 {
-    const auto bytes = RecordFile(path, Competitie::Length).read(1, RecordFile::Missing::Keep);
-    if (!bytes)
-        return std::nullopt;
-    Competitie c = Competitie::fromBytes(*bytes);
-    if (c.Kenmerk != Competitie::KenmerkWaarde)
+    auto c = leesInstellingen(path);
+    if (c && !heeftKenmerk(*c))
         return std::nullopt;
     return c;
 }
@@ -134,8 +131,8 @@ ReopenResult reopenLastCompetition()
 
     sCompetitieMap = folder;
     sCompetitieBestand = settingsFile;
-    sSpelersBestand = QStringLiteral("DataSpelers_SW") + nnn + QStringLiteral(".sws");
-    sUitslagenBestand = QStringLiteral("DataUitslag_SW") + nnn + QStringLiteral(".swu");
+    sSpelersBestand = playersFileName(nnn.toInt());
+    sUitslagenBestand = resultsFileName(nnn.toInt());
     rCompetitie = *settings;
     bCompetitieGeladen = true;
     return ReopenResult::Loaded;

@@ -1,7 +1,6 @@
 #include "shell/ModStootwerk.h"
 
 #include "records/RecordFile.h"
-#include "standings/StandState.h"
 
 #include <QFileInfo>
 #include <QLocale>

@@ -241,9 +241,7 @@ int Zip::unzip()
     if (m_entriesToExtract.isEmpty())
         return ZipResult::EntryNotFound;
 
-    QString folder = m_unzipToFolder;
-    if (!folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
+    const QString folder = folderWithSlash(m_unzipToFolder);
 
     // Every chosen entry is read whole into a temporary file first; only then does any of them
     // replace a file of the target folder.
