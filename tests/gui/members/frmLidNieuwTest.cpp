@@ -33,8 +33,16 @@ namespace {
 
 const QString kTitel = QStringLiteral("Let op!");
 
-// The hook as the program has it, kept before a test replaces it.
-const auto kProgramSetMenuChecked = sw::LedenHooks::setMenuChecked;
+// The hooks as the program has them, kept before a test replaces them.
+const struct {
+    decltype(sw::LedenHooks::setMenuEnabled) setMenuEnabled = sw::LedenHooks::setMenuEnabled;
+    decltype(sw::LedenHooks::setMenuChecked) setMenuChecked = sw::LedenHooks::setMenuChecked;
+    decltype(sw::LedenHooks::setToolButtonEnabled) setToolButtonEnabled = sw::LedenHooks::setToolButtonEnabled;
+    decltype(sw::LedenHooks::setToolButtonPressed) setToolButtonPressed = sw::LedenHooks::setToolButtonPressed;
+    decltype(sw::LedenHooks::BlokkeerMenu) BlokkeerMenu = sw::LedenHooks::BlokkeerMenu;
+    decltype(sw::LedenHooks::ToonHelp) ToonHelp = sw::LedenHooks::ToonHelp;
+} kProgramHooks;
+const auto &kProgramSetMenuChecked = kProgramHooks.setMenuChecked;
 
 // A member record as the file holds it, with spare bytes that are not zero unless asked.
 QByteArray memberBytes(qint32 nummer, const QString &naam, bool spares = true)
@@ -97,12 +105,14 @@ class LidFormTest : public ::testing::Test
     void TearDown() override
     {
         form.reset();
-        sw::LedenHooks::setMenuEnabled = [](const QString &, bool) {};
-        sw::LedenHooks::setMenuChecked = [](const QString &, bool) {};
-        sw::LedenHooks::setToolButtonEnabled = [](const QString &, bool) {};
-        sw::LedenHooks::setToolButtonPressed = [](const QString &, bool) {};
-        sw::LedenHooks::BlokkeerMenu = [](qint16, bool) {};
-        sw::LedenHooks::ToonHelp = [] { sw::msgBox(sw::sHelpTekst); };
+        // Give the program its own hooks back, so that tests of the main window that run later in
+        // the same process see the member window talk to the main window again.
+        sw::LedenHooks::setMenuEnabled = kProgramHooks.setMenuEnabled;
+        sw::LedenHooks::setMenuChecked = kProgramHooks.setMenuChecked;
+        sw::LedenHooks::setToolButtonEnabled = kProgramHooks.setToolButtonEnabled;
+        sw::LedenHooks::setToolButtonPressed = kProgramHooks.setToolButtonPressed;
+        sw::LedenHooks::BlokkeerMenu = kProgramHooks.BlokkeerMenu;
+        sw::LedenHooks::ToonHelp = kProgramHooks.ToonHelp;
     }
 
     sw::frmLidNieuw &open(int mode)
