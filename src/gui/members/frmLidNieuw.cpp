@@ -6,10 +6,10 @@
 #include "members/NumericText.h"
 #include "platform/MessageService.h"
 #include "shell/ModStootwerk.h"
+#include "shell/NameOrder.h"
 #include "shell/Twips.h"
 #include "shell/WindowParts.h"
 
-#include <QCollator>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -671,10 +671,8 @@ void frmLidNieuw::fillChooser()
     QList<Entry> entries;
     for (const Lid &l : LedenBestand::all())
         entries.append({rtrim(l.Achternaam), l.Nummer});
-    QCollator collator(QLocale(QLocale::Dutch, QLocale::Netherlands));
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::stable_sort(entries.begin(), entries.end(),
-                     [&](const Entry &a, const Entry &b) { return collator.compare(a.name, b.name) < 0; });
+                     [](const Entry &a, const Entry &b) { return nameLess(a.name, b.name); });
     Combo3->clear();
     for (const Entry &e : entries)
         Combo3->addItem(e.name, e.nummer);

@@ -4,12 +4,12 @@
 #include "records/Speler.h"
 #include "shell/FileChecks.h"
 #include "shell/ModStootwerk.h"
+#include "shell/NameOrder.h"
 #include "shell/ShellLink.h"
 #include "shell/Twips.h"
 #include "shell/WindowParts.h"
 
 #include <QAction>
-#include <QCollator>
 #include <QHeaderView>
 #include <QLocale>
 #include <QToolBar>
@@ -45,13 +45,11 @@ QTreeWidget *maakLijst(QWidget *parent, const QString &objectName, const QString
 
 void sorteer(QTreeWidget *lijst, int kolom)
 {
-    QCollator collator(QLocale(QLocale::Dutch, QLocale::Netherlands));
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
     QList<QTreeWidgetItem *> rijen;
     while (lijst->topLevelItemCount() > 0)
         rijen.append(lijst->takeTopLevelItem(0));
     std::stable_sort(rijen.begin(), rijen.end(), [&](const QTreeWidgetItem *a, const QTreeWidgetItem *b) {
-        return collator.compare(a->text(kolom), b->text(kolom)) < 0;
+        return nameLess(a->text(kolom), b->text(kolom));
     });
     lijst->addTopLevelItems(rijen);
 }

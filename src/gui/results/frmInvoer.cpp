@@ -8,13 +8,13 @@
 #include "results/UitslagenBestand.h"
 #include "shell/FixedMath.h"
 #include "shell/ModStootwerk.h"
+#include "shell/NameOrder.h"
 #include "shell/ShellLink.h"
 #include "shell/Twips.h"
 #include "shell/WindowParts.h"
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QCollator>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -647,10 +647,8 @@ void frmInvoer::sortOnName()
     QList<QTreeWidgetItem *> rows;
     while (ListView1->topLevelItemCount() > 0)
         rows << ListView1->takeTopLevelItem(0);
-    QCollator collator(QLocale(QLocale::Dutch, QLocale::Netherlands));
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(rows.begin(), rows.end(), [&](const QTreeWidgetItem *a, const QTreeWidgetItem *b) {
-        return collator.compare(a->text(ColNaam), b->text(ColNaam)) < 0;
+    std::stable_sort(rows.begin(), rows.end(), [](const QTreeWidgetItem *a, const QTreeWidgetItem *b) {
+        return nameLess(a->text(ColNaam), b->text(ColNaam));
     });
     ListView1->addTopLevelItems(rows);
 }

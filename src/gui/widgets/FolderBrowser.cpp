@@ -1,8 +1,8 @@
 #include "widgets/FolderBrowser.h"
 
 #include "platform/MessageService.h"
+#include "shell/NameOrder.h"
 
-#include <QCollator>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -26,10 +26,7 @@ constexpr int kPathRole = Qt::UserRole;
 // Names in the order the lists of old showed them: alphabetical, case ignored, stable.
 void sortNames(QStringList &names)
 {
-    QCollator collator(QLocale(QLocale::Dutch, QLocale::Netherlands));
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(names.begin(), names.end(),
-                     [&](const QString &a, const QString &b) { return collator.compare(a, b) < 0; });
+    std::stable_sort(names.begin(), names.end(), nameLess);
 }
 
 // The path down to the open folder is always shown whole: no expand arrows that do nothing.
