@@ -29,6 +29,18 @@ void schrijfInstellingen(const QString &path, const Competitie &c)
     RecordFile(path, Competitie::Length).write(1, c.toBytes());
 }
 
+Competitie schrijfStandaardRonde(const QString &path, qint16 ronde)
+{
+    const RecordFile file(path, Competitie::Length);
+    std::optional<QByteArray> record = file.read(1);
+    if (!record)
+        throw AppError(62, QStringLiteral("Input past end of file"));
+    Competitie c = Competitie::fromBytes(*record);
+    c.StandaardRonde = ronde;
+    file.write(1, c.toBytes());
+    return c;
+}
+
 int trekCompetitieNummer(const QString &programFolder)
 {
     const QString path = programFolder + kIndexBestand;

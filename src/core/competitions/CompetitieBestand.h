@@ -16,6 +16,10 @@ bool heeftKenmerk(const Competitie &c);
 // Writes the record as record 1 (the file is created when missing). Raises AppError on failure.
 void schrijfInstellingen(const QString &path, const Competitie &c);
 
+// Sets the standard round in record 1 of the settings file and changes no other byte; returns the
+// record as written. A file without a whole record 1 raises error 62 and is left alone.
+Competitie schrijfStandaardRonde(const QString &path, qint16 ronde);
+
 // Draws the next number from "IndexSW.dat" in the program folder: the count of whole records plus
 // one, starting afresh at 1 after 995; the number is written as its own record.
 int trekCompetitieNummer(const QString &programFolder);

@@ -1,6 +1,6 @@
 #include "shell/mdiHoofd.h"
-#include "shell/PrintPaginaKop.h"
 
+#include "competitions/CompetitieBestand.h"
 #include "platform/MessageService.h"
 #include "platform/Services.h"
 #include "records/RecordFile.h"
@@ -8,6 +8,7 @@
 #include "shell/FileChecks.h"
 #include "shell/Hoofd.h"
 #include "shell/ImageList.h"
+#include "shell/PrintPaginaKop.h"
 #include "shell/ModStootwerk.h"
 #include "shell/PictureBox.h"
 #include "shell/Twips.h"
@@ -829,14 +830,7 @@ void mdiHoofd::Option1_Click(int index)
     }
     if (!checkSettingsFile())
         return;
-    // Only the standard round changes: the record goes back byte for byte as the file held it.
-    const RecordFile file(competitiePad(), Competitie::Length);
-    std::optional<QByteArray> record = file.read(1);
-    if (!record)
-        throw AppError(62, QStringLiteral("Input past end of file"));
-    field::setI16(*record, 16, iStandaardRonde);
-    file.write(1, *record);
-    rCompetitie = Competitie::fromBytes(*record);
+    rCompetitie = schrijfStandaardRonde(competitiePad(), iStandaardRonde);
 }
 
 void mdiHoofd::Command1_Click()
