@@ -3,7 +3,6 @@
 #include "competitions/CompetitieBestand.h"
 #include "platform/MessageService.h"
 #include "platform/Services.h"
-#include "records/RecordFile.h"
 #include "shell/ErrorReport.h"
 #include "shell/FileChecks.h"
 #include "shell/Hoofd.h"
