@@ -7,6 +7,7 @@ SW_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-liberation2 fonts-dejavu-core
   xvfb xauth
+  ccache
 )
 
 sw_install_missing() {
@@ -31,8 +32,12 @@ sw_install_missing() {
 sw_configure_and_build() {
   local build_dir="$1"
   if [ ! -f "$build_dir/CMakeCache.txt" ]; then
-    cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "${@:2}"
   fi
+  # Paths relative to the folder above the checkout, so that two checkouts share compiled objects.
+  export CCACHE_BASEDIR
+  CCACHE_BASEDIR="$(cd .. && pwd)"
   # Qt's code generator reruns only when a file it already knows changes; a header added since the
   # last build (a new window class) would be missed, so make it look again when the list changed.
   local headers
