@@ -38,6 +38,7 @@ sw_configure_and_build() {
   # Paths relative to the folder above the checkout, so that two checkouts share compiled objects.
   export CCACHE_BASEDIR
   CCACHE_BASEDIR="$(cd .. && pwd)"
+  export CCACHE_NOHASHDIR=1
   # Qt's code generator reruns only when a file it already knows changes; a header added since the
   # last build (a new window class) would be missed, so make it look again when the list changed.
   local headers
