@@ -47,5 +47,5 @@ sw_configure_and_build() {
     find "$build_dir" -path '*_autogen/timestamp' -delete
     echo "$headers" > "$build_dir/.headers"
   fi
-  cmake --build "$build_dir" -j "$(nproc)"
+  cmake --build "$build_dir" -j "${SW_JOBS:-$(nproc)}"
 }
