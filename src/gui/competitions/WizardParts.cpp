@@ -10,38 +10,13 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QValidator>
 
 namespace sw {
 
-namespace {
-
-// Refuses any edit that brings in a character the box does not allow: a paste or a dropped text
-// counts as typing.
-class CharValidator : public QValidator
-{
-public:
-    CharValidator(const FilteredEdit *edit, QObject *parent) : QValidator(parent), m_edit(edit) {}
-    State validate(QString &input, int &) const override
-    {
-        for (QChar c : input)
-            if (!m_edit->accepts(c))
-                return Invalid;
-        return Acceptable;
-    }
-
-private:
-    const FilteredEdit *m_edit;
-};
-
-} // namespace
-
 FilteredEdit::FilteredEdit(const QString &objectName, CharFilter filter, int maxLength, QWidget *parent)
-    : EnterMovesOnEdit(parent), m_filter(std::move(filter))
+    : InputBox(InputRule{std::move(filter), maxLength, false}, true, parent)
 {
     setObjectName(objectName);
-    setMaxLength(maxLength);
-    setValidator(new CharValidator(this, this));
     setFont(boxFont());
 }
 
@@ -59,12 +34,6 @@ bool FilteredEdit::isNameCharacter(QChar c)
 {
     const char16_t u = c.unicode();
     return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == ' ' || u == '-';
-}
-
-void FilteredEdit::focusInEvent(QFocusEvent *event)
-{
-    QLineEdit::focusInEvent(event);
-    SelecteerTekst(this);
 }
 
 QFont boxFont()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/EnterMovesOnEdit.h"
+#include "shell/InputBox.h"
 #include "shell/WindowParts.h"
 #include "shell/WorkingWindow.h"
 
@@ -18,25 +18,18 @@ class QRadioButton;
 namespace sw {
 
 // A text box with the typing rules of the competition windows: only the characters it allows
-// can be typed or pasted (a paste holding any other character is refused whole), at most
-// maxLength of them; Enter moves on to the next control as Tab does and is not typed; getting the
-// focus selects the whole text. A text the program puts in is shown as it is.
-class FilteredEdit : public EnterMovesOnEdit
+// come in, typed, pasted or dropped (the others are dropped), at most maxLength of them; Enter
+// moves on to the next control as Tab does and is not typed; getting the focus selects the whole
+// text. A text the program puts in is shown as it is.
+class FilteredEdit : public InputBox
 {
 public:
     using CharFilter = std::function<bool(QChar)>;
     FilteredEdit(const QString &objectName, CharFilter filter, int maxLength, QWidget *parent);
 
-    bool accepts(QChar c) const { return m_filter(c); }
     static bool isDigit(QChar c);
     static bool isPrintable(QChar c);     // character codes 32 to 126
     static bool isNameCharacter(QChar c); // A-Z, a-z, 0-9, blank and "-"
-
-protected:
-    void focusInEvent(QFocusEvent *event) override;
-
-private:
-    CharFilter m_filter;
 };
 
 // The fixed-pitch font of the text boxes and lists: Courier New 9.75.

@@ -29,7 +29,6 @@ WizardStep::WizardStep(int step, QWidget *parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Nieuwe competitie aanmaken (stap %1)").arg(step));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFont(QFont(QStringLiteral("Arial"), 8));
     setFixedSize(kClientWidth, kClientHeight);
 

@@ -1,4 +1,5 @@
 #include "competitions/frmKlassen.h"
+#include "shell/WindowFrame.h"
 
 #include "competitions/WizardParts.h"
 #include "platform/Printout.h"
@@ -189,7 +190,7 @@ frmKlassen::frmKlassen(Soort soort, QWidget *parent) : QDialog(parent), m_soort(
 {
     setObjectName(soort == Soort::Normaal ? QStringLiteral("frmKlassenN") : QStringLiteral("frmKlassenR"));
     setWindowTitle(QStringLiteral("Klasse-grenzen"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setDialogFrame(this, WindowFrame::FixedMovable);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, pal.color(QPalette::ToolTipBase));
     setPalette(pal);

@@ -47,7 +47,6 @@ QString nietGelezen(const AppError &e)
 frmOpenen::frmOpenen(QWidget *parent) : WorkingWindow(QStringLiteral("frmOpenen"), parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFont(QFont(QStringLiteral("Arial"), 8));
     buildControls();
     runGuarded([this] { Form_Load(); });

@@ -2,6 +2,7 @@
 
 #include "platform/Printer.h"
 
+#include <QString>
 #include <memory>
 
 namespace sw {
@@ -22,5 +23,8 @@ class RealPrinterFactory : public PrinterFactory
 public:
     std::unique_ptr<Printer> choosePrinter() override;
 };
+
+// The name of the printout being printed ("Stand"): the printer dialog proposes a file of that name.
+QString &printoutDocumentName();
 
 } // namespace sw

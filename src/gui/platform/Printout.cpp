@@ -33,6 +33,15 @@ void reportFailure(const AppError &error, const PrintoutOptions &options)
     msgBox(text, MsgButtons::OK, MsgIcon::Exclamation, sMeldingTitel);
 }
 
+// "frmStand" gives "Stand", "frmMatrix, lijstje" gives "Matrix".
+QString documentName(const QString &place)
+{
+    QString name = place.section(QLatin1Char(','), 0, 0).trimmed();
+    if (name.startsWith(QLatin1String("frm")))
+        name = name.mid(3);
+    return name.isEmpty() ? QStringLiteral("Stootwerk") : name;
+}
+
 } // namespace
 
 ErrorReporter &printoutErrorReporter()
@@ -47,6 +56,7 @@ bool runPrintout(const PrintoutOptions &options, const std::function<void(Printe
     iPaginaNummer = 1;
     std::unique_ptr<Printer> printer;
     try {
+        printoutDocumentName() = documentName(options.place);
         printer = platform().printers->choosePrinter();
         if (!printer)
             return false;

@@ -1,5 +1,6 @@
 #include "platform/RealMessageService.h"
 
+#include "platform/FocusReturn.h"
 #include <QApplication>
 #include <QMessageBox>
 #include <vector>
@@ -65,7 +66,10 @@ int RealMessageService::show(const MsgBoxRequest &request)
     for (const auto &c : choices)
         if (c.answer == Answer::Cancel || choices.size() == 1)
             box.setEscapeButton(c.button);
-    box.exec();
+    {
+        const FocusReturn focus;
+        box.exec();
+    }
     const auto clicked = box.standardButton(box.clickedButton());
     for (const auto &c : choices)
         if (c.button == clicked)

@@ -1,25 +1,54 @@
 #include "platform/RealServices.h"
 
+#include "platform/FocusReturn.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSoundEffect>
 
 namespace sw {
 
-int RealModalRunner::exec(QDialog *dialog) { return dialog->exec(); }
+int RealModalRunner::exec(QDialog *dialog)
+{
+    const FocusReturn focus;
+    return dialog->exec();
+}
+
+namespace {
+
+// The file the user last printed to: the dialog proposes it again for the rest of the run.
+QString &lastOutputFile()
+{
+    static QString file;
+    return file;
+}
+
+} // namespace
 
 bool RealPrintDialog::choosePrinter(QPrinter &printer)
 {
     printer.setCopyCount(1);
     printer.setPrintRange(QPrinter::AllPages);
+    if (!lastOutputFile().isEmpty())
+        printer.setOutputFileName(lastOutputFile());
+    const FocusReturn focus;
     QPrintDialog dialog(&printer, QApplication::activeWindow());
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-    if (dialog.exec() != QDialog::Accepted)
+    // The dialog proposes its file in the working folder when that lies in the home folder; the
+    // first proposal belongs in the home folder itself, named after the printout.
+    const QString workingFolder = QDir::currentPath();
+    QDir::setCurrent(QDir::homePath());
+    const int answer = dialog.exec();
+    QDir::setCurrent(workingFolder);
+    if (answer != QDialog::Accepted)
         return false;
+    if (!printer.outputFileName().isEmpty())
+        lastOutputFile() = printer.outputFileName();
     // The printouts print one copy of everything, whatever was touched in the dialog.
     printer.setCopyCount(1);
     printer.setPrintRange(QPrinter::AllPages);
@@ -28,6 +57,7 @@ bool RealPrintDialog::choosePrinter(QPrinter &printer)
 
 std::optional<QColor> RealColorDialog::chooseColor(const QColor &initial)
 {
+    const FocusReturn focus;
     const QColor chosen = QColorDialog::getColor(initial, QApplication::activeWindow());
     if (!chosen.isValid())
         return std::nullopt;

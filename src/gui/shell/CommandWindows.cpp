@@ -31,35 +31,6 @@
 namespace sw {
 namespace {
 
-// A frame the user can close but not move: a drag on its caption does nothing, and its system
-// menu offers only closing.
-class FixedSubWindow : public QMdiSubWindow
-{
-public:
-    explicit FixedSubWindow(QWidget *parent = nullptr)
-        : QMdiSubWindow(parent, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
-    {
-        setAttribute(Qt::WA_DeleteOnClose);
-        if (QMenu *menu = systemMenu()) {
-            menu->clear();
-            QAction *close = menu->addAction(QStringLiteral("Sluiten"), this, &QWidget::close);
-            close->setShortcut(QKeySequence(QStringLiteral("Ctrl+F4")));
-        }
-    }
-
-protected:
-    void mouseMoveEvent(QMouseEvent *event) override
-    {
-        if (event->buttons() != Qt::NoButton) {
-            event->accept();
-            return;
-        }
-        QMdiSubWindow::mouseMoveEvent(event);
-    }
-    void mouseDoubleClickEvent(QMouseEvent *event) override { event->accept(); } // no shade or maximise
-};
-
 QWidget *showChild(QWidget *window)
 {
     link::toonWerkvenster(window);
@@ -145,18 +116,7 @@ void replaceWindowOpener(const QString &windowName, WindowOpener opener)
 
 QWidget *showFixedChild(QWidget *window)
 {
-    QMdiArea *area = workArea();
-    if (!area) {
-        window->show();
-        return window;
-    }
-    auto *sub = new FixedSubWindow;
-    sub->setWidget(window);
-    sub->setWindowTitle(window->windowTitle());
-    area->addSubWindow(sub);
-    sub->setFixedSize(sub->sizeHint());
-    sub->move(0, 0);
-    sub->show();
+    link::toonWerkvenster(window, WindowFrame::Fixed);
     return window;
 }
 

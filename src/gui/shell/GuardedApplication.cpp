@@ -2,7 +2,23 @@
 
 #include "shell/ErrorReport.h"
 
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QToolButton>
+
 namespace sw {
+
+namespace {
+
+// Enter (or the keypad's Enter) without Shift, Ctrl or Alt.
+bool isPlainEnter(const QKeyEvent *key)
+{
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+        return false;
+    return (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+} // namespace
 
 GuardedApplication::GuardedApplication(int &argc, char **argv) : QApplication(argc, argv) {}
 
@@ -11,11 +27,29 @@ bool GuardedApplication::notify(QObject *receiver, QEvent *event)
     // Looked up before delivery: the handler may delete its own window before it fails.
     const QString place = reportPlace(receiver);
     try {
+        if (event->type() == QEvent::KeyPress && pressesFocusedButton(receiver, static_cast<QKeyEvent *>(event)))
+            return true;
         return QApplication::notify(receiver, event);
     } catch (...) {
         reportCurrentException(place);
     }
     return false;
+}
+
+bool GuardedApplication::pressesFocusedButton(QObject *receiver, QKeyEvent *key)
+{
+    // The users of the older program press a focused command button with Enter, in every window;
+    // Qt's buttons outside a dialog only answer the space bar.
+    if (!isPlainEnter(key))
+        return false;
+    QAbstractButton *button = qobject_cast<QPushButton *>(receiver);
+    if (!button)
+        button = qobject_cast<QToolButton *>(receiver);
+    if (!button || !button->isEnabled() || !button->isVisible())
+        return false;
+    key->accept();
+    button->click();
+    return true;
 }
 
 } // namespace sw

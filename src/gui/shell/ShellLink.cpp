@@ -57,17 +57,14 @@ void SluitCompetitie()
 
 void setStatusCompetitie(const QString &naam) { sw::setStatusPanel3(naam); }
 
-void toonWerkvenster(QWidget *window)
+void toonWerkvenster(QWidget *window, WindowFrame frame)
 {
     QMdiArea *area = workArea();
     if (!area) {
         window->show();
         return;
     }
-    QMdiSubWindow *sub = area->addSubWindow(window);
-    sub->setAttribute(Qt::WA_DeleteOnClose);
-    sub->setWindowTitle(window->windowTitle());
-    sub->show();
+    showInFrame(area, window, frame);
 }
 
 void ToonHelp()

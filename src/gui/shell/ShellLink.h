@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/WindowFrame.h"
+
 #include <QString>
 
 class QAction;
@@ -21,8 +23,9 @@ void ToonGeladenCompetitie();
 void SluitCompetitie();
 void setStatusCompetitie(const QString &naam);  // status panel 3
 
-// Shows a working (child) window inside the main window; standalone when there is none.
-void toonWerkvenster(QWidget *window);
+// Shows a working (child) window inside the main window in its frame (fixed and not movable
+// unless the window's description says otherwise); standalone when there is none.
+void toonWerkvenster(QWidget *window, WindowFrame frame = WindowFrame::Fixed);
 
 // The modal help box with sHelpTekst.
 void ToonHelp();

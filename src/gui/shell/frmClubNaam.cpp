@@ -1,4 +1,5 @@
 #include "shell/frmClubNaam.h"
+#include "shell/WindowFrame.h"
 
 #include "platform/MessageService.h"
 #include "shell/ErrorReport.h"
@@ -18,7 +19,7 @@ frmClubNaam::frmClubNaam(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmClubNaam"));
     setWindowTitle(QStringLiteral("Clubnaam invoeren"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setDialogFrame(this, WindowFrame::FixedMovable);
     setFixedSize(twipsToPixels(4800) - 6, twipsToPixels(2175) - 26);
 
     auto *label1 = new QLabel(QStringLiteral("Voer hier de naam van uw club in (of wijzig hier de clubnaam)"), this);

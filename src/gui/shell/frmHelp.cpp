@@ -1,4 +1,5 @@
 #include "shell/frmHelp.h"
+#include "shell/WindowFrame.h"
 
 #include "platform/Services.h"
 #include "shell/ClickLabel.h"
@@ -15,7 +16,7 @@ frmHelp::frmHelp(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmHelp"));
     setWindowTitle(QStringLiteral(" Stootwerk Help"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setDialogFrame(this, WindowFrame::FixedMovable);
     // 6300 x 5355 twips with its frame; the client area is what remains inside a fixed border.
     setFixedSize(twipsToPixels(6300) - 6, twipsToPixels(5355) - 26);
     QPalette pal = palette();

@@ -1,4 +1,5 @@
 #include "shell/frmIni.h"
+#include "shell/WindowFrame.h"
 
 #include "platform/MessageService.h"
 #include "platform/Services.h"
@@ -125,8 +126,7 @@ frmIni::frmIni(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmIni"));
     setWindowTitle(kCaption);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setDialogFrame(this, WindowFrame::FixedMovable);
     buildControls();
     setFixedSize(kClientWidth, kClientHeight);
 }

@@ -1,4 +1,5 @@
 #include "shell/frmRestore.h"
+#include "shell/WindowFrame.h"
 
 #include "platform/MessageService.h"
 #include "platform/Services.h"
@@ -100,8 +101,7 @@ QLabel *explanation(const QString &text, QWidget *parent)
 frmRestore::frmRestore(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmRestore"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setDialogFrame(this, WindowFrame::Fixed);
     m_soort = iBackupSoort == kBackupCompetitie ? kBackupCompetitie : kBackupLeden;
     m_zip = new Zip(this);
     buildControls();

@@ -1,4 +1,5 @@
 #include "shell/frmToer.h"
+#include "shell/WindowFrame.h"
 
 #include "shell/ImageList.h"
 #include "shell/Settings.h"
@@ -33,7 +34,7 @@ frmToer::frmToer(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmToer"));
     setWindowTitle(QStringLiteral("Ravelijn"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setDialogFrame(this, WindowFrame::FixedNoClose);
     setFixedSize(twipsToPixels(6120) - 6, twipsToPixels(4425) - 26);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));

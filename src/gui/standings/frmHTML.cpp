@@ -1,4 +1,5 @@
 #include "standings/frmHTML.h"
+#include "shell/WindowFrame.h"
 
 #include "platform/MessageService.h"
 #include "platform/Services.h"
@@ -92,8 +93,7 @@ frmHTML::frmHTML(ShownStandings stand, QWidget *parent) : QDialog(parent), m_sta
 {
     setObjectName(QStringLiteral("frmHTML"));
     setWindowTitle(QStringLiteral("Voorbeeld HTML-code"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    setDialogFrame(this, WindowFrame::FixedMovable);
     buildControls();
     runGuarded([this] { Form_Load(); });
 }

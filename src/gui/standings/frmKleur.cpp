@@ -1,4 +1,5 @@
 #include "standings/frmKleur.h"
+#include "shell/WindowFrame.h"
 
 #include "shell/Twips.h"
 #include "standings/StandState.h"
@@ -61,8 +62,7 @@ frmKleur::frmKleur(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmKleur"));
     setWindowTitle(QStringLiteral("Kleur"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    setDialogFrame(this, WindowFrame::FixedMovable);
     setFont(QFont(QStringLiteral("Arial"), 8));
     setFixedSize(twipsToPixels(1560) + 2, twipsToPixels(1725) - 6);
     setAutoFillBackground(true);

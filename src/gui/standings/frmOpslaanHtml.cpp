@@ -1,4 +1,5 @@
 #include "standings/frmOpslaanHtml.h"
+#include "shell/WindowFrame.h"
 
 #include "platform/MessageService.h"
 #include "records/AppError.h"
@@ -71,8 +72,7 @@ frmOpslaanHtml::frmOpslaanHtml(const QString &hulpBestand, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmOpslaanHtml"));
     setWindowTitle(QStringLiteral("HTML opslaan"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    setDialogFrame(this, WindowFrame::FixedMovable);
     buildControls();
     runGuarded([this] { Form_Load(); });
 }

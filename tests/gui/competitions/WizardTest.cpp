@@ -11,6 +11,8 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QComboBox>
 #include <QDir>
 #include <QKeyEvent>
@@ -351,16 +353,22 @@ TEST(CompetitionBoxes, OnlyTheirOwnCharactersCanBeTypedOrPasted)
         EXPECT_EQ(box.text(), c.shown);
     }
 
-    // A paste that holds a character the name may not have is refused whole.
+    // A paste or a drop keeps the characters the name may have and drops the others.
     sw::FilteredEdit name(QStringLiteral("Text1"), &sw::FilteredEdit::isNameCharacter, 40, nullptr);
-    name.setText(QStringLiteral("Club"));
-    name.setCursorPosition(4);
-    QApplication::clipboard()->setText(QStringLiteral(" ../x"));
-    name.paste();
-    EXPECT_EQ(name.text(), QStringLiteral("Club"));
-    QApplication::clipboard()->setText(QStringLiteral(" A-1"));
-    name.paste();
-    EXPECT_EQ(name.text(), QStringLiteral("Club A-1"));
+    QApplication::clipboard()->setText(QStringLiteral("Voorjaar/2025*"));
+    QTest::keyClick(&name, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(name.text(), QStringLiteral("Voorjaar2025"));
+    QMimeData dropped;
+    dropped.setText(QStringLiteral(" ../A-1"));
+    name.setCursorPosition(12);
+    QDropEvent drop(QPointF(name.width() - 2, name.height() / 2), Qt::CopyAction, &dropped, Qt::LeftButton,
+                    Qt::NoModifier);
+    // Straight to the box: outside a real drag the application does not route a drop.
+    static_cast<QObject &>(name).event(&drop);
+    EXPECT_EQ(name.text(), QStringLiteral("Voorjaar2025 A-1"));
+    // What the program puts in is shown as it is.
+    name.setText(QStringLiteral("Oud/naam"));
+    EXPECT_EQ(name.text(), QStringLiteral("Oud/naam"));
 }
 
 TEST_F(Wizard, StepTwoOffersTablesByDisciplineAndChecksItsNumbers)

@@ -340,7 +340,7 @@ TEST_F(LidFormTest, OfferedNumberMayBeReplacedByAnyFreeOneIncludingZero)
     const auto stored = sw::LedenBestand::findByNumber(0);
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(stored->recordNr, 4);
-    EXPECT_EQ(stored->lid.Moyenne(1), 12000);
+    EXPECT_EQ(stored->lid.Moyenne(1), 12300); // a second point cannot be typed: "1.23"
     EXPECT_EQ(box(QStringLiteral("Text1"))->text(), QStringLiteral("3"));
 }
 
@@ -356,8 +356,10 @@ TEST_F(LidFormTest, BoxesLetThroughOnlyTheirOwnKeys)
         {"Text1", QStringLiteral("12ab3.4"), QStringLiteral("1234")},
         {"Text1", QStringLiteral("12345678"), QStringLiteral("123456")},
         {"Text10(1)", QStringLiteral("a9.x99"), QStringLiteral("999")},
-        {"Text11(1)", QStringLiteral("1,5"), QStringLiteral("15")},
-        {"Text11(1)", QStringLiteral("1.2.3"), QStringLiteral("1.2.3")},
+        {"Text11(1)", QStringLiteral("1,5"), QStringLiteral("1.5")},
+        {"Text11(1)", QStringLiteral("2,40"), QStringLiteral("2.40")},
+        {"Text11(1)", QStringLiteral("1.2.3"), QStringLiteral("1.23")},
+        {"Text11(1)", QStringLiteral("1.2,5"), QStringLiteral("1.25")},
         {"Text11(12)", QStringLiteral("12.34567"), QStringLiteral("12.345")},
         {"Text3", QStringLiteral("Müller-Çelik~"), QStringLiteral("Mller-elik~")},
         {"Text2",
@@ -373,15 +375,33 @@ TEST_F(LidFormTest, BoxesLetThroughOnlyTheirOwnKeys)
         EXPECT_EQ(e->text(), c.shown) << c.box;
     }
 
-    // Backspace works; the clipboard cannot bring in what the keys keep out.
+    // Backspace works; a paste keeps what the keys let through and drops the rest.
     QLineEdit *t1 = box(QStringLiteral("Text1"));
     QTest::keyClick(t1, Qt::Key_Backspace);
     EXPECT_EQ(t1->text(), QStringLiteral("12345"));
-    QApplication::clipboard()->setText(QStringLiteral("xyz"));
+    struct Paste {
+        const char *box;
+        QString clipboard;
+        QString shown;
+    };
+    const Paste pastes[] = {
+        {"Text3", QStringLiteral("Müller"), QStringLiteral("Mller")},
+        {"Text1", QStringLiteral("-12ab"), QStringLiteral("12")},
+        {"Text11(1)", QStringLiteral("1,250"), QStringLiteral("1.250")},
+        {"Text10(1)", QStringLiteral("-5"), QStringLiteral("5")},
+        {"Text1", QStringLiteral("12345678"), QStringLiteral("123456")},
+    };
+    for (const Paste &p : pastes) {
+        QLineEdit *e = box(QString::fromLatin1(p.box));
+        e->clear();
+        QApplication::clipboard()->setText(p.clipboard);
+        QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(e->text(), p.shown) << p.box;
+    }
+    // Ctrl+A selects the whole text.
     QLineEdit *t3 = box(QStringLiteral("Text3"));
-    t3->clear();
-    QTest::keyClick(t3, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_TRUE(t3->text().isEmpty());
+    QTest::keyClick(t3, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(t3->selectedText(), QStringLiteral("Mller"));
 
     // Enter moves on as Tab does and types nothing.
     type(QStringLiteral("Text2"), QStringLiteral("AB"));

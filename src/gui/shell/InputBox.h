@@ -1,0 +1,58 @@
+#pragma once
+
+#include "shell/EnterMovesOnEdit.h"
+
+#include <QString>
+#include <functional>
+
+class QContextMenuEvent;
+class QFocusEvent;
+class QMouseEvent;
+
+namespace sw {
+
+// What a filtered box lets in: its characters, its longest text, and whether it holds a decimal
+// number (a comma counts as the point, and a second point cannot come in).
+struct InputRule {
+    std::function<bool(QChar)> accepts;
+    int maxLength = 32767;
+    bool decimal = false;
+};
+
+// Applies rule to an edit of the user that turned before into after: the characters that came in
+// are filtered (the others dropped, a comma read as the point in a decimal box) and cut to what
+// the longest text leaves room for; what was there stays as it was. cursor follows the edit.
+QString filterUserEdit(const QString &before, const QString &after, int &cursor, const InputRule &rule);
+
+// A text box whose character rule applies to everything the user brings in: typing, paste from
+// the keyboard or the menu, the middle-button paste and drag and drop. A text the program puts in
+// is shown as it is, so that saving it again does not change it. Enter moves on to the next
+// control, Escape goes on to the window. With selectOnFocus, getting the focus selects the whole
+// text however it comes, by a mouse click too, so that typing replaces it.
+class InputBox : public EnterMovesOnEdit
+{
+public:
+    InputBox(InputRule rule, bool selectOnFocus, QWidget *parent = nullptr);
+
+    bool accepts(QChar c) const { return m_rule.accepts(c); }
+    const InputRule &rule() const { return m_rule; }
+    // Whether an edit now comes from the user (and so is filtered).
+    bool inUserInput() const { return m_userInput > 0; }
+    // The text as it was before the edit being checked.
+    const QString &acceptedText() const { return m_accepted; }
+
+protected:
+    bool event(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    InputRule m_rule;
+    bool m_selectOnFocus;
+    bool m_selectOnClick = false;
+    int m_userInput = 0;
+    QString m_accepted;
+};
+
+} // namespace sw
