@@ -17,6 +17,9 @@ public:
     FocusReturn &operator=(const FocusReturn &) = delete;
 
 private:
+    void giveBack() const;
+    static void giveBack(const QPointer<QWidget> &window, const QPointer<QWidget> &focus);
+
     QPointer<QWidget> m_window;
     QPointer<QWidget> m_focus;
 };

@@ -66,7 +66,8 @@ private:
     WindowFrame m_frame;
 };
 
-// Fixes a dialog's size when it is first shown and, for a fixed frame, keeps it where it stood.
+// Fixes a dialog's size when it is first shown and, for a fixed frame, puts it back where the
+// program placed it when the user moves it (the user's moves reach it from the window system).
 class DialogFrameKeeper : public QObject
 {
 public:
@@ -80,11 +81,12 @@ protected:
             m_shown = true;
             dialog->setFixedSize(dialog->size());
             m_place = dialog->pos();
-        } else if (event->type() == QEvent::Move && m_shown && m_frame == WindowFrame::Fixed &&
-                   dialog->pos() != m_place && !m_putting) {
-            m_putting = true;
-            dialog->move(m_place);
-            m_putting = false;
+        } else if (event->type() == QEvent::Move && m_frame == WindowFrame::Fixed) {
+            if (!event->spontaneous())
+                m_place = dialog->pos();
+            else if (m_shown && dialog->pos() != m_place)
+                QMetaObject::invokeMethod(dialog, [dialog, place = m_place] { dialog->move(place); },
+                                          Qt::QueuedConnection);
         }
         return false;
     }
@@ -92,7 +94,6 @@ protected:
 private:
     WindowFrame m_frame;
     bool m_shown = false;
-    bool m_putting = false;
     QPoint m_place;
 };
 
