@@ -236,8 +236,7 @@ void frmNieuw01::buildControls()
     QList<QWidget *> order = {Text1,      help[0],    Text2,   help[1],    Combo1,     help[2],
                               Option1[0], Option1[1], help[3], Option2[0], Option2[1], help[4],
                               Option3[0], Option3[1], help[5], helpButton, Command3,   Command2};
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    setTabOrderInputsFirst(order);
 }
 
 void frmNieuw01::Form_Load()

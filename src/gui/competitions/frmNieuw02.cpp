@@ -308,8 +308,7 @@ void frmNieuw02::buildControls()
         Option5[0], Option5[1], help[8],    Option3[0],
         Option3[1], help[9],    help[10],   help[11],
         helpButton, Command3,   Command4,   Command2};
-    for (qsizetype i = 1; i < tabOrder.size(); ++i)
-        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    setTabOrderInputsFirst(tabOrder);
 }
 
 void frmNieuw02::Form_Load()

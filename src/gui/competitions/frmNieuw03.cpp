@@ -311,8 +311,7 @@ void frmNieuw03::buildControls()
                               help[2],    Option7[0], Option7[1], Option7[2], Option7[3], Option1[3],
                               help[3],    Option1[4], help[4],    Text[5],    Text[6],    Text[7],
                               Text[8],    Text[9],    helpButton, Command3,   Command4,   Command2};
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    setTabOrderInputsFirst(order);
 }
 
 void frmNieuw03::Form_Load()

@@ -378,8 +378,9 @@ void frmLidNieuw::buildControls()
     for (int d = 1; d <= 12; ++d)
         order << Text10[d] << Text11[d];
     order << Command1[5] << Command2 << Command3;
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    setTabOrderInputsFirst(order);
+    // Enter on a kadrist option moves on, as in the boxes.
+    enterMovesOn({Option1.begin(), Option1.end()});
 }
 
 // --- Events ---

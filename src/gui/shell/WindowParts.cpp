@@ -3,10 +3,14 @@
 #include "shell/ShellLink.h"
 
 #include <QAction>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QFont>
 #include <QPushButton>
 #include <QStringList>
 #include <QToolBar>
+#include <QToolButton>
+#include <QApplication>
 
 namespace sw {
 
@@ -75,6 +79,59 @@ QToolBar *makeToolbar(QWidget *parent, std::initializer_list<ToolbarButton> butt
         QObject::connect(a, &QAction::triggered, parent, [onClick, key] { onClick(key); });
     }
     return bar;
+}
+
+void setTabOrderInputsFirst(const QList<QWidget *> &controls)
+{
+    QList<QWidget *> order;
+    QList<QWidget *> buttons;
+    for (QWidget *w : controls) {
+        if (!w)
+            continue;
+        (qobject_cast<QPushButton *>(w) || qobject_cast<QToolButton *>(w) ? buttons : order) << w;
+    }
+    order << buttons;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+namespace {
+
+class EnterMovesOnFilter : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
+            (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        auto *w = static_cast<QWidget *>(watched);
+        if (QWidget *next = w->nextInFocusChain()) {
+            // The next control that takes the focus, as Tab would find it.
+            while (next != w && (!next->isVisible() || !next->isEnabled() || !(next->focusPolicy() & Qt::TabFocus)))
+                next = next->nextInFocusChain();
+            next->setFocus(Qt::TabFocusReason);
+        }
+        return true;
+    }
+};
+
+} // namespace
+
+void enterMovesOn(const QList<QWidget *> &controls)
+{
+    for (QWidget *w : controls) {
+        if (!w)
+            continue;
+        static EnterMovesOnFilter *const filter = new EnterMovesOnFilter(qApp);
+        w->installEventFilter(filter);
+    }
 }
 
 } // namespace sw

@@ -50,4 +50,12 @@ QToolBar *makeToolbar(QWidget *parent, std::initializer_list<ToolbarButton> butt
                       const std::function<void(const QString &key)> &onClick,
                       Qt::ToolButtonStyle style = Qt::ToolButtonIconOnly);
 
+// Sets the Tab order (and so where Enter moves on to) through a window's controls: its input
+// controls in the given order first, then its buttons ("?" and the others) in the given order.
+void setTabOrderInputsFirst(const QList<QWidget *> &controls);
+
+// Enter in these controls (option buttons, check boxes, lists) moves on to the next control as Tab
+// does, and is not passed on.
+void enterMovesOn(const QList<QWidget *> &controls);
+
 } // namespace sw
