@@ -9,6 +9,7 @@
 #include "shell/Twips.h"
 #include "shell/WindowParts.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -160,13 +161,13 @@ void frmEtiket::buildControls()
         zetKleur(l, QPalette::WindowText, kGekozen);
         l->setGeometry(0, y, width(), 30);
     };
-    kop(1, "Kies juiste formaat met click op etiketten", 30);
-    kop(0, "(Gekozen etiketten-formaat is donker)", 60);
+    kop(1, "Kies juiste formaat met click op etiketten", 28);
+    kop(0, "(Gekozen etiketten-formaat is donker)", 56);
 
     const int frameW = px(2055);
     const int frameH = px(4110);
     const int gat = (width() - kAantalFormaten * frameW) / (kAantalFormaten + 1);
-    const int frameY = 96;
+    const int frameY = 86;
     QFont kleinFont(QStringLiteral("Times New Roman"), 8);
     QFont tekstFont(QStringLiteral("Courier New"), 8, QFont::Bold);
     QFont vraagFont(QStringLiteral("Times New Roman"), 10, QFont::Bold);
@@ -186,24 +187,29 @@ void frmEtiket::buildControls()
         plaatje->setObjectName(arrayName("Picture1", k));
         plaatje->setToolTip(QStringLiteral("Kies"));
         plaatje->setCursor(Qt::PointingHandCursor);
-        plaatje->setGeometry((frameW - 64) / 2, 22, 64, 90);
+        plaatje->setGeometry((frameW - 54) / 2, 20, 54, 76);
         plaatje->onClick = [this, k] { guarded(kPlaats, [this, k] { Picture1_Click(k); }); };
         Picture1[static_cast<size_t>(k)] = plaatje;
 
         for (int rij = 0; rij < 4; ++rij) {
             const int i = 4 * k + rij;
-            const int y = 122 + rij * 30;
+            const int y = 100 + rij * 34;
             auto *label = new QLabel(QString::fromLatin1(kRijTekst[rij]), frame);
             label->setObjectName(arrayName("Label2", i));
             label->setFont(kleinFont);
-            label->setGeometry(8, y + 3, 64, 16);
+            label->setGeometry(8, y + 6, 64, 16);
 
             auto *tekst = new QLineEdit(QStringLiteral("0"), frame);
             tekst->setObjectName(arrayName("Text1", i));
             tekst->setFont(tekstFont);
             tekst->setEnabled(false);
             tekst->setAlignment(Qt::AlignCenter);
-            tekst->setGeometry(74, y, 30, 22);
+            tekst->setGeometry(74, y + 4, 30, 22);
+            // Disabled, yet it must read well: it is where the user sees the margin.
+            QPalette leesbaar = tekst->palette();
+            leesbaar.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
+            leesbaar.setColor(QPalette::Disabled, QPalette::Base, Qt::white);
+            tekst->setPalette(leesbaar);
             Text1[static_cast<size_t>(i)] = tekst;
 
             auto *schuif = new QScrollBar(Qt::Vertical, frame);
@@ -212,7 +218,15 @@ void frmEtiket::buildControls()
             schuif->setRange(-kRijMax[rij], 0);
             schuif->setSingleStep(1);
             schuif->setPageStep(1);
-            schuif->setGeometry(106, y - 2, 16, 26);
+            schuif->setGeometry(106, y, 17, 32);
+            // The frame's white lettering and dark background are not for the bar's arrows.
+            QPalette standaard = schuif->palette();
+            const QPalette app = QApplication::palette(schuif);
+            for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Window,
+                                             QPalette::Button, QPalette::Light, QPalette::Dark, QPalette::Mid})
+                for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+                    standaard.setColor(g, role, app.color(g, role));
+            schuif->setPalette(standaard);
             VScroll1[static_cast<size_t>(i)] = schuif;
             connect(schuif, &QScrollBar::valueChanged, this,
                     [this, i] { guarded(kPlaats, [this, i] { VScroll1_Change(i); }); });
@@ -243,15 +257,16 @@ void frmEtiket::buildControls()
     frame2->setGeometry(gat, onderY, width() - 2 * gat, height() - onderY - 6);
 
     const int binnenH = frame2->height() - 24;
-    const int halfW = (frame2->width() - 24) / 2;
+    const int keuzeW = 300;
+    const int maakW = frame2->width() - 24 - keuzeW;
     auto *frame3 = new QGroupBox(QStringLiteral(" Waar wilt u etiketten van uitdraaien ? "), frame2);
     frame3->setObjectName(QStringLiteral("Frame3"));
-    frame3->setGeometry(8, 18, halfW, binnenH);
+    frame3->setGeometry(8, 18, keuzeW, binnenH);
     const char *const optieTekst[2] = {"Alle leden", "Alleen de spelers van deze competitie"};
     for (int i = 0; i < 2; ++i) {
         auto *o = new QRadioButton(QString::fromLatin1(optieTekst[i]), frame3);
         o->setObjectName(arrayName("Option1", i));
-        o->setGeometry(10, 20 + 22 * i, halfW - 50, 20);
+        o->setGeometry(10, 20 + 22 * i, keuzeW - 50, 20);
         Option1[static_cast<size_t>(i)] = o;
     }
     const auto vraagKnop = [&](QWidget *ouder, int i, int x, int y) {
@@ -263,24 +278,23 @@ void frmEtiket::buildControls()
         connect(b, &QPushButton::clicked, this, [this, i] { guarded(kPlaats, [this, i] { Command2_Click(i); }); });
         Command2[static_cast<size_t>(i)] = b;
     };
-    vraagKnop(frame3, 7, halfW - 36, 28);
+    vraagKnop(frame3, 7, keuzeW - 36, 28);
 
     auto *frame4 = new QGroupBox(QStringLiteral(" Maak uw keuze "), frame2);
     frame4->setObjectName(QStringLiteral("Frame4"));
-    frame4->setGeometry(16 + halfW, 18, halfW, binnenH);
-    const int knopW = (halfW - 36 - 2 * 34) / 2;
+    frame4->setGeometry(16 + keuzeW, 18, maakW, binnenH);
     Command4 = new QPushButton(QStringLiteral("Proefafdruk"), frame4);
     Command4->setObjectName(QStringLiteral("Command4"));
     Command4->setToolTip(QStringLiteral("Proefafdruk maken"));
     Command4->setAutoDefault(false);
-    Command4->setGeometry(10, 28, knopW, 28);
-    vraagKnop(frame4, 6, 14 + knopW, 29);
+    Command4->setGeometry(12, 28, 120, 28);
+    vraagKnop(frame4, 6, 136, 29);
     Command3 = new QPushButton(QStringLiteral("Printen (alle etiketten)"), frame4);
     Command3->setObjectName(QStringLiteral("Command3"));
     Command3->setToolTip(QStringLiteral("Etikettenvellen in printer ?"));
     Command3->setAutoDefault(false);
-    Command3->setGeometry(50 + knopW, 28, knopW, 28);
-    vraagKnop(frame4, 5, 54 + 2 * knopW, 29);
+    Command3->setGeometry(182, 28, 165, 28);
+    vraagKnop(frame4, 5, 351, 29);
     connect(Command4, &QPushButton::clicked, this,
             [this] { guarded(QStringLiteral("frmEtiket, proefafdruk"), [this] { Command4_Click(); }); });
     connect(Command3, &QPushButton::clicked, this,
