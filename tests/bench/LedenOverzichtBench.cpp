@@ -13,8 +13,7 @@
 #include <map>
 #include <memory>
 
-namespace
-{
+namespace {
 
 struct MembersFile {
     QTemporaryDir dir;

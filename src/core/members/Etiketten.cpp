@@ -63,10 +63,14 @@ int aantalVellen(int n, const Formaat &f)
 QString etiketRegel(const Lid &l, int j)
 {
     switch (j) {
-    case 1: return rtrim(l.Voorletters) + QLatin1Char(' ') + rtrim(l.Achternaam);
-    case 2: return rtrim(l.Adres);
-    case 3: return rtrim(l.Postcode) + QStringLiteral("  ") + rtrim(l.Plaats);
-    default: return {};
+    case 1:
+        return rtrim(l.Voorletters) + QLatin1Char(' ') + rtrim(l.Achternaam);
+    case 2:
+        return rtrim(l.Adres);
+    case 3:
+        return rtrim(l.Postcode) + QStringLiteral("  ") + rtrim(l.Plaats);
+    default:
+        return {};
     }
 }
 

@@ -13,8 +13,8 @@ namespace sw::etiketten {
 
 // A sheet format by its window index 0 to 4 (3 x 6, 3 x 7, 3 x 8, 3 x 10, 3 x 11).
 struct Formaat {
-    int rijen;  // rows of labels on a sheet; three labels across
-    int steek;  // twips from one row to the next, before the extra vertical margin
+    int rijen; // rows of labels on a sheet; three labels across
+    int steek; // twips from one row to the next, before the extra vertical margin
 };
 constexpr int kAantalFormaten = 5;
 Formaat formaat(int k);

@@ -18,13 +18,19 @@ constexpr int kEersteAdresBox = 3;
 constexpr int kLaatsteAdresBox = 8;
 constexpr int kEersteMoyenneBox = 9;
 
-constexpr bool isMoyenneBox(int box) { return box >= kEersteMoyenneBox && box <= kLaatsteBox; }
-constexpr int disciplineVanBox(int box) { return box - kEersteMoyenneBox + 1; }
+constexpr bool isMoyenneBox(int box)
+{
+    return box >= kEersteMoyenneBox && box <= kLaatsteBox;
+}
+constexpr int disciplineVanBox(int box)
+{
+    return box - kEersteMoyenneBox + 1;
+}
 
 struct Kolom {
-    QString kop;      // the column header
-    int breedte;      // twips
-    bool rechts;      // right-aligned
+    QString kop; // the column header
+    int breedte; // twips
+    bool rechts; // right-aligned
 };
 
 // The column of box 0 ("Nr"), 1 ("Naam") or 2 to 20.

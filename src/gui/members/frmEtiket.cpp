@@ -46,28 +46,30 @@ const QString kHelpMarges = crlfLines(
      "Met \"Top marge\" kunt u alles naar boven of naar beneden schuiven.",
      "Met \"Verticaal\" kunt u de verticale afstand tussen de etiketten vermeerderen of verminderen.",
      "Met \"Horizontaal\" kunt u de horizontale afstand tussen de etiketten vermeerderen of verminderen.", "",
-     "U kunt met de knop \"Proefafdruk\" een proefafdruk maken op één vel en als alles klopt kunt u met de knop "
+     "U kunt met de knop \"Proefafdruk\" een proefafdruk maken op één vel en als alles klopt kunt u met de "
+     "knop "
      "\"Opslaan\" deze waarden voor de volgende keer opslaan.",
      "Als u de volgende keer dit scherm opent, worden die waarden automatisch geladen."});
-const QString kHelpPrintenEerste = QStringLiteral(
-    "Maak uw keuze door op het figuurtje van de door u gewenste etiketten te clicken; uw keuze wordt donker.");
+const QString kHelpPrintenEerste = QStringLiteral("Maak uw keuze door op het figuurtje van de door u "
+                                                  "gewenste etiketten te clicken; uw keuze wordt donker.");
 const QString kHelpPrintenRest = crlfLines(
-    {"Als u op \"Printen\" clickt, wordt eerst meegedeeld op hoeveel vellen uw etiketten worden afgedrukt. Als u "
+    {"Als u op \"Printen\" clickt, wordt eerst meegedeeld op hoeveel vellen uw etiketten worden afgedrukt. "
+     "Als u "
      "wilt, kunt u eerst een proefafdruk maken op één vel met de knop \"Proefafdruk\".",
      "", "Zie voor een juiste positionering (en hoe u die kunt bewaren) de helpknop bij de etiketten."});
-const QString kHelpProef = crlfLines(
-    {"Wilt u eerst een proefafdruk maken (één pagina op gewoon papier), click dan hier.",
-     "U kunt dan kijken of de afdruk correspondeert met uw etikettenformaat.", "",
-     "Pas zonodig eerst de marges aan voordat u de adressen afdrukt op etikettenvellen."});
-const QString kHelpKeuze = crlfLines(
-    {"U kunt hier kiezen of u etiketten wilt afdrukken van uw Ledenbestand of uw Spelersbestand.",
-     "Als er geen competitie is geladen, kunt u (uiteraard) uw Spelersbestand niet printen."});
+const QString kHelpProef =
+    crlfLines({"Wilt u eerst een proefafdruk maken (één pagina op gewoon papier), click dan hier.",
+               "U kunt dan kijken of de afdruk correspondeert met uw etikettenformaat.", "",
+               "Pas zonodig eerst de marges aan voordat u de adressen afdrukt op etikettenvellen."});
+const QString kHelpKeuze =
+    crlfLines({"U kunt hier kiezen of u etiketten wilt afdrukken van uw Ledenbestand of uw Spelersbestand.",
+               "Als er geen competitie is geladen, kunt u (uiteraard) uw Spelersbestand niet printen."});
 
 const QString kOpgeslagen = QStringLiteral("Nieuwe waarden opgeslagen.");
 const QString kVraagOpslaan = crlfLines(
     {"U hebt de instellingen veranderd maar niet opgeslagen!", "Wilt u de nieuwe instellingen opslaan ?"});
-const QString kHersteld = crlfLines(
-    {"Het bestand Etiketten_SW.dat was beschadigd.", "De standaardmarges zijn weer ingesteld en opgeslagen."});
+const QString kHersteld = crlfLines({"Het bestand Etiketten_SW.dat was beschadigd.",
+                                     "De standaardmarges zijn weer ingesteld en opgeslagen."});
 
 const QString kGeenLeden =
     crlfLines({"U hebt nog geen leden ingevoerd.", "Er worden geen etiketten uitgeprint!"});
@@ -87,7 +89,10 @@ const QString kProefRegel[3] = {QStringLiteral("A.B.C.  van 't  Achter0000000000
 const QColor kGekozen(0x40, 0x40, 0x40);
 const QColor kNietGekozen(0xC0, 0xC0, 0xC0);
 
-constexpr int px(int twips) { return twipsToPixels(twips); }
+constexpr int px(int twips)
+{
+    return twipsToPixels(twips);
+}
 
 // A drawing of a label sheet: three columns of black labels on white, as many rows as the format
 // has. A click on it chooses the format.
@@ -111,8 +116,9 @@ protected:
         const double h = (vel.height() - 2 * marge - (m_rijen - 1) * gat) / m_rijen;
         for (int r = 0; r < m_rijen; ++r)
             for (int c = 0; c < 3; ++c)
-                p.fillRect(QRectF(vel.left() + marge + c * (w + gat), vel.top() + marge + r * (h + gat), w, h),
-                           Qt::black);
+                p.fillRect(
+                    QRectF(vel.left() + marge + c * (w + gat), vel.top() + marge + r * (h + gat), w, h),
+                    Qt::black);
     }
     void mousePressEvent(QMouseEvent *event) override
     {
@@ -147,7 +153,8 @@ void frmEtiket::buildControls()
 {
     QToolBar *bar = makeToolbar(
         this,
-        {{"But02", "Sluiten", QStyle::SP_DialogCloseButton}, {"But04", "Help", QStyle::SP_MessageBoxQuestion}},
+        {{"But02", "Sluiten", QStyle::SP_DialogCloseButton},
+         {"But04", "Help", QStyle::SP_MessageBoxQuestion}},
         [this](const QString &key) { guarded(kPlaats, [this, key] { Toolbar1_ButtonClick(key); }); },
         Qt::ToolButtonTextBesideIcon);
     bar->setGeometry(0, 0, width(), 28);
@@ -222,8 +229,9 @@ void frmEtiket::buildControls()
             // The frame's white lettering and dark background are not for the bar's arrows.
             QPalette standaard = schuif->palette();
             const QPalette app = QApplication::palette(schuif);
-            for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Window,
-                                             QPalette::Button, QPalette::Light, QPalette::Dark, QPalette::Mid})
+            for (QPalette::ColorRole role :
+                 {QPalette::WindowText, QPalette::ButtonText, QPalette::Window, QPalette::Button,
+                  QPalette::Light, QPalette::Dark, QPalette::Mid})
                 for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
                     standaard.setColor(g, role, app.color(g, role));
             schuif->setPalette(standaard);
@@ -237,7 +245,8 @@ void frmEtiket::buildControls()
         vraag->setFont(vraagFont);
         vraag->setAutoDefault(false);
         vraag->setGeometry(8, frameH - 34, 26, 26);
-        connect(vraag, &QPushButton::clicked, this, [this, k] { guarded(kPlaats, [this, k] { Command2_Click(k); }); });
+        connect(vraag, &QPushButton::clicked, this,
+                [this, k] { guarded(kPlaats, [this, k] { Command2_Click(k); }); });
         Command2[static_cast<size_t>(k)] = vraag;
 
         auto *opslaan = new QPushButton(QStringLiteral("Opslaan"), frame);
@@ -275,7 +284,8 @@ void frmEtiket::buildControls()
         b->setFont(vraagFont);
         b->setAutoDefault(false);
         b->setGeometry(x, y, 26, 26);
-        connect(b, &QPushButton::clicked, this, [this, i] { guarded(kPlaats, [this, i] { Command2_Click(i); }); });
+        connect(b, &QPushButton::clicked, this,
+                [this, i] { guarded(kPlaats, [this, i] { Command2_Click(i); }); });
         Command2[static_cast<size_t>(i)] = b;
     };
     vraagKnop(frame3, 7, keuzeW - 36, 28);
@@ -433,10 +443,9 @@ void frmEtiket::Command3_Click()
     }
     const Formaat f = formaat(iEtiketFormaat);
     const int vellen = aantalVellen(n, f);
-    const QString vraag = vellen == 1
-                              ? QStringLiteral("Het adressenbestand wordt afgedrukt op 1 pagina.")
-                              : QStringLiteral("Het adressenbestand wordt afgedrukt op ") +
-                                    QStringLiteral(" %1").arg(vellen) + QStringLiteral(" pagina's.");
+    const QString vraag = vellen == 1 ? QStringLiteral("Het adressenbestand wordt afgedrukt op 1 pagina.")
+                                      : QStringLiteral("Het adressenbestand wordt afgedrukt op ") +
+                                            QStringLiteral(" %1").arg(vellen) + QStringLiteral(" pagina's.");
     if (!askYesNo(vraag + QStringLiteral("\r\n") + kWiltUAfdrukken, MsgIcon::Information, 1))
         return;
 

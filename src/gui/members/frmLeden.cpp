@@ -43,11 +43,25 @@ const QString kHelp = crlfLines(
      "wijzigen."});
 
 // Captions of boxes 2 to 20.
-const char *const kBoxTekst[] = {
-    "Voorletters", "Adres",      "Postcode",          "Plaats",          "Telefoon",
-    "Mobiel",      "E-mail",     "Libre klein",       "Bandstoten klein", "Driebanden klein",
-    "(Anker)kader 38/2", "Kader 57/2", "Ankerkader 57/2", "Libre groot", "Bandstoten groot",
-    "Driebanden groot",  "Ankerkader 47/2", "Ankerkader 47/1", "Ankerkader 71/2"};
+const char *const kBoxTekst[] = {"Voorletters",
+                                 "Adres",
+                                 "Postcode",
+                                 "Plaats",
+                                 "Telefoon",
+                                 "Mobiel",
+                                 "E-mail",
+                                 "Libre klein",
+                                 "Bandstoten klein",
+                                 "Driebanden klein",
+                                 "(Anker)kader 38/2",
+                                 "Kader 57/2",
+                                 "Ankerkader 57/2",
+                                 "Libre groot",
+                                 "Bandstoten groot",
+                                 "Driebanden groot",
+                                 "Ankerkader 47/2",
+                                 "Ankerkader 47/1",
+                                 "Ankerkader 71/2"};
 
 const QString kGereed = QStringLiteral("Overzicht wordt uitgeprint");
 const QString kTitel = QStringLiteral("Overzicht leden: ");
@@ -64,10 +78,10 @@ struct MoyennePlaats {
     int waardeKolom;
 };
 const MoyennePlaats kMoyennePlaatsen[12] = {
-    {"Libre klein:", 18, 35},      {"Bandstoten klein:", 43, 64}, {"Driebanden klein:", 73, 95},
+    {"Libre klein:", 18, 35},       {"Bandstoten klein:", 43, 64}, {"Driebanden klein:", 73, 95},
     {"(Anker)kad 38/2:", 103, 125}, {"Kader 57/2:", 132, 153},     {"Ankerkad 57/2:", 159, 180},
-    {"Libre groot:", 18, 35},      {"Bandstoten groot:", 43, 64}, {"Driebanden groot:", 73, 95},
-    {"Ankerkad 47/2:", 103, 125},  {"Ankerkad 47/1:", 132, 153},  {"Ankerkad 71/2:", 159, 180},
+    {"Libre groot:", 18, 35},       {"Bandstoten groot:", 43, 64}, {"Driebanden groot:", 73, 95},
+    {"Ankerkad 47/2:", 103, 125},   {"Ankerkad 47/1:", 132, 153},  {"Ankerkad 71/2:", 159, 180},
 };
 
 // The printed address data: box, print column and the word before the value.
@@ -83,7 +97,10 @@ const AdresPlaats kAdresPlaatsen[] = {
 // Where a moyenne cell keeps its cut value, for lining up the printout.
 constexpr int kWaarde = Qt::UserRole;
 
-constexpr int px(int twips) { return twips / kTwipsPerPixel; }
+constexpr int px(int twips)
+{
+    return twips / kTwipsPerPixel;
+}
 
 void kleur(QWidget *w, const QColor &c)
 {
@@ -154,7 +171,8 @@ void frmLeden::buildControls()
         box->setObjectName(arrayName("Check1", index));
         box->setGeometry(x, y, 140, rij);
         Check1[static_cast<size_t>(index)] = box;
-        connect(box, &QCheckBox::clicked, this, [this, index] { runGuarded([this, index] { Check1_Click(index); }); });
+        connect(box, &QCheckBox::clicked, this,
+                [this, index] { runGuarded([this, index] { Check1_Click(index); }); });
         y += rij;
     };
     keuzeBox(frame, 2, 10);
@@ -165,7 +183,8 @@ void frmLeden::buildControls()
         o->setObjectName(arrayName("Option1", index));
         o->setGeometry(10, y, 140, rij + 2);
         Option1[static_cast<size_t>(index)] = o;
-        connect(o, &QRadioButton::clicked, this, [this, index] { runGuarded([this, index] { Option1_Click(index); }); });
+        connect(o, &QRadioButton::clicked, this,
+                [this, index] { runGuarded([this, index] { Option1_Click(index); }); });
         y += rij + 4;
     };
     const auto binnenFrame = [&](const char *naam, int eerste, int laatste) {
@@ -286,8 +305,8 @@ void frmLeden::VulLijst()
     ListView1->setHeaderLabels(koppen);
     for (int c = 0; c < kolommen.size(); ++c) {
         ListView1->setColumnWidth(c, kolommen[c].breedte / kTwipsPerPixel);
-        ListView1->headerItem()->setTextAlignment(
-            c, (kolommen[c].rechts ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        ListView1->headerItem()->setTextAlignment(c, (kolommen[c].rechts ? Qt::AlignRight : Qt::AlignLeft) |
+                                                         Qt::AlignVCenter);
     }
 
     const QList<Lid> leden = LedenBestand::all();
@@ -327,7 +346,8 @@ void frmLeden::DrukOverzicht()
     printout.orientation = PageOrientation::Landscape;
     printout.fontName = QStringLiteral("Times New Roman");
     runPrintout(printout, [&](Printer &p) {
-        sHelpTekst = kTitel + (adres ? QStringLiteral("n.a.w. gegevens") : QStringLiteral("moyenne gegevens"));
+        sHelpTekst =
+            kTitel + (adres ? QStringLiteral("n.a.w. gegevens") : QStringLiteral("moyenne gegevens"));
         PrintPaginaKop(p, 2, sHelpTekst, 1);
         const int limiet = adres ? kLimietAdres : kLimietMoyenne;
         const int rijen = ListView1->topLevelItemCount();

@@ -16,7 +16,7 @@ namespace {
 
 class EtikettenTest : public ::testing::Test
 {
-  protected:
+protected:
     void SetUp() override
     {
         resetSharedState();
@@ -73,8 +73,8 @@ TEST(EtiketGeometrie, MarginsPositionsAndSheets)
     struct Sheet {
         int k, rijen, steek;
     };
-    for (const Sheet &s : {Sheet{0, 6, 2551}, Sheet{1, 7, 2211}, Sheet{2, 8, 1928}, Sheet{3, 10, 1531},
-                           Sheet{4, 11, 1440}}) {
+    for (const Sheet &s :
+         {Sheet{0, 6, 2551}, Sheet{1, 7, 2211}, Sheet{2, 8, 1928}, Sheet{3, 10, 1531}, Sheet{4, 11, 1440}}) {
         EXPECT_EQ(etiketten::formaat(s.k).rijen, s.rijen);
         EXPECT_EQ(etiketten::formaat(s.k).steek, s.steek);
     }
@@ -110,16 +110,16 @@ TEST(EtiketGeometrie, LabelLines)
     // Without initials the line starts with the blank.
     EXPECT_EQ(etiketten::etiketRegel(lid(8, "", "Bos"), 1), QStringLiteral(" Bos"));
     // Fields filled to their width come out whole.
-    const Lid vol = lid(9, "ABCDEF", "Achternaam twintig t", "Straat van precies dertig tekn",
-                        "1234 AB", "Plaats vijfentwintig tekn");
+    const Lid vol = lid(9, "ABCDEF", "Achternaam twintig t", "Straat van precies dertig tekn", "1234 AB",
+                        "Plaats vijfentwintig tekn");
     EXPECT_EQ(etiketten::etiketRegel(vol, 1), QStringLiteral("ABCDEF Achternaam twintig t"));
     EXPECT_EQ(etiketten::etiketRegel(vol, 3), QStringLiteral("1234 AB  Plaats vijfentwintig tekn"));
 }
 
 TEST_F(EtikettenTest, PlayersTakeTheFirstMemberWithTheirNumberOrStayBlank)
 {
-    for (const Lid &l : {lid(5, "A.", "Eerste", "Weg 1", "1111 AA", "Aa"), lid(6, "B.", "Tweede"),
-                         lid(5, "C.", "Dubbel")})
+    for (const Lid &l :
+         {lid(5, "A.", "Eerste", "Weg 1", "1111 AA", "Aa"), lid(6, "B.", "Tweede"), lid(5, "C.", "Dubbel")})
         LedenBestand::append(l);
     const RecordFile spelers(spelersPad(), Speler::Length);
     for (qint32 nr : {6, 99, 5}) {
@@ -161,7 +161,8 @@ TEST_F(EtikettenTest, MissingFileGetsItsDefaultsQuietly)
     expected[31] = char(0xFF);
     EXPECT_EQ(fileBytes(pad), expected);
     EXPECT_EQ(etiketten::leesMarges().marges.toBytes(), m.toBytes());
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Etiketten_SW.dat"}) << "no scratch file left";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Etiketten_SW.dat"})
+        << "no scratch file left";
 }
 
 TEST_F(EtikettenTest, ShortFileGetsItsDefaultsBackAndSaysSo)
@@ -200,11 +201,11 @@ TEST(LedenOverzichtCellen, MoyennesAreCutNeverRounded)
         const char *tekst;
         Fixed afgekapt;
     };
-    for (const Case &c : {Case{12399, 1, "1,23", 12300}, Case{19990, 2, "1,99", 19900},
-                          Case{19999, 12, "1,99", 19900}, Case{4567, 3, "0,456", 4560},
-                          Case{4567, 9, "0,456", 4560}, Case{4567, 8, "0,45", 4500}, Case{0, 1, "0,00", 0},
-                          Case{0, 3, "0,000", 0}, Case{0, 9, "0,000", 0}, Case{123400, 4, "12,34", 123400},
-                          Case{12345678, 7, "1234,56", 12345600}}) {
+    for (const Case &c :
+         {Case{12399, 1, "1,23", 12300}, Case{19990, 2, "1,99", 19900}, Case{19999, 12, "1,99", 19900},
+          Case{4567, 3, "0,456", 4560}, Case{4567, 9, "0,456", 4560}, Case{4567, 8, "0,45", 4500},
+          Case{0, 1, "0,00", 0}, Case{0, 3, "0,000", 0}, Case{0, 9, "0,000", 0},
+          Case{123400, 4, "12,34", 123400}, Case{12345678, 7, "1234,56", 12345600}}) {
         EXPECT_EQ(ledenoverzicht::moyenneTekst(c.moyenne, c.discipline), QString::fromLatin1(c.tekst))
             << c.moyenne << " in " << c.discipline;
         EXPECT_EQ(ledenoverzicht::moyenneAfgekapt(c.moyenne, c.discipline), c.afgekapt);
@@ -222,9 +223,10 @@ TEST(LedenOverzichtCellen, RowCellsFollowTheBoxes)
     l.Moyenne(12) = 250000;
     EXPECT_EQ(ledenoverzicht::rij(l, {}), (QStringList{"000042", "Jansen"}));
     EXPECT_EQ(ledenoverzicht::rij(l, {2, 3, 4, 5, 6, 7, 8}),
-              (QStringList{"000042", "Jansen", "A.B.", "Kade 1", "9999 ZZ", "Hoorn", "0201234567", "0612345678",
-                           "a@b.nl"}));
-    EXPECT_EQ(ledenoverzicht::rij(l, {9, 11, 20}), (QStringList{"000042", "Jansen", "1,23", "0,456", "25,00"}));
+              (QStringList{"000042", "Jansen", "A.B.", "Kade 1", "9999 ZZ", "Hoorn", "0201234567",
+                           "0612345678", "a@b.nl"}));
+    EXPECT_EQ(ledenoverzicht::rij(l, {9, 11, 20}),
+              (QStringList{"000042", "Jansen", "1,23", "0,456", "25,00"}));
     l.Nummer = 1234567;
     EXPECT_EQ(ledenoverzicht::rij(l, {}).first(), QStringLiteral("1234567"));
 

@@ -20,16 +20,26 @@ namespace {
 
 const std::set<QString> kLedenOff = {"mnuLedenBackup", "mnuLedenRestore", "mnuLedenDelete", "mnuLedenEtiket",
                                      "mnuLedenWijzig", "mnuLedenNieuw",   "But06"};
-const std::set<QString> kLock2Loaded = {"mnuDisciplines", "mnuDiversen", "mnuBestandBackup", "mnuBestandSluiten",
-                                        "mnuUitslagen",   "mnuOverzichten", "mnuSpelers",     "mnuMoyenne",
-                                        "mnuPlanning",    "But04",          "But08",          "But09",
-                                        "But10",          "But11"};
-const std::set<QString> kLock2None = {"mnuDisciplines", "mnuDiversen", "mnuBestandNieuw", "mnuBestandOpen",
-                                      "mnuBestandRestore", "But03"};
+const std::set<QString> kLock2Loaded = {"mnuDisciplines",
+                                        "mnuDiversen",
+                                        "mnuBestandBackup",
+                                        "mnuBestandSluiten",
+                                        "mnuUitslagen",
+                                        "mnuOverzichten",
+                                        "mnuSpelers",
+                                        "mnuMoyenne",
+                                        "mnuPlanning",
+                                        "But04",
+                                        "But08",
+                                        "But09",
+                                        "But10",
+                                        "But11"};
+const std::set<QString> kLock2None = {"mnuDisciplines", "mnuDiversen",       "mnuBestandNieuw",
+                                      "mnuBestandOpen", "mnuBestandRestore", "But03"};
 
 class MembersCommands : public cmdtest::CommandTest
 {
-  protected:
+protected:
     void writeMembers(int n)
     {
         const sw::RecordFile file(sw::programmaPad(sw::kLedenBestand), sw::Lid::Length);
@@ -37,8 +47,8 @@ class MembersCommands : public cmdtest::CommandTest
             sw::Lid l;
             l.Nummer = i * 11;
             l.Voorletters = QStringLiteral("J.");
-            l.Achternaam = QStringList{"Jansen", "de Vries", "Bakker", "Visser", "Smit", "Meijer", "de Boer",
-                                       "Mulder", "de Groot", "Bos"}[(i - 1) % 10];
+            l.Achternaam = QStringList{"Jansen", "de Vries", "Bakker", "Visser",   "Smit",
+                                       "Meijer", "de Boer",  "Mulder", "de Groot", "Bos"}[(i - 1) % 10];
             l.Adres = QStringLiteral("Dorpsstraat %1").arg(i);
             l.Postcode = QStringLiteral("1621 AB");
             l.Plaats = QStringLiteral("Hoorn");
@@ -66,9 +76,9 @@ TEST_F(MembersCommands, OverviewTakesGroupTwoAndEveryWayOfClosingGivesItBack)
             trigger("mnuLedenOverzicht");
             ASSERT_EQ(openWindows(), QStringList{"frmLeden"});
             EXPECT_EQ(marked(), std::set<QString>{"mnuLedenOverzicht"});
-            EXPECT_EQ(disabled(), (loaded ? kOffWithCompetition + kLock2Loaded
-                                          : kOffWithoutCompetition + kLock2None) +
-                                      kLedenOff);
+            EXPECT_EQ(disabled(),
+                      (loaded ? kOffWithCompetition + kLock2Loaded : kOffWithoutCompetition + kLock2None) +
+                          kLedenOff);
             auto *frame = qobject_cast<QMdiSubWindow *>(openWindow("frmLeden")->parentWidget());
             ASSERT_TRUE(frame);
             EXPECT_EQ(frame->pos(), QPoint(0, 0));
@@ -159,7 +169,8 @@ TEST_F(MembersCommands, Screenshots)
         swtest::saveScreenshot(d, QStringLiteral("frmEtiket_3x10"));
         // One format frame enlarged, to see the arrows of its margin bars.
         const QPixmap frame = d->findChild<QWidget *>(QStringLiteral("Frame1(3)"))->grab();
-        frame.scaled(frame.size() * 3).save(swtest::screenshotFolder() + QStringLiteral("/frmEtiket_frame_x3.png"));
+        frame.scaled(frame.size() * 3)
+            .save(swtest::screenshotFolder() + QStringLiteral("/frmEtiket_frame_x3.png"));
         d->close();
     });
     trigger("mnuLedenEtiket");

@@ -66,7 +66,7 @@ void writeMembers(int n, const QList<int> &skip = {})
 
 class EtiketTest : public ::testing::Test
 {
-  protected:
+protected:
     QString margesPad() const { return sw::sProgrammaMap + QStringLiteral("Etiketten_SW.dat"); }
     QByteArray margesBytes() const
     {
@@ -104,8 +104,8 @@ class EtiketTest : public ::testing::Test
         opt.singleStep = b->singleStep();
         opt.pageStep = b->pageStep();
         opt.subControls = QStyle::SC_All;
-        const QRect r = b->style()->subControlRect(QStyle::CC_ScrollBar, &opt,
-                                                   up ? QStyle::SC_ScrollBarSubLine : QStyle::SC_ScrollBarAddLine, b);
+        const QRect r = b->style()->subControlRect(
+            QStyle::CC_ScrollBar, &opt, up ? QStyle::SC_ScrollBarSubLine : QStyle::SC_ScrollBarAddLine, b);
         ASSERT_TRUE(r.isValid());
         for (int t = 0; t < times; ++t)
             QTest::mouseClick(b, Qt::LeftButton, {}, r.center());
@@ -143,10 +143,12 @@ TEST_F(EtiketTest, FirstOpeningWritesTheDefaultsAndShowsThem)
     EXPECT_EQ(margesBytes(), kStandaard);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Etiketten"));
     EXPECT_EQ(w->size(), QSize(721, 463)); // 10935 x 7455 twips with the frame
-    const char *captions[] = {" Etiket 3 x 6 ", " Etiket 3 x 7 ", " Etiket 3 x 8 ", " Etiket 3 x 10 ", " Etiket 3 x 11 "};
+    const char *captions[] = {" Etiket 3 x 6 ", " Etiket 3 x 7 ", " Etiket 3 x 8 ", " Etiket 3 x 10 ",
+                              " Etiket 3 x 11 "};
     for (int k = 0; k < 5; ++k) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(get<QGroupBox>(QStringLiteral("Frame1(%1)").arg(k))->title(), QString::fromLatin1(captions[k]));
+        EXPECT_EQ(get<QGroupBox>(QStringLiteral("Frame1(%1)").arg(k))->title(),
+                  QString::fromLatin1(captions[k]));
         EXPECT_EQ(text(4 * k), QStringLiteral("2"));
         EXPECT_EQ(text(4 * k + 1), QStringLiteral("10"));
         EXPECT_EQ(text(4 * k + 2), QStringLiteral("0"));
@@ -189,12 +191,13 @@ TEST_F(EtiketTest, ArrowsMoveAMarginWithinItsRange)
 TEST_F(EtiketTest, OpslaanStoresItsOwnFormatAndClearsTheOneFlag)
 {
     open();
-    arrow(9, true, 2);  // 3 x 8 top: 12
-    arrow(0, true);     // 3 x 6 left: 3
-    arrow(6, true);     // 3 x 7 vertical: 1
+    arrow(9, true, 2); // 3 x 8 top: 12
+    arrow(0, true);    // 3 x 6 left: 3
+    arrow(6, true);    // 3 x 7 vertical: 1
     click(QStringLiteral("Command1(1)"));
     ASSERT_EQ(env.messages.log().size(), 1);
-    expectBox(0, QStringLiteral("Nieuwe waarden opgeslagen."), MsgIcon::Information, QStringLiteral("Gereed"));
+    expectBox(0, QStringLiteral("Nieuwe waarden opgeslagen."), MsgIcon::Information,
+              QStringLiteral("Gereed"));
     // Only 3 x 7 is stored (Verticaal element 2 at 30 + 2).
     EXPECT_EQ(margesBytes(), withElement(kStandaard, 32, 1));
     // One flag for the whole window: closing asks nothing, and the other moved margins are lost.
@@ -232,7 +235,8 @@ TEST_F(EtiketTest, ClosingAfterAMoveAsks)
     env.messages.answer(Answer::Yes);
     clickToolbar(QStringLiteral("But02"));
     ASSERT_EQ(env.messages.log().size(), 2);
-    expectBox(1, QStringLiteral("Nieuwe waarden opgeslagen."), MsgIcon::Information, QStringLiteral("Gereed"));
+    expectBox(1, QStringLiteral("Nieuwe waarden opgeslagen."), MsgIcon::Information,
+              QStringLiteral("Gereed"));
     // All five formats are written; the untouched ones as they were.
     EXPECT_EQ(margesBytes(), withElement(withElement(kStandaard, 12, 7), 28, 5));
 }
@@ -267,7 +271,8 @@ TEST_F(EtiketTest, AFileGoneWhileOpenComesBackWithDefaultsAndTheShownFormat)
     expected = withElement(expected, 32, 10); // vertical, 257 shown as its maximum
     expected = withElement(expected, 22, 20); // horizontal
     EXPECT_EQ(margesBytes(), expected);
-    EXPECT_EQ(env.messages.texts(), QStringList{"Nieuwe waarden opgeslagen."}) << "a missing file is not reported";
+    EXPECT_EQ(env.messages.texts(), QStringList{"Nieuwe waarden opgeslagen."})
+        << "a missing file is not reported";
 }
 
 TEST_F(EtiketTest, AShortFileGetsItsDefaultsBackAndTheUserIsTold)
@@ -308,28 +313,33 @@ TEST_F(EtiketTest, AFailedWriteIsReportedAndNeverConfirmed)
 TEST_F(EtiketTest, HelpTexts)
 {
     const QString marges = QStringLiteral(
-        "U kunt met de pijltjes toetsen de tekst op uw etiketten precies bepalen (de getallen zijn milimeters).\r\n"
+        "U kunt met de pijltjes toetsen de tekst op uw etiketten precies bepalen (de getallen zijn "
+        "milimeters).\r\n"
         "Met \"Linker marge\" kunt u alles naar links of naar rechts schuiven.\r\n"
         "Met \"Top marge\" kunt u alles naar boven of naar beneden schuiven.\r\n"
         "Met \"Verticaal\" kunt u de verticale afstand tussen de etiketten vermeerderen of verminderen.\r\n"
-        "Met \"Horizontaal\" kunt u de horizontale afstand tussen de etiketten vermeerderen of verminderen.\r\n"
+        "Met \"Horizontaal\" kunt u de horizontale afstand tussen de etiketten vermeerderen of "
+        "verminderen.\r\n"
         "\r\n"
-        "U kunt met de knop \"Proefafdruk\" een proefafdruk maken op één vel en als alles klopt kunt u met de knop "
+        "U kunt met de knop \"Proefafdruk\" een proefafdruk maken op één vel en als alles klopt kunt u met "
+        "de knop "
         "\"Opslaan\" deze waarden voor de volgende keer opslaan.\r\n"
         "Als u de volgende keer dit scherm opent, worden die waarden automatisch geladen.");
     const QString printenRest = QStringLiteral(
-        "Als u op \"Printen\" clickt, wordt eerst meegedeeld op hoeveel vellen uw etiketten worden afgedrukt. Als u "
+        "Als u op \"Printen\" clickt, wordt eerst meegedeeld op hoeveel vellen uw etiketten worden "
+        "afgedrukt. Als u "
         "wilt, kunt u eerst een proefafdruk maken op één vel met de knop \"Proefafdruk\".\r\n"
         "\r\n"
         "Zie voor een juiste positionering (en hoe u die kunt bewaren) de helpknop bij de etiketten.");
-    const QString printen = QStringLiteral("Maak uw keuze door op het figuurtje van de door u gewenste etiketten te "
-                                           "clicken; uw keuze wordt donker.\r\n") +
-                            printenRest;
-    const QString proef = QStringLiteral(
-        "Wilt u eerst een proefafdruk maken (één pagina op gewoon papier), click dan hier.\r\n"
-        "U kunt dan kijken of de afdruk correspondeert met uw etikettenformaat.\r\n"
-        "\r\n"
-        "Pas zonodig eerst de marges aan voordat u de adressen afdrukt op etikettenvellen.");
+    const QString printen =
+        QStringLiteral("Maak uw keuze door op het figuurtje van de door u gewenste etiketten te "
+                       "clicken; uw keuze wordt donker.\r\n") +
+        printenRest;
+    const QString proef =
+        QStringLiteral("Wilt u eerst een proefafdruk maken (één pagina op gewoon papier), click dan hier.\r\n"
+                       "U kunt dan kijken of de afdruk correspondeert met uw etikettenformaat.\r\n"
+                       "\r\n"
+                       "Pas zonodig eerst de marges aan voordat u de adressen afdrukt op etikettenvellen.");
     const QString keuze = QStringLiteral(
         "U kunt hier kiezen of u etiketten wilt afdrukken van uw Ledenbestand of uw Spelersbestand.\r\n"
         "Als er geen competitie is geladen, kunt u (uiteraard) uw Spelersbestand niet printen.");
@@ -355,7 +365,7 @@ TEST_F(EtiketTest, HelpTexts)
 
 class EtiketPrintTest : public EtiketTest
 {
-  protected:
+protected:
     void loadCompetition(const QList<qint32> &players)
     {
         sw::sCompetitieMap = env.competitionFolder();
@@ -407,7 +417,8 @@ TEST_F(EtiketPrintTest, SheetsAskedForAndFilledInFileOrder)
         ASSERT_EQ(env.messages.log().size(), 2);
         expectBox(0, c.question + QStringLiteral("\r\nWilt u nu afdrukken ?"), MsgIcon::Information, kTitel,
                   MsgButtons::YesNo, 1);
-        expectBox(1, QStringLiteral("Etiketten worden uitgeprint"), MsgIcon::Information, QStringLiteral("Gereed"));
+        expectBox(1, QStringLiteral("Etiketten worden uitgeprint"), MsgIcon::Information,
+                  QStringLiteral("Gereed"));
         const sw::PrintedDocument &d = env.printers.lastDocument();
         EXPECT_EQ(d.pageCount(), c.pages) << "no empty sheet after a full one";
         EXPECT_EQ(d.texts.size(), 3 * c.members);
@@ -429,8 +440,8 @@ TEST_F(EtiketPrintTest, PlacesOnTheSheetForEveryFormat)
         int rows;
         int pitch;
     };
-    for (const Case &c : {Case{0, 6, 2551}, Case{1, 7, 2211}, Case{2, 8, 1928}, Case{3, 10, 1531},
-                          Case{4, 11, 1440}}) {
+    for (const Case &c :
+         {Case{0, 6, 2551}, Case{1, 7, 2211}, Case{2, 8, 1928}, Case{3, 10, 1531}, Case{4, 11, 1440}}) {
         SCOPED_TRACE(c.format);
         const int perSheet = 3 * c.rows;
         QFile::remove(sw::sProgrammaMap + QStringLiteral("LedenSW.dat"));
@@ -503,8 +514,7 @@ TEST_F(EtiketPrintTest, PlayersTakeTheirMembersLabelOrABlankPlace)
     ASSERT_TRUE(spelers->isChecked());
     env.messages.answer(Answer::Yes);
     printAll();
-    expectBox(0,
-              QStringLiteral("Het adressenbestand wordt afgedrukt op 1 pagina.\r\nWilt u nu afdrukken ?"),
+    expectBox(0, QStringLiteral("Het adressenbestand wordt afgedrukt op 1 pagina.\r\nWilt u nu afdrukken ?"),
               MsgIcon::Information, kTitel, MsgButtons::YesNo, 1);
     const sw::PrintedDocument &d = env.printers.lastDocument();
     EXPECT_EQ(d.texts.size(), 9) << "player 2 has no member: his place stays blank";
@@ -582,7 +592,8 @@ TEST_F(EtiketPrintTest, ProofSheetFillsOneSheetWithoutReadingAFile)
     arrow(12, false, 2); // left 0
     click(QStringLiteral("Command4"));
     ASSERT_EQ(env.messages.log().size(), 1);
-    expectBox(0, QStringLiteral("Proefafdruk wordt uitgeprint"), MsgIcon::Information, QStringLiteral("Gereed"));
+    expectBox(0, QStringLiteral("Proefafdruk wordt uitgeprint"), MsgIcon::Information,
+              QStringLiteral("Gereed"));
     const sw::PrintedDocument &d = env.printers.lastDocument();
     ASSERT_EQ(d.pageCount(), 1);
     ASSERT_EQ(d.texts.size(), 90);

@@ -1,5 +1,5 @@
-#include "members/LedenBestand.h"
 #include "members/frmLeden.h"
+#include "members/LedenBestand.h"
 #include "platform/RecordingPrinter.h"
 #include "records/RecordFile.h"
 #include "shell/ModStootwerk.h"
@@ -52,7 +52,7 @@ QList<sw::Lid> numbered(int n)
 
 class LedenOverzichtTest : public ::testing::Test
 {
-  protected:
+protected:
     void SetUp() override { sw::sClubNaam = QStringLiteral("Biljartclub De Keu"); }
 
     sw::frmLeden &open()
@@ -66,7 +66,10 @@ class LedenOverzichtTest : public ::testing::Test
     QRadioButton *option(int i) { return child<QRadioButton>(w.get(), QStringLiteral("Option1(%1)").arg(i)); }
     QTreeWidget *list() { return child<QTreeWidget>(w.get(), QStringLiteral("ListView1")); }
     void tick(int i) { QTest::mouseClick(box(i), Qt::LeftButton, {}, QPoint(8, box(i)->height() / 2)); }
-    void chooseView(int i) { QTest::mouseClick(option(i), Qt::LeftButton, {}, QPoint(8, option(i)->height() / 2)); }
+    void chooseView(int i)
+    {
+        QTest::mouseClick(option(i), Qt::LeftButton, {}, QPoint(8, option(i)->height() / 2));
+    }
     void clickToolbar(const QString &key)
     {
         auto *bar = child<QToolBar>(w.get(), QStringLiteral("Toolbar1"));
@@ -99,7 +102,10 @@ class LedenOverzichtTest : public ::testing::Test
             out << list()->topLevelItem(i)->text(c);
         return out;
     }
-    static QColor captionColour(QWidget *wgt) { return wgt->palette().color(QPalette::Active, QPalette::WindowText); }
+    static QColor captionColour(QWidget *wgt)
+    {
+        return wgt->palette().color(QPalette::Active, QPalette::WindowText);
+    }
 
     swtest::TestEnv env;
     std::unique_ptr<sw::frmLeden> w;
@@ -121,17 +127,33 @@ TEST_F(LedenOverzichtTest, OpensOnTheAddressViewWithNumberAndName)
     for (int i : {0, 1}) {
         EXPECT_FALSE(box(i)->isEnabled());
         EXPECT_EQ(box(i)->checkState(), Qt::PartiallyChecked);
-        EXPECT_EQ(captionColour(child<QLabel>(w.get(), QStringLiteral("Label1(%1)").arg(i))), QColor(Qt::red));
+        EXPECT_EQ(captionColour(child<QLabel>(w.get(), QStringLiteral("Label1(%1)").arg(i))),
+                  QColor(Qt::red));
     }
     EXPECT_EQ(child<QLabel>(w.get(), QStringLiteral("Label1(0)"))->text(), QStringLiteral("Nummer"));
     EXPECT_EQ(child<QLabel>(w.get(), QStringLiteral("Label1(1)"))->text(), QStringLiteral("Achternaam"));
     EXPECT_TRUE(option(0)->isChecked());
     EXPECT_EQ(captionColour(option(0)), QColor(Qt::red));
     EXPECT_EQ(captionColour(option(1)), QColor(Qt::black));
-    const char *captions[] = {"Voorletters", "Adres", "Postcode", "Plaats", "Telefoon", "Mobiel", "E-mail",
-                              "Libre klein", "Bandstoten klein", "Driebanden klein", "(Anker)kader 38/2",
-                              "Kader 57/2", "Ankerkader 57/2", "Libre groot", "Bandstoten groot",
-                              "Driebanden groot", "Ankerkader 47/2", "Ankerkader 47/1", "Ankerkader 71/2"};
+    const char *captions[] = {"Voorletters",
+                              "Adres",
+                              "Postcode",
+                              "Plaats",
+                              "Telefoon",
+                              "Mobiel",
+                              "E-mail",
+                              "Libre klein",
+                              "Bandstoten klein",
+                              "Driebanden klein",
+                              "(Anker)kader 38/2",
+                              "Kader 57/2",
+                              "Ankerkader 57/2",
+                              "Libre groot",
+                              "Bandstoten groot",
+                              "Driebanden groot",
+                              "Ankerkader 47/2",
+                              "Ankerkader 47/1",
+                              "Ankerkader 71/2"};
     for (int i = 2; i <= 20; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(box(i)->text(), QString::fromUtf8(captions[i - 2]));
@@ -243,15 +265,16 @@ TEST_F(LedenOverzichtTest, HelpText)
     open();
     env.modal.onNext([](QDialog *d) { d->accept(); });
     clickToolbar(QStringLiteral("But05"));
-    EXPECT_EQ(sw::sHelpTekst,
-              QStringLiteral("U kunt hier een overzicht oproepen van uw Leden-gegevens.\r\n"
-                             "Om het aantal gegevens op één formulier een beetje te beperken, moet u kiezen "
-                             "tussen NAW-gegevens of Moyenne-gegevens.\r\n"
-                             "Kies de soort gegevens en vink vervolgens aan welke kolommen u wilt zien.\r\n"
-                             "Met de printknop in het menu kunt u het overzicht op scherm uitprinten.\r\n\r\n"
-                             "Tip 1: U kunt op elke kolom clicken om de tabel te sorteren op die kolom.\r\n"
-                             "Tip 2: U kunt de kolombreedte aanpassen door in de kolomkop met ingedrukte muis "
-                             "de kolombreedte te wijzigen."));
+    EXPECT_EQ(
+        sw::sHelpTekst,
+        QStringLiteral("U kunt hier een overzicht oproepen van uw Leden-gegevens.\r\n"
+                       "Om het aantal gegevens op één formulier een beetje te beperken, moet u kiezen "
+                       "tussen NAW-gegevens of Moyenne-gegevens.\r\n"
+                       "Kies de soort gegevens en vink vervolgens aan welke kolommen u wilt zien.\r\n"
+                       "Met de printknop in het menu kunt u het overzicht op scherm uitprinten.\r\n\r\n"
+                       "Tip 1: U kunt op elke kolom clicken om de tabel te sorteren op die kolom.\r\n"
+                       "Tip 2: U kunt de kolombreedte aanpassen door in de kolomkop met ingedrukte muis "
+                       "de kolombreedte te wijzigen."));
 }
 
 // --- Printout ---
@@ -275,8 +298,8 @@ TEST_F(LedenOverzichtTest, PagesHoldTwelveThenThirteenOrNineThenTen)
         QList<int> pages;
     };
     const Case cases[] = {
-        {false, 12, {12}},     {false, 13, {12, 1}},     {false, 25, {12, 13}}, {false, 26, {12, 13, 1}},
-        {true, 9, {9}},        {true, 10, {9, 1}},       {true, 19, {9, 10}},   {true, 20, {9, 10, 1}},
+        {false, 12, {12}}, {false, 13, {12, 1}}, {false, 25, {12, 13}}, {false, 26, {12, 13, 1}},
+        {true, 9, {9}},    {true, 10, {9, 1}},   {true, 19, {9, 10}},   {true, 20, {9, 10, 1}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << (c.moyennes ? "moyennes " : "address ") << c.n);
@@ -304,7 +327,7 @@ TEST_F(LedenOverzichtTest, PagesHoldTwelveThenThirteenOrNineThenTen)
 
 class PrintedLayout : public LedenOverzichtTest
 {
-  protected:
+protected:
     void SetUp() override
     {
         LedenOverzichtTest::SetUp();
@@ -356,9 +379,14 @@ TEST_F(PrintedLayout, AddressViewLinesAndColumns)
         int column;
         int lineBelowNumber;
     };
-    const Cell cells[] = {{"Jansen, A.B.", 18, 0},       {"Kade 1", 18, 1},           {"1621 AB", 53, 1},
-                          {"Hoorn", 64, 1},              {"tel: 0229123456", 95, 1}, {"mob: 0612345678", 117, 1},
-                          {"email: jansen@example.org", 140, 1}, {"Bos, ", 18, 0}};
+    const Cell cells[] = {{"Jansen, A.B.", 18, 0},
+                          {"Kade 1", 18, 1},
+                          {"1621 AB", 53, 1},
+                          {"Hoorn", 64, 1},
+                          {"tel: 0229123456", 95, 1},
+                          {"mob: 0612345678", 117, 1},
+                          {"email: jansen@example.org", 140, 1},
+                          {"Bos, ", 18, 0}};
     for (const Cell &c : cells) {
         SCOPED_TRACE(c.text);
         const sw::PrintedText *t = at(d, QString::fromUtf8(c.text));
@@ -452,7 +480,8 @@ TEST_F(PrintedLayout, BothViewsAsPdf)
             for (int i = 2; i <= 8; ++i)
                 tick(i);
         }
-        const QString pdf = env.tempPath(moyennes ? QStringLiteral("leden_moyennes.pdf") : QStringLiteral("leden_naw.pdf"));
+        const QString pdf =
+            env.tempPath(moyennes ? QStringLiteral("leden_moyennes.pdf") : QStringLiteral("leden_naw.pdf"));
         env.printers.pdfFile = pdf;
         clickToolbar(QStringLiteral("But03"));
         ASSERT_TRUE(QFile::exists(pdf));
