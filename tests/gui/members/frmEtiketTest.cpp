@@ -239,6 +239,14 @@ TEST_F(EtiketTest, ClosingAfterAMoveAsks)
               QStringLiteral("Gereed"));
     // All five formats are written; the untouched ones as they were.
     EXPECT_EQ(margesBytes(), withElement(withElement(kStandaard, 12, 7), 28, 5));
+
+    // The close box closes at once, without the question.
+    open();
+    arrow(0, true);
+    env.messages.clear();
+    w->close();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(env.messages.log().isEmpty());
 }
 
 TEST_F(EtiketTest, ChoosingAFormatIsNotAChange)

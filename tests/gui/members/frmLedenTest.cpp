@@ -247,6 +247,18 @@ TEST_F(LedenOverzichtTest, MoyennesAreCutAndSortAsText)
     EXPECT_EQ(column(2), (QStringList{"1,23", "1,99", "12,34", "2,00"}));
 }
 
+TEST_F(LedenOverzichtTest, AShortLastRecordIsNotAMember)
+{
+    writeMembers({member(1, QStringLiteral("Een")), member(2, QStringLiteral("Twee"))});
+    QFile f(sw::sProgrammaMap + QStringLiteral("LedenSW.dat"));
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    f.write(member(3, QStringLiteral("Half")).toBytes().left(100));
+    f.close();
+    open();
+    tick(8);
+    EXPECT_EQ(column(1), (QStringList{"Een", "Twee"}));
+}
+
 TEST_F(LedenOverzichtTest, EmptyFileShowsHeadersAndPrintsNothing)
 {
     writeMembers({});
