@@ -591,6 +591,17 @@ TEST_F(EtiketPrintTest, NoAtTheQuestionPrintsNothing)
     EXPECT_EQ(sw::iAntwoord, Answer::No);
     EXPECT_EQ(env.printDialog.shown, 0);
     EXPECT_TRUE(env.printers.documents().isEmpty());
+
+    // Yes, then the printer dialog cancelled: nothing printed, nothing more said; the same for the
+    // proof sheet.
+    env.messages.answer(Answer::Yes);
+    env.printDialog.answers.push_back(false);
+    printAll();
+    env.printDialog.answers.push_back(false);
+    click(QStringLiteral("Command4"));
+    EXPECT_EQ(env.printDialog.shown, 2);
+    EXPECT_EQ(env.messages.log().size(), 2);
+    EXPECT_TRUE(env.printers.documents().isEmpty());
 }
 
 TEST_F(EtiketPrintTest, ProofSheetFillsOneSheetWithoutReadingAFile)
