@@ -5,6 +5,8 @@
 #include "competitions/WizardStep.h"
 #include "competitions/frmKlassen.h"
 #include "competitions/frmOpenen.h"
+#include "members/frmEtiket.h"
+#include "members/frmLeden.h"
 #include "members/frmLidNieuw.h"
 #include "platform/Services.h"
 #include "players/frmKoppelen.h"
@@ -61,10 +63,10 @@ WindowOpener modal(void (*showIt)(QWidget *parent))
     };
 }
 
-// One line per window. Windows that commands name but that are not here yet: frmLeden, frmEtiket,
-// frmDisciplines, frmWijzigUitslag, frmMatrix, frmOvUitslag, frmOvDatum, frmPlanning, frmCheck,
-// frmBondsnummer, frmNaamplaatjes, frmMoyStart, frmMoySpeler, frmLogo_laden, frmKlok, frmOvComp,
-// frmWijzigComp, frmHelpAlgemeen.
+// One line per window. Windows that commands name but that are not here yet: frmDisciplines,
+// frmWijzigUitslag, frmMatrix, frmOvUitslag, frmOvDatum, frmPlanning, frmCheck, frmBondsnummer,
+// frmNaamplaatjes, frmMoyStart, frmMoySpeler, frmLogo_laden, frmKlok, frmOvComp, frmWijzigComp,
+// frmHelpAlgemeen.
 const QHash<QString, WindowOpener> &openers()
 {
     static const QHash<QString, WindowOpener> kOpeners = {
@@ -78,6 +80,8 @@ const QHash<QString, WindowOpener> &openers()
         {QStringLiteral("frmRestore"), modal(&frmRestore::toon)},
         {QStringLiteral("frmBackUp"), working<&frmBackUp::toon>()},
         {QStringLiteral("frmLidNieuw"), [] { return showFixedChild(new frmLidNieuw); }},
+        {QStringLiteral("frmLeden"), [] { return showFixedChild(new frmLeden); }},
+        {QStringLiteral("frmEtiket"), modal<frmEtiket>()},
         {QStringLiteral("frmKlassenN"), modal(&showFederationTableNormaal)},
         {QStringLiteral("frmKlassenR"), modal(&showFederationTableRecreanten)},
         {QStringLiteral("frmInvoer"), working<&frmInvoer::open>()},
