@@ -3,8 +3,11 @@
 #include "shell/CommandWindows.h"
 
 #include "competitions/WizardStep.h"
+#include "competitions/frmDisciplines.h"
 #include "competitions/frmKlassen.h"
 #include "competitions/frmOpenen.h"
+#include "competitions/frmOvComp.h"
+#include "competitions/frmWijzigComp.h"
 #include "members/frmLidNieuw.h"
 #include "platform/Services.h"
 #include "players/frmKoppelen.h"
@@ -91,9 +94,8 @@ WindowOpener modal(void (*showIt)(QWidget *parent))
 }
 
 // One line per window. Windows that commands name but that are not here yet: frmLeden, frmEtiket,
-// frmDisciplines, frmWijzigUitslag, frmMatrix, frmOvUitslag, frmOvDatum, frmPlanning, frmCheck,
-// frmBondsnummer, frmNaamplaatjes, frmMoyStart, frmMoySpeler, frmLogo_laden, frmKlok, frmOvComp,
-// frmWijzigComp, frmHelpAlgemeen.
+// frmWijzigUitslag, frmMatrix, frmOvUitslag, frmOvDatum, frmPlanning, frmCheck, frmBondsnummer,
+// frmNaamplaatjes, frmMoyStart, frmMoySpeler, frmLogo_laden, frmKlok, frmHelpAlgemeen.
 const QHash<QString, WindowOpener> &openers()
 {
     static const QHash<QString, WindowOpener> kOpeners = {
@@ -109,6 +111,9 @@ const QHash<QString, WindowOpener> &openers()
         {QStringLiteral("frmLidNieuw"), [] { return showFixedChild(new frmLidNieuw); }},
         {QStringLiteral("frmKlassenN"), modal(&showFederationTableNormaal)},
         {QStringLiteral("frmKlassenR"), modal(&showFederationTableRecreanten)},
+        {QStringLiteral("frmDisciplines"), modal(&frmDisciplines::toon)},
+        {QStringLiteral("frmOvComp"), modal(&frmOvComp::toon)},
+        {QStringLiteral("frmWijzigComp"), modal(&frmWijzigComp::toon)},
         {QStringLiteral("frmInvoer"), working<&frmInvoer::open>()},
         {QStringLiteral("frmStand"), working<&frmStand::open>()},
         {QStringLiteral("frmKoppelen"), working<&frmKoppelen::open>()},
