@@ -76,12 +76,6 @@ void methodeRegels(const Competitie &c, QList<GegevensRegel> &out)
     }
 }
 
-QString welGeen(qint16 vlag, const char *wat)
-{
-    return (vlag == -1 ? QStringLiteral("Wel extra punt bij ") : QStringLiteral("Geen extra punt bij ")) +
-           QString::fromLatin1(wat);
-}
-
 void codeRegel(qint16 code, QList<GegevensRegel> &out)
 {
     const QString tekst = puntenCodeOpPapier(code);
@@ -98,8 +92,12 @@ void systeemRegels(const Competitie &c, QList<GegevensRegel> &out)
                      QStringLiteral(" punt(en) bij remise; ") + getalMetTeken(c.PuntenVerlies) +
                      QStringLiteral(" punt(en) bij verlies"))
             << regel(QStringLiteral("Extra punt bij spelen boven moyenne ?"))
-            << regel(welGeen(c.ExtraPuntWinst, "winst")) << regel(welGeen(c.ExtraPuntRemise, "remise"))
-            << regel(welGeen(c.ExtraPuntVerlies, "verlies"))
+            << regel(c.ExtraPuntWinst == -1 ? QStringLiteral("Wel extra punt bij winst")
+                                            : QStringLiteral("Geen extra punt bij winst"))
+            << regel(c.ExtraPuntRemise == -1 ? QStringLiteral("Wel extra punt bij remise")
+                                             : QStringLiteral("Geen extra punt bij remise"))
+            << regel(c.ExtraPuntVerlies == -1 ? QStringLiteral("Wel extra punt bij verlies")
+                                              : QStringLiteral("Geen extra punt bij verlies"))
             << regel(
                    c.WrvOpCar == -1
                        ? QStringLiteral(

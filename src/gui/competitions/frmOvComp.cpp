@@ -564,8 +564,6 @@ void frmOvComp::PrintGegevens()
     options.orientation = PageOrientation::Portrait;
     options.fontName = QStringLiteral("Times New Roman");
     runPrintout(options, [](Printer &p) {
-        iRegelTeller = 0;
-        iPaginaNummer = 1;
         sHelpTekst = kTitel;
         PrintPaginaKop(p, 1, sHelpTekst, iPaginaNummer);
         p.print();
