@@ -348,7 +348,7 @@ QWidget *frmOvComp::maakPaginaPunten()
     g->addLayout(rij({vast(tekst(""), 110), vast(tekst("Winst"), 50), vast(tekst("Remise"), 50),
                       vast(tekst("Verlies"), 50)}),
                  r++, 1, 1, 2);
-    g->addLayout(rij({vast(tekst("Punten"), 110), Label9[0], Label9[1], Label9[2]}), r++, 1, 1, 2);
+    g->addLayout(rij({vast(tekst(""), 110), Label9[0], Label9[1], Label9[2]}), r++, 1, 1, 2);
     g->addLayout(rij({vast(tekst("Extra punt bij"), 110), Label9[3], Label9[4], Label9[5]}), r++, 1, 1, 2);
     g->addLayout(rij({tekst("Bij niet uitgespeeld op basis van:"), Label9[6]}), r++, 1, 1, 2);
     g->setRowMinimumHeight(r++, 4);

@@ -69,7 +69,7 @@ QGroupBox *paar(const QString &name, QRadioButton *eerste, QRadioButton *tweede,
     l->addWidget(eerste);
     l->addWidget(tweede);
     l->addStretch();
-    f->setFixedWidth(150);
+    f->setFixedWidth(170);
     plainGroup({eerste, tweede}, f);
     return f;
 }
