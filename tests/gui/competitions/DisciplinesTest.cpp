@@ -1,6 +1,8 @@
 #include "competitions/frmDisciplines.h"
+#include "competitions/frmOvComp.h"
 #include "platform/RecordingPrinter.h"
 #include "shell/ModStootwerk.h"
+#include "support/FileHelpers.h"
 #include "support/TestEnv.h"
 #include "support/WindowHelpers.h"
 
@@ -105,5 +107,32 @@ TEST(Disciplines, PrintedListAndHelp)
         EXPECT_NEAR(naam->x, measure.columnX(32), 0.5);
         EXPECT_NEAR(naam->y, y, 0.5);
         y += measure.textHeight();
+    }
+}
+
+TEST(Disciplines, PrinterFailuresOfBothPrintouts)
+{
+    const struct {
+        const char *venster;
+        void (*print)();
+        int fout;
+        const char *melding; // the box's text, or a line the error report holds
+    } cases[] = {
+        {"frmDisciplines", &sw::frmDisciplines::PrintLijstje, 27, "Vul papier bij !!"},
+        {"frmDisciplines", &sw::frmDisciplines::PrintLijstje, 57, "In form : frmDisciplines"},
+        {"frmOvComp", &sw::frmOvComp::PrintGegevens, 68, "Apparaat niet beschikbaar !!"},
+        {"frmOvComp", &sw::frmOvComp::PrintGegevens, 57, "In form : frmOvComp"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.venster + std::to_string(c.fout));
+        swtest::TestEnv env;
+        sw::sCompetitieMap = env.competitionFolder();
+        sw::sCompetitieBestand = "A_SW001.swc";
+        swtest::writeBytes(sw::competitiePad(), QByteArray(154, '\0'));
+        env.printers.failure = {{5, c.fout}};
+        c.print();
+        ASSERT_EQ(env.messages.log().size(), 1);
+        EXPECT_TRUE(env.messages.log()[0].text.split("\r\n").contains(c.melding))
+            << env.messages.log()[0].text.toStdString();
     }
 }
