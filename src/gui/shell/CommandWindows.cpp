@@ -3,8 +3,11 @@
 #include "shell/CommandWindows.h"
 
 #include "competitions/WizardStep.h"
+#include "competitions/frmDisciplines.h"
 #include "competitions/frmKlassen.h"
 #include "competitions/frmOpenen.h"
+#include "competitions/frmOvComp.h"
+#include "competitions/frmWijzigComp.h"
 #include "members/frmEtiket.h"
 #include "members/frmLeden.h"
 #include "members/frmLidNieuw.h"
@@ -63,10 +66,9 @@ WindowOpener modal(void (*showIt)(QWidget *parent))
     };
 }
 
-// One line per window. Windows that commands name but that are not here yet: frmDisciplines,
-// frmWijzigUitslag, frmMatrix, frmOvUitslag, frmOvDatum, frmPlanning, frmCheck, frmBondsnummer,
-// frmNaamplaatjes, frmMoyStart, frmMoySpeler, frmLogo_laden, frmKlok, frmOvComp, frmWijzigComp,
-// frmHelpAlgemeen.
+// One line per window. Windows that commands name but that are not here yet: frmWijzigUitslag, frmMatrix,
+// frmOvUitslag, frmOvDatum, frmPlanning, frmCheck, frmBondsnummer, frmNaamplaatjes, frmMoyStart,
+// frmMoySpeler, frmLogo_laden, frmKlok, frmHelpAlgemeen, frmPunten.
 const QHash<QString, WindowOpener> &openers()
 {
     static const QHash<QString, WindowOpener> kOpeners = {
@@ -84,6 +86,9 @@ const QHash<QString, WindowOpener> &openers()
         {QStringLiteral("frmEtiket"), modal<frmEtiket>()},
         {QStringLiteral("frmKlassenN"), modal(&showFederationTableNormaal)},
         {QStringLiteral("frmKlassenR"), modal(&showFederationTableRecreanten)},
+        {QStringLiteral("frmDisciplines"), modal(&frmDisciplines::toon)},
+        {QStringLiteral("frmOvComp"), modal(&frmOvComp::toon)},
+        {QStringLiteral("frmWijzigComp"), modal(&frmWijzigComp::toon)},
         {QStringLiteral("frmInvoer"), working<&frmInvoer::open>()},
         {QStringLiteral("frmStand"), working<&frmStand::open>()},
         {QStringLiteral("frmKoppelen"), working<&frmKoppelen::open>()},

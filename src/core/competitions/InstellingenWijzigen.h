@@ -1,0 +1,56 @@
+#pragma once
+
+#include "records/Competitie.h"
+
+#include <QSize>
+#include <QString>
+#include <optional>
+
+// Changing the settings of the loaded competition after its creation: the name (which renames the
+// settings file), and the logo preview the change window shows.
+namespace sw {
+
+// A name as the name box lets it be typed: 1 to 40 characters, each a letter A-Z or a-z, a digit,
+// a blank or "-", and at least one that is not a blank. A pasted name has to pass the same test, so
+// the settings file's name never holds anything else.
+bool isTypbareCompetitieNaam(const QString &naam);
+
+// The settings file name for a new competition name: the name, "_SW", the three characters that
+// stand before ".swc" in the current file name, and ".swc". The competition keeps its number.
+QString hernoemdInstellingenBestand(const QString &naam, const QString &huidigBestand);
+
+// Which file a path names, by device and inode, following links; nothing when there is none.
+struct FileIdentity {
+    quint64 device = 0;
+    quint64 inode = 0;
+    bool operator==(const FileIdentity &) const = default;
+};
+std::optional<FileIdentity> fileIdentity(const QString &path);
+
+enum class InstellingenOpgeslagen {
+    Ja,
+    NaamBestaatAl, // another file already has the new name; nothing was written
+};
+
+// Writes a changed settings record of the competition in folder map, whose settings file is now
+// oudBestand, under nieuwBestand (the same name when the competition keeps its name).
+//
+// - Same name: record 1 is written back in the file.
+// - New name: the file is written whole under the new name first, and only then is the old file
+//   removed. Whether the two names are one file is decided by the file's identity, not by the
+//   names: on a volume that ignores letter case a change of case only names the same file, which
+//   is then written and given the new spelling, never deleted.
+// - A different file that already has the new name is left alone: NaamBestaatAl, nothing written.
+//
+// A failing write raises AppError and leaves the old file as it was; when the old file cannot be
+// removed, the new one is taken away again and the error raised, so that there is one settings
+// file either way.
+InstellingenOpgeslagen schrijfGewijzigdeInstellingen(const QString &map, const QString &oudBestand,
+                                                     const QString &nieuwBestand, const Competitie &record);
+
+// The size of the logo preview, in twips, for a picture of the given size in twips: the long side
+// 1695, the short side 1695 times the ratio of the sides, rounded with halves to the even number.
+// A square picture gets 1695 by 1695; an empty one nothing.
+QSize logoVoorbeeldMaat(const QSize &pictureTwips);
+
+} // namespace sw
