@@ -5,8 +5,7 @@
 
 #include <random>
 
-namespace
-{
+namespace {
 
 // 60 present players of a list of 64; played is the share of the round's pairs that already met.
 sw::PlanningInvoer avond(int playedPercent)

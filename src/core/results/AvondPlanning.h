@@ -27,16 +27,16 @@ struct PlanningInvoer {
     qint32 aantalLijst = 0;
     // The competition's results; only those of the round with both players present count.
     QList<Uitslag> uitslagen;
-    qint16 ronde = 1;     // iPlanRonde, 1 to 4
-    qint16 tafels = 1;    // T, 1 to 9
-    qint16 partijen = 1;  // G, games per table, 1 to 10
+    qint16 ronde = 1;    // iPlanRonde, 1 to 4
+    qint16 tafels = 1;   // T, 1 to 9
+    qint16 partijen = 1; // G, games per table, 1 to 10
 };
 
 // One present player's slot (a row of aDeelnemers).
 struct Deelnemer {
-    qint32 nummer = 0;             // Speler.Nummer
-    qint32 gepland = 0;            // games planned for him tonight
-    qint32 tegenstandersOver = 0;  // opponents left
+    qint32 nummer = 0;            // Speler.Nummer
+    qint32 gepland = 0;           // games planned for him tonight
+    qint32 tegenstandersOver = 0; // opponents left
 };
 
 struct Planning {

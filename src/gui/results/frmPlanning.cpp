@@ -47,24 +47,25 @@ const QString kFrameAfwezig =
     QStringLiteral(" Vink speler(s) aan die NIET in de planning opgenomen moeten worden ");
 const QString kWieDoetMee = QStringLiteral("Wie doet er mee ?");
 // The gap of nine blanks is where the bold "niet" stands.
-const QString kWieDoetMeeTekst =
-    QStringLiteral("Bij het aanmaken van de planning kunt u hier naast aangeven welke spelers er zeker         "
-                   "zullen zijn op de in te delen speel-avond.");
+const QString kWieDoetMeeTekst = QStringLiteral(
+    "Bij het aanmaken van de planning kunt u hier naast aangeven welke spelers er zeker         "
+    "zullen zijn op de in te delen speel-avond.");
 const QString kHoeGepland = QStringLiteral("Hoe wordt er gepland ?");
 const QString kHoeGeplandTekst = QStringLiteral(
     "Op basis van het aan te geven aantal tafels en partijen per tafel wordt het totaal aantal in te delen "
     "partijen berekend. Zo mogelijk wordt dat aantal ook ingedeeld. De indeling is random, d.w.z. "
     "willekeurig, maar wel gebaseerd op mogelijke partijen en iedereen zoveel mogelijk een gelijk aantal.");
 const QString kVerplicht = QStringLiteral("Indeling verplicht ?");
-const QString kVerplichtTekst =
-    QStringLiteral("Nee, de indeling is een hulpmiddel. U kunt ervan afwijken zoveel u wilt en u kunt los van de "
-                   "planning uitslagen van partijen invoeren die u wilt.");
+const QString kVerplichtTekst = QStringLiteral(
+    "Nee, de indeling is een hulpmiddel. U kunt ervan afwijken zoveel u wilt en u kunt los van de "
+    "planning uitslagen van partijen invoeren die u wilt.");
 
 const QString kHelpTafels = crlfLines(
     {"U moet hier aangeven over hoeveel tafels u beschikt op een speelavond.",
      "Wisselt dat op één speelavond, kies dan het gemiddeld aantal tafels waarover u kunt beschikken; u moet "
      "dan zelf wat schuiven met de indeling.",
-     "Let op ! U kunt niet meer tafels kiezen dan de helft van het aantal aanwezige spelers (meer tafels kunt "
+     "Let op ! U kunt niet meer tafels kiezen dan de helft van het aantal aanwezige spelers (meer tafels "
+     "kunt "
      "u namelijk niet vol krijgen).",
      "NB 1: De tafel-indeling is vrij willekeurig. U kunt daar handmatig wijzigingen in aanbrengen als u uw "
      "spelers zoveel mogelijk op verschillende tafels wilt laten spelen.",
@@ -94,12 +95,12 @@ const QString kHelpInvoer = crlfLines(
      "NB 1: De planning is een hulpmiddel; u kunt ervan afwijken zoveel u wilt.",
      "NB 2: Ook de tafelindeling is een hulpmiddel; ook daarvan kunt u afwijken als u dat wilt.",
      "NB 3: Na aanmaak kunt u de planning uitprinten."});
-const QString kHelpPlanning = crlfLines(
-    {"U ziet hier de aangemaakte planning (partij-indeling).",
-     "Met de printknop kunt u deze planning uitprinten.",
-     "Let op: Als u het scherm sluit, gaat de planning verloren (print de planning dus uit als u tevreden bent "
-     "!).",
-     "Uiteraard kunt u op elk moment weer een planning aanmaken."});
+const QString kHelpPlanning = crlfLines({"U ziet hier de aangemaakte planning (partij-indeling).",
+                                         "Met de printknop kunt u deze planning uitprinten.",
+                                         "Let op: Als u het scherm sluit, gaat de planning verloren (print "
+                                         "de planning dus uit als u tevreden bent "
+                                         "!).",
+                                         "Uiteraard kunt u op elk moment weer een planning aanmaken."});
 
 const QString kTitel = QStringLiteral("Uitdraai planning");
 const QString kGereed = QStringLiteral("Planning wordt uitgeprint !");
@@ -169,11 +170,12 @@ void frmPlanning::buildControls()
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
 
-    Toolbar1 = makeToolbar(this,
-                           {{"But02", "Scherm sluiten", QStyle::SP_DialogCloseButton},
-                            {"But03", "Print planning", QStyle::SP_FileIcon},
-                            {"But05", "Help", QStyle::SP_MessageBoxQuestion}},
-                           [this](const QString &key) { runGuarded([=, this] { Toolbar1_ButtonClick(key); }); });
+    Toolbar1 =
+        makeToolbar(this,
+                    {{"But02", "Scherm sluiten", QStyle::SP_DialogCloseButton},
+                     {"But03", "Print planning", QStyle::SP_FileIcon},
+                     {"But05", "Help", QStyle::SP_MessageBoxQuestion}},
+                    [this](const QString &key) { runGuarded([=, this] { Toolbar1_ButtonClick(key); }); });
     outer->addWidget(Toolbar1);
     outer->addWidget(buildInputFrame(), 1);
     outer->addWidget(buildPlanFrame(), 1);
@@ -214,9 +216,9 @@ QWidget *frmPlanning::buildInputFrame()
     // Who is absent, and what the planning does.
     auto *afwezig = new QGroupBox(kFrameAfwezig, frame);
     auto *afwezigLay = new QHBoxLayout(afwezig);
-    ListView2 = spelersvenster::maakLijst(afwezig, QStringLiteral("ListView2"),
-                                          {QStringLiteral("Nr"), QStringLiteral("Naam"), QStringLiteral("VL")},
-                                          {1000, 1900, 600});
+    ListView2 = spelersvenster::maakLijst(
+        afwezig, QStringLiteral("ListView2"),
+        {QStringLiteral("Nr"), QStringLiteral("Naam"), QStringLiteral("VL")}, {1000, 1900, 600});
     ListView2->setFixedWidth(240);
     afwezigLay->addWidget(ListView2);
     auto *uitleg = new QVBoxLayout;
@@ -278,7 +280,8 @@ QWidget *frmPlanning::buildInputFrame()
 
     for (int i = 2; i <= 5; ++i) {
         Command1[i]->setFixedSize(24, 24);
-        connect(Command1[i], &QPushButton::clicked, this, [this, i] { runGuarded([=, this] { Command1_Click(i); }); });
+        connect(Command1[i], &QPushButton::clicked, this,
+                [this, i] { runGuarded([=, this] { Command1_Click(i); }); });
     }
     connect(Command2, &QPushButton::clicked, this, [this] { runGuarded([this] { Command2_Click(); }); });
     connect(Command3, &QPushButton::clicked, this, [this] { runGuarded([this] { closeWindow(); }); });
@@ -349,7 +352,8 @@ void frmPlanning::Form_Load()
 
     ListView2->clear();
     for (const Speler &s : alleSpelers()) {
-        auto *item = new QTreeWidgetItem(QStringList{ZesCijfers(s.Nummer), rtrim(s.Achternaam), rtrim(s.Voorletters)});
+        auto *item =
+            new QTreeWidgetItem(QStringList{ZesCijfers(s.Nummer), rtrim(s.Achternaam), rtrim(s.Voorletters)});
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(0, Qt::Unchecked);
         ListView2->addTopLevelItem(item);
@@ -373,7 +377,7 @@ void frmPlanning::Toolbar1_ButtonClick(const QString &key)
     else if (key == QLatin1String("But03"))
         PrintPlanning();
     else if (key == QLatin1String("But05"))
-        showHelp(Frame1[10]->isVisible() ? kHelpInvoer : kHelpPlanning);
+        showHelp(!Frame1[10]->isHidden() ? kHelpInvoer : kHelpPlanning);
 }
 
 void frmPlanning::Combo3_Click()

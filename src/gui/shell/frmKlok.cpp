@@ -41,7 +41,8 @@ const QString kHelp = crlfLines(
      "Bij de digitale klok is een alarmklok beschikbaar: stel de alarmtijd in en click op de knop met de "
      "stopwatch; op de alarmtijd klinkt er een geluid.",
      "Met de stopknop zet u het alarm af.", "",
-     "NB 1: Om gebruik te maken van de alarmklok moet de klok geladen blijven (dus niet tussentijds afsluiten; "
+     "NB 1: Om gebruik te maken van de alarmklok moet de klok geladen blijven (dus niet tussentijds "
+     "afsluiten; "
      "u kunt de klok wel minimaliseren met de \"- knop\" rechts bovenin).",
      "", "NB 2: De klok geeft uw computertijd aan."});
 
@@ -261,11 +262,12 @@ void frmKlok::buildControls()
 {
     setFixedSize(clientWidth(kOuterWidth), clientHeight(kOuterHeight));
 
-    Toolbar1 = makeToolbar(this,
-                           {{"But02", "Sluiten", QStyle::SP_DialogCloseButton},
-                            {"But04", "Digitaal of analoog", QStyle::SP_ComputerIcon},
-                            {"But05", "Help", QStyle::SP_MessageBoxQuestion}},
-                           [this](const QString &key) { runGuarded([=, this] { Toolbar1_ButtonClick(key); }); });
+    Toolbar1 =
+        makeToolbar(this,
+                    {{"But02", "Sluiten", QStyle::SP_DialogCloseButton},
+                     {"But04", "Digitaal of analoog", QStyle::SP_ComputerIcon},
+                     {"But05", "Help", QStyle::SP_MessageBoxQuestion}},
+                    [this](const QString &key) { runGuarded([=, this] { Toolbar1_ButtonClick(key); }); });
     if (QAction *wissel = Toolbar1->findChild<QAction *>(QStringLiteral("But04")))
         wissel->setIcon(klokIcoon());
     Toolbar1->setGeometry(0, 0, width(), 26);
@@ -313,7 +315,8 @@ QWidget *frmKlok::buildDigital()
     const int links[5] = {4, 56, 132, 184, 108};
     const int breed[5] = {52, 52, 52, 52, 24};
     for (int i = 0; i < 5; ++i) {
-        Label2[size_t(i)] = cijferLabel(arrayName("Label2", i), i == 4 ? QStringLiteral(":") : QString(), plaat, groot);
+        Label2[size_t(i)] =
+            cijferLabel(arrayName("Label2", i), i == 4 ? QStringLiteral(":") : QString(), plaat, groot);
         QPalette pal = Label2[size_t(i)]->palette();
         pal.setColor(QPalette::WindowText, kDonkerblauw);
         Label2[size_t(i)]->setPalette(pal);
@@ -343,7 +346,8 @@ QWidget *frmKlok::buildDigital()
         bar->setValue(0);
         bar->setGeometry(x[i] + 37, 26, 17, 46);
         VScroll1[size_t(i)] = bar;
-        connect(bar, &QScrollBar::valueChanged, this, [this, i] { runGuarded([=, this] { VScroll1_Change(i); }); });
+        connect(bar, &QScrollBar::valueChanged, this,
+                [this, i] { runGuarded([=, this] { VScroll1_Change(i); }); });
     }
     auto *dubbelepunt = cijferLabel(QString(), QStringLiteral(":"), alarm, middel);
     dubbelepunt->setGeometry(140, 26, 18, 46);

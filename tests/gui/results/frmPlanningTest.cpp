@@ -50,7 +50,10 @@ public:
     {
         return name == QLatin1String("mnuPlanningAvond") ? item : nullptr;
     }
-    QAction *toolButton(const QString &key) override { return key == QLatin1String("But11") ? but11 : nullptr; }
+    QAction *toolButton(const QString &key) override
+    {
+        return key == QLatin1String("But11") ? but11 : nullptr;
+    }
     void BlokkeerMenu(int iGroep, bool bBlokkeer) override { locks << qMakePair(iGroep, bBlokkeer); }
     void ToonHelp() override { helps << sw::sHelpTekst; }
 
@@ -167,9 +170,11 @@ TEST_F(PlanningTest, LoadsTheRoundAndThePlayersSortedOnName)
 
     auto *l = ctl<QTreeWidget>(QStringLiteral("ListView2"));
     ASSERT_EQ(l->topLevelItemCount(), 3);
-    const QStringList expected[] = {{"001003", "Bakker", "A."}, {"001002", "de Vries", "A."}, {"001001", "Jansen", "A."}};
+    const QStringList expected[] = {
+        {"001003", "Bakker", "A."}, {"001002", "de Vries", "A."}, {"001001", "Jansen", "A."}};
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ((QStringList{l->topLevelItem(i)->text(0), l->topLevelItem(i)->text(1), l->topLevelItem(i)->text(2)}),
+        EXPECT_EQ((QStringList{l->topLevelItem(i)->text(0), l->topLevelItem(i)->text(1),
+                               l->topLevelItem(i)->text(2)}),
                   expected[i]);
         EXPECT_EQ(l->topLevelItem(i)->checkState(0), Qt::Unchecked);
     }
@@ -195,13 +200,30 @@ TEST_F(PlanningTest, RefusalsLeaveTheInputAsItWas)
     const Case cases[] = {
         {"one player in the list", 1, {}, {}, 1, 1, teWeinig},
         {"no tables", 4, {}, {}, 0, 2, QStringLiteral("U moet een aantal tafels opgeven !")},
-        {"no games per table", 4, {}, {}, 2, 0, QStringLiteral("U moet een aantal partijen per tafel opgeven !")},
+        {"no games per table",
+         4,
+         {},
+         {},
+         2,
+         0,
+         QStringLiteral("U moet een aantal partijen per tafel opgeven !")},
         {"one present", 3, {}, {"Speler01", "Speler03"}, 1, 1, teWeinig},
-        {"five present and three tables", 6, {}, {"Speler06"}, 3, 1,
-         QStringLiteral("U heeft meer tafels gekozen dan er spelers ingedeeld kunnen worden !\r\nKies maximaal een "
-                        "aantal tafels dat de helft is van het aantal aanwezige spelers.")},
-        {"every present pair met in the round", 4, {{1, 1001, 1002}, {1, 1003, 1002}, {1, 1001, 1003}},
-         {"Speler04"}, 1, 1, QStringLiteral("Geen partijen om in te delen !")},
+        {"five present and three tables",
+         6,
+         {},
+         {"Speler06"},
+         3,
+         1,
+         QStringLiteral(
+             "U heeft meer tafels gekozen dan er spelers ingedeeld kunnen worden !\r\nKies maximaal een "
+             "aantal tafels dat de helft is van het aantal aanwezige spelers.")},
+        {"every present pair met in the round",
+         4,
+         {{1, 1001, 1002}, {1, 1003, 1002}, {1, 1001, 1003}},
+         {"Speler04"},
+         1,
+         1,
+         QStringLiteral("Geen partijen om in te delen !")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -233,7 +255,7 @@ TEST_F(PlanningTest, PlanShowsTheTablesInAWindowThatFitsThem)
     struct Case {
         int tafels, partijen, breedte, hoogte; // outer size in twips
     };
-    const Case cases[] = {{1, 4, 5010, 3855}, {2, 1, 9630, 3855}, {3, 2, 14400, 3855},
+    const Case cases[] = {{1, 4, 5010, 3855},  {2, 1, 9630, 3855},  {3, 2, 14400, 3855},
                           {5, 3, 14400, 6630}, {7, 2, 14400, 9255}, {9, 1, 14400, 9255}};
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.tafels << " tables of " << c.partijen);
@@ -275,7 +297,8 @@ TEST_F(PlanningTest, PlansOnlyPresentPlayersWhoHaveNotMetInTheChosenRound)
     open();
     tick(QStringLiteral("Jansen"));
     plan(1, 1);
-    swtest::expectBox(env.messages, 0, QStringLiteral("Geen partijen om in te delen !"), MsgIcon::Exclamation, kTitel);
+    swtest::expectBox(env.messages, 0, QStringLiteral("Geen partijen om in te delen !"), MsgIcon::Exclamation,
+                      kTitel);
     form.reset();
 
     // In round 2 they have not met; the absent Jansen is not planned, and the second game stays empty.
@@ -311,43 +334,55 @@ TEST_F(PlanningTest, HelpTexts)
     open();
     const QString tafels = QStringLiteral(
         "U moet hier aangeven over hoeveel tafels u beschikt op een speelavond.\r\n"
-        "Wisselt dat op één speelavond, kies dan het gemiddeld aantal tafels waarover u kunt beschikken; u moet dan "
+        "Wisselt dat op één speelavond, kies dan het gemiddeld aantal tafels waarover u kunt beschikken; u "
+        "moet dan "
         "zelf wat schuiven met de indeling.\r\n"
-        "Let op ! U kunt niet meer tafels kiezen dan de helft van het aantal aanwezige spelers (meer tafels kunt u "
+        "Let op ! U kunt niet meer tafels kiezen dan de helft van het aantal aanwezige spelers (meer tafels "
+        "kunt u "
         "namelijk niet vol krijgen).\r\n"
-        "NB 1: De tafel-indeling is vrij willekeurig. U kunt daar handmatig wijzigingen in aanbrengen als u uw "
+        "NB 1: De tafel-indeling is vrij willekeurig. U kunt daar handmatig wijzigingen in aanbrengen als u "
+        "uw "
         "spelers zoveel mogelijk op verschillende tafels wilt laten spelen.\r\n"
         "NB 2: waar gesproken wordt over avond kunt u natuurlijk ook lezen ochtend of middag.");
-    const QString partijen = QStringLiteral(
-        "U moet hier aangeven hoeveel partijen u per tafel op één avond kunt afwerken.\r\n"
-        "Het aantal partijen wat u hier opgeeft, vermenigvuldigd met het aantal tafels dat u opgeeft, levert het "
-        "totaal aantal partijen op een avond op.\r\n"
-        "Tip: Het kan zijn dat het programma niet het theoretisch aantal partijen kan inplannen (aantal tafels maal "
-        "aantal partijen per tafel) omdat een speler dan op twee tafels tegelijk zou moeten spelen; u kunt dan "
-        "bijvoorbeeld één extra partij per tafel opgeven, zodat u aan het einde zelf nog wat kunt indelen.\r\n"
-        "NB: waar gesproken wordt over avond kunt u natuurlijk ook lezen ochtend of middag.");
-    const QString ronde = QStringLiteral("U moet hier de ronde kiezen waarvoor u een planning wilt maken.\r\n"
-                                         "Standaard wordt de standaardronde getoond, maar die kunt u dus aanpassen.");
+    const QString partijen =
+        QStringLiteral("U moet hier aangeven hoeveel partijen u per tafel op één avond kunt afwerken.\r\n"
+                       "Het aantal partijen wat u hier opgeeft, vermenigvuldigd met het aantal tafels dat u "
+                       "opgeeft, levert het "
+                       "totaal aantal partijen op een avond op.\r\n"
+                       "Tip: Het kan zijn dat het programma niet het theoretisch aantal partijen kan "
+                       "inplannen (aantal tafels maal "
+                       "aantal partijen per tafel) omdat een speler dan op twee tafels tegelijk zou moeten "
+                       "spelen; u kunt dan "
+                       "bijvoorbeeld één extra partij per tafel opgeven, zodat u aan het einde zelf nog wat "
+                       "kunt indelen.\r\n"
+                       "NB: waar gesproken wordt over avond kunt u natuurlijk ook lezen ochtend of middag.");
+    const QString ronde =
+        QStringLiteral("U moet hier de ronde kiezen waarvoor u een planning wilt maken.\r\n"
+                       "Standaard wordt de standaardronde getoond, maar die kunt u dus aanpassen.");
     const QString scherm = QStringLiteral(
         "Als u alles hebt ingevoerd en gekozen, clickt u op de knop Maak Planning.\r\n"
         "De planning wordt berekend en daarna getoond. U kunt de planning daarna uitprinten.\r\n\r\n"
-        "De planning staat los van de partijen waarvan u werkelijk de uitslagen invoert. Met andere woorden: u "
+        "De planning staat los van de partijen waarvan u werkelijk de uitslagen invoert. Met andere woorden: "
+        "u "
         "hoeft zich niet aan de planning te houden; het is een hulpmiddel.");
     const QString invoer = QStringLiteral(
-        "U kunt hier een Avond-planning maken voor de ronde die u wilt (de standaardronde wordt getoond, maar u kunt "
+        "U kunt hier een Avond-planning maken voor de ronde die u wilt (de standaardronde wordt getoond, "
+        "maar u kunt "
         "een andere ronde kiezen).\r\n"
-        "Bij het maken van een Avond-planning wordt het systeem gebruikt: eerst zoveel mogelijk die spelers die de "
-        "meeste partijen al gespeeld hebben en daarna die spelers die het minste aantal keren op deze avond zijn "
+        "Bij het maken van een Avond-planning wordt het systeem gebruikt: eerst zoveel mogelijk die spelers "
+        "die de "
+        "meeste partijen al gespeeld hebben en daarna die spelers die het minste aantal keren op deze avond "
+        "zijn "
         "ingepland.\r\n"
         "NB 1: De planning is een hulpmiddel; u kunt ervan afwijken zoveel u wilt.\r\n"
         "NB 2: Ook de tafelindeling is een hulpmiddel; ook daarvan kunt u afwijken als u dat wilt.\r\n"
         "NB 3: Na aanmaak kunt u de planning uitprinten.");
-    const QString getoond = QStringLiteral(
-        "U ziet hier de aangemaakte planning (partij-indeling).\r\n"
-        "Met de printknop kunt u deze planning uitprinten.\r\n"
-        "Let op: Als u het scherm sluit, gaat de planning verloren (print de planning dus uit als u tevreden bent "
-        "!).\r\n"
-        "Uiteraard kunt u op elk moment weer een planning aanmaken.");
+    const QString getoond = QStringLiteral("U ziet hier de aangemaakte planning (partij-indeling).\r\n"
+                                           "Met de printknop kunt u deze planning uitprinten.\r\n"
+                                           "Let op: Als u het scherm sluit, gaat de planning verloren (print "
+                                           "de planning dus uit als u tevreden bent "
+                                           "!).\r\n"
+                                           "Uiteraard kunt u op elk moment weer een planning aanmaken.");
     for (int i : {2, 3, 4, 5})
         QTest::mouseClick(ctl<QPushButton>(QStringLiteral("Command1(%1)").arg(i)), Qt::LeftButton);
     ctl<QAction>(QStringLiteral("But05"))->trigger();
@@ -379,9 +414,10 @@ public:
     void SetUp() override
     {
         PlanningTest::SetUp();
-        players({QStringLiteral("Vandenberghe-Oosterhuizen"), QStringLiteral("Bakker"), QStringLiteral("Claes"),
-                 QStringLiteral("Dekker"), QStringLiteral("Evers"), QStringLiteral("Faber"), QStringLiteral("Gerrits"),
-                 QStringLiteral("Hendriks"), QStringLiteral("Jansen"), QStringLiteral("Kok")});
+        players({QStringLiteral("Vandenberghe-Oosterhuizen"), QStringLiteral("Bakker"),
+                 QStringLiteral("Claes"), QStringLiteral("Dekker"), QStringLiteral("Evers"),
+                 QStringLiteral("Faber"), QStringLiteral("Gerrits"), QStringLiteral("Hendriks"),
+                 QStringLiteral("Jansen"), QStringLiteral("Kok")});
         open();
         plan(5, 10);
         ASSERT_TRUE(planShown());

@@ -17,8 +17,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QtEndian>
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace {
@@ -64,8 +64,14 @@ public:
     template <class T = QWidget> T *ctl(const QString &name) { return swtest::child<T>(form.get(), name); }
     QTimer *timer(int i) { return ctl<QTimer>(QStringLiteral("Timer%1").arg(i)); }
     QScrollBar *bar(int i) { return ctl<QScrollBar>(QStringLiteral("VScroll1(%1)").arg(i)); }
-    QString digit(const char *label, int i) { return ctl<QLabel>(QStringLiteral("%1(%2)").arg(label).arg(i))->text(); }
-    QString alarm() { return digit("Label3", 0) + digit("Label3", 1) + ":" + digit("Label3", 2) + digit("Label3", 3); }
+    QString digit(const char *label, int i)
+    {
+        return ctl<QLabel>(QStringLiteral("%1(%2)").arg(label).arg(i))->text();
+    }
+    QString alarm()
+    {
+        return digit("Label3", 0) + digit("Label3", 1) + ":" + digit("Label3", 2) + digit("Label3", 3);
+    }
     void tick(QTime at)
     {
         env.clock.current = QDateTime(QDate(2024, 3, 15), at);
@@ -75,7 +81,8 @@ public:
     void arrow(int i, int n)
     {
         for (int k = 0; k < std::abs(n); ++k)
-            bar(i)->triggerAction(n > 0 ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd);
+            bar(i)->triggerAction(n > 0 ? QAbstractSlider::SliderSingleStepSub
+                                        : QAbstractSlider::SliderSingleStepAdd);
     }
     void setAlarm(int hour, int minute)
     {
@@ -85,7 +92,10 @@ public:
             arrow(i, want[i]);
         }
     }
-    void option(int i) { QTest::mouseClick(ctl<QAbstractButton>(QStringLiteral("Option1(%1)").arg(i)), Qt::LeftButton); }
+    void option(int i)
+    {
+        QTest::mouseClick(ctl<QAbstractButton>(QStringLiteral("Option1(%1)").arg(i)), Qt::LeftButton);
+    }
     bool scrollBarsEnabled()
     {
         return bar(0)->isEnabled() && bar(1)->isEnabled() && bar(2)->isEnabled() && bar(3)->isEnabled();
@@ -103,7 +113,8 @@ TEST_F(KlokTest, OpensDigitalWithTheTimeAndTheAlarmOff)
     EXPECT_EQ(form->size(), QSize(321 - 8, 367 - 34)); // 4815 x 5505 twips with the frame
     EXPECT_TRUE(ctl(QStringLiteral("Frame2"))->isVisible());
     EXPECT_FALSE(ctl(QStringLiteral("Frame1"))->isVisible());
-    EXPECT_EQ(digit("Label2", 0) + digit("Label2", 1) + digit("Label2", 4) + digit("Label2", 2) + digit("Label2", 3),
+    EXPECT_EQ(digit("Label2", 0) + digit("Label2", 1) + digit("Label2", 4) + digit("Label2", 2) +
+                  digit("Label2", 3),
               QStringLiteral("19:05"));
     EXPECT_EQ(alarm(), QStringLiteral("00:00"));
     EXPECT_TRUE(ctl<QAbstractButton>(QStringLiteral("Option1(1)"))->isChecked());
@@ -128,8 +139,11 @@ TEST_F(KlokTest, DigitsShowNoLeadingZeroForTheHour)
         QTime at;
         const char *digits; // hour tens, hour units, minute tens, minute units
     };
-    const Case cases[] = {{QTime(9, 5), "_905"}, {QTime(19, 5), "1905"}, {QTime(0, 0), "_000"},
-                          {QTime(10, 0), "1000"}, {QTime(23, 59, 59), "2359"}};
+    const Case cases[] = {{QTime(9, 5), "_905"},
+                          {QTime(19, 5), "1905"},
+                          {QTime(0, 0), "_000"},
+                          {QTime(10, 0), "1000"},
+                          {QTime(23, 59, 59), "2359"}};
     open();
     for (const Case &c : cases) {
         tick(c.at);
@@ -157,15 +171,17 @@ TEST_F(KlokTest, HandsPointAsTheTimeSays)
         // Halfway between 12 and 1; at noon the dial counts 12 hours, so the angle is 375 degrees,
         // which with 3.14 for pi is not quite 15.
         {QTime(12, 30, 0), 375, 180, 0},
-        {QTime(0, 30, 0), 15, 180, 0},         // as well
-        {QTime(15, 45, 20), 112.5, 270, 120},  // three quarters from 3 to 4
+        {QTime(0, 30, 0), 15, 180, 0},        // as well
+        {QTime(15, 45, 20), 112.5, 270, 120}, // three quarters from 3 to 4
         {QTime(23, 59, 59), 359.5, 354, 354},
     };
     const auto end = [](double degrees, double length) {
         const double rad = degrees * 3.14 / 180; // 3.14, not pi
         return QPointF(2275 + length * std::sin(rad), 2275 - length * std::cos(rad));
     };
-    const auto near = [](QPointF a, QPointF b) { return std::abs(a.x() - b.x()) < 1e-6 && std::abs(a.y() - b.y()) < 1e-6; };
+    const auto near = [](QPointF a, QPointF b) {
+        return std::abs(a.x() - b.x()) < 1e-6 && std::abs(a.y() - b.y()) < 1e-6;
+    };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.at.toString().toStdString());
         tick(c.at);
@@ -274,10 +290,12 @@ TEST_F(KlokTest, EventsDuringTheRingWaitForTheTickToEnd)
         } else {
             auto *off = ctl<QAbstractButton>(QStringLiteral("Option1(1)"));
             const QPoint mid = off->rect().center();
-            QCoreApplication::postEvent(off, new QMouseEvent(QEvent::MouseButtonPress, mid, off->mapToGlobal(mid),
-                                                             Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-            QCoreApplication::postEvent(off, new QMouseEvent(QEvent::MouseButtonRelease, mid, off->mapToGlobal(mid),
-                                                             Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+            QCoreApplication::postEvent(off,
+                                        new QMouseEvent(QEvent::MouseButtonPress, mid, off->mapToGlobal(mid),
+                                                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+            QCoreApplication::postEvent(off, new QMouseEvent(QEvent::MouseButtonRelease, mid,
+                                                             off->mapToGlobal(mid), Qt::LeftButton,
+                                                             Qt::NoButton, Qt::NoModifier));
         }
         form->Timer2_Timer();
         EXPECT_TRUE(form->isVisible());
@@ -345,15 +363,16 @@ TEST_F(KlokTest, ToolbarSwitchesTheDisplaysAndShowsHelp)
     ctl<QAction>(QStringLiteral("But05"))->trigger();
     ASSERT_EQ(host.helps.size(), 1);
     EXPECT_EQ(host.helps[0],
-              QStringLiteral("Met de knop met het klokje in de menubalk kunt u wisselen tussen digitale of analoge "
-                             "weergave van de klok.\r\n\r\n"
-                             "Bij de digitale klok is een alarmklok beschikbaar: stel de alarmtijd in en click op de "
-                             "knop met de stopwatch; op de alarmtijd klinkt er een geluid.\r\n"
-                             "Met de stopknop zet u het alarm af.\r\n\r\n"
-                             "NB 1: Om gebruik te maken van de alarmklok moet de klok geladen blijven (dus niet "
-                             "tussentijds afsluiten; u kunt de klok wel minimaliseren met de \"- knop\" rechts "
-                             "bovenin).\r\n\r\n"
-                             "NB 2: De klok geeft uw computertijd aan."));
+              QStringLiteral(
+                  "Met de knop met het klokje in de menubalk kunt u wisselen tussen digitale of analoge "
+                  "weergave van de klok.\r\n\r\n"
+                  "Bij de digitale klok is een alarmklok beschikbaar: stel de alarmtijd in en click op de "
+                  "knop met de stopwatch; op de alarmtijd klinkt er een geluid.\r\n"
+                  "Met de stopknop zet u het alarm af.\r\n\r\n"
+                  "NB 1: Om gebruik te maken van de alarmklok moet de klok geladen blijven (dus niet "
+                  "tussentijds afsluiten; u kunt de klok wel minimaliseren met de \"- knop\" rechts "
+                  "bovenin).\r\n\r\n"
+                  "NB 2: De klok geeft uw computertijd aan."));
 
     QTest::keyClick(form.get(), Qt::Key_Escape);
     EXPECT_FALSE(form->isVisible());
