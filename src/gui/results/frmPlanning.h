@@ -30,6 +30,9 @@ public:
     // Creates the window and shows it in the fixed frame at the top left of the work area.
     static frmPlanning *open();
 
+    // The window's fixed size: the fixed frame around it takes its size from this.
+    QSize sizeHint() const override { return size(); }
+
     // The window's outer size at load, frame and caption included: 7650 x 9255 twips.
     static constexpr int kOuterWidth = 7650 / 15;
     static constexpr int kOuterHeight = 9255 / 15;

@@ -36,6 +36,9 @@ public:
     // Creates the window and shows it at its place in the work area.
     static frmKlok *open();
 
+    // The window's fixed size: the fixed frame around it takes its size from this.
+    QSize sizeHint() const override { return size(); }
+
     // The window's outer size, frame and caption included: 4815 x 5505 twips.
     static constexpr int kOuterWidth = 4815 / 15;
     static constexpr int kOuterHeight = 5505 / 15;
