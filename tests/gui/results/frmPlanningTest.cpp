@@ -505,6 +505,15 @@ TEST_F(PlanningPrintTest, ToPdf)
     }
 }
 
+TEST_F(PlanningPrintTest, PaperRunningOutEndsThePrintoutWithItsOwnMessage)
+{
+    env.printers.failure = swtest::FakePrinterFactory::Failure{20, 27};
+    print()->trigger();
+    EXPECT_TRUE(env.printers.lastDocument().aborted);
+    ASSERT_EQ(env.messages.log().size(), 1);
+    swtest::expectBox(env.messages, 0, QStringLiteral("Vul papier bij !!"), MsgIcon::Exclamation, kTitel);
+}
+
 TEST_F(PlanningPrintTest, CancelledPrinterDialogPrintsNothing)
 {
     env.printDialog.answers = {false};
