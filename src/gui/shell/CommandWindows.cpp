@@ -16,10 +16,12 @@
 #include "players/frmOntkoppelen.h"
 #include "players/frmOvSpelers.h"
 #include "results/frmInvoer.h"
+#include "results/frmPlanning.h"
 #include "shell/Hoofd.h"
 #include "shell/ShellLink.h"
 #include "shell/frmBackUp.h"
 #include "shell/frmClubNaam.h"
+#include "shell/frmKlok.h"
 #include "shell/frmRestore.h"
 #include "shell/frmToer.h"
 #include "shell/mdiHoofd.h"
@@ -67,8 +69,8 @@ WindowOpener modal(void (*showIt)(QWidget *parent))
 }
 
 // One line per window. Windows that commands name but that are not here yet: frmWijzigUitslag, frmMatrix,
-// frmOvUitslag, frmOvDatum, frmPlanning, frmCheck, frmBondsnummer, frmNaamplaatjes, frmMoyStart,
-// frmMoySpeler, frmLogo_laden, frmKlok, frmHelpAlgemeen, frmPunten.
+// frmOvUitslag, frmOvDatum, frmCheck, frmBondsnummer, frmNaamplaatjes, frmMoyStart, frmMoySpeler,
+// frmLogo_laden, frmHelpAlgemeen, frmPunten.
 const QHash<QString, WindowOpener> &openers()
 {
     static const QHash<QString, WindowOpener> kOpeners = {
@@ -94,6 +96,8 @@ const QHash<QString, WindowOpener> &openers()
         {QStringLiteral("frmKoppelen"), working<&frmKoppelen::open>()},
         {QStringLiteral("frmOntkoppelen"), working<&frmOntkoppelen::open>()},
         {QStringLiteral("frmOvSpelers"), working<&frmOvSpelers::open>()},
+        {QStringLiteral("frmPlanning"), working<&frmPlanning::open>()},
+        {QStringLiteral("frmKlok"), working<&frmKlok::open>()},
         {QStringLiteral("frmClubNaam"), modal<frmClubNaam>()},
         {QStringLiteral("frmToer"), modal<frmToer>()},
     };

@@ -574,6 +574,9 @@ TEST_F(CommandTest, RealWorkingWindowsOpenAndCloseBothWays)
         {"mnuSpelersToevoegen", true, "frmKoppelen", "mnuSpelersToevoegen"},
         {"mnuSpelersVerwijderen", true, "frmOntkoppelen", "mnuSpelersVerwijderen"},
         {"mnuSpelersOverzicht", true, "frmOvSpelers", "mnuSpelersOverzicht"},
+        {"But11", true, "frmPlanning", "mnuPlanningAvond"},
+        {"mnuDiversenKlok", false, "frmKlok", "mnuDiversenKlok"},
+        {"mnuDiversenKlok", true, "frmKlok", "mnuDiversenKlok"},
     };
     for (const Case &c : cases) {
         for (const bool byFrame : {false, true}) {
