@@ -7,7 +7,10 @@
 #include "competitions/frmOpenen.h"
 #include "members/frmLidNieuw.h"
 #include "platform/Services.h"
+#include "players/frmBondsnummer.h"
+#include "players/frmCheck.h"
 #include "players/frmKoppelen.h"
+#include "players/frmNaamplaatjes.h"
 #include "players/frmOntkoppelen.h"
 #include "players/frmOvSpelers.h"
 #include "results/frmInvoer.h"
@@ -91,9 +94,8 @@ WindowOpener modal(void (*showIt)(QWidget *parent))
 }
 
 // One line per window. Windows that commands name but that are not here yet: frmLeden, frmEtiket,
-// frmDisciplines, frmWijzigUitslag, frmMatrix, frmOvUitslag, frmOvDatum, frmPlanning, frmCheck,
-// frmBondsnummer, frmNaamplaatjes, frmMoyStart, frmMoySpeler, frmLogo_laden, frmKlok, frmOvComp,
-// frmWijzigComp, frmHelpAlgemeen.
+// frmDisciplines, frmWijzigUitslag, frmMatrix, frmOvUitslag, frmOvDatum, frmPlanning, frmMoyStart,
+// frmMoySpeler, frmLogo_laden, frmKlok, frmOvComp, frmWijzigComp, frmHelpAlgemeen.
 const QHash<QString, WindowOpener> &openers()
 {
     static const QHash<QString, WindowOpener> kOpeners = {
@@ -114,6 +116,9 @@ const QHash<QString, WindowOpener> &openers()
         {QStringLiteral("frmKoppelen"), working<&frmKoppelen::open>()},
         {QStringLiteral("frmOntkoppelen"), working<&frmOntkoppelen::open>()},
         {QStringLiteral("frmOvSpelers"), working<&frmOvSpelers::open>()},
+        {QStringLiteral("frmCheck"), [] { return showFixedChild(new frmCheck); }},
+        {QStringLiteral("frmBondsnummer"), modal<frmBondsnummer>()},
+        {QStringLiteral("frmNaamplaatjes"), [] { return showFixedChild(new frmNaamplaatjes); }},
         {QStringLiteral("frmClubNaam"), modal<frmClubNaam>()},
         {QStringLiteral("frmToer"), modal<frmToer>()},
     };
