@@ -16,8 +16,8 @@
 namespace sw {
 namespace {
 
-constexpr int kNummer = 0;             // Speler.Nummer
-constexpr int kZijden[] = {16, 48};    // UitslagSpeler.Nummer of Speler1 and Speler2
+constexpr int kNummer = 0;          // Speler.Nummer
+constexpr int kZijden[] = {16, 48}; // UitslagSpeler.Nummer of Speler1 and Speler2
 
 QByteArray leesBestand(const QString &path)
 {
@@ -35,8 +35,8 @@ QByteArray leesBestand(const QString &path)
 std::unique_ptr<QTemporaryFile> schrijfKopie(const QString &path, const QByteArray &bytes)
 {
     const QFileInfo target(path);
-    auto tmp = std::make_unique<QTemporaryFile>(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
-                                                QStringLiteral(".XXXXXX"));
+    auto tmp = std::make_unique<QTemporaryFile>(target.absolutePath() + QStringLiteral("/.") +
+                                                target.fileName() + QStringLiteral(".XXXXXX"));
     if (!tmp->open())
         throw fileError(*tmp);
     if (tmp->write(bytes) != bytes.size())

@@ -31,21 +31,24 @@ namespace {
 const QString kPlaats = QStringLiteral("frmBondsnummer");
 const QString kCaption = QStringLiteral("(Bonds)nummer speler wijzigen");
 
-const QString kGeblokkeerd = crlfLines(
-    {"Van de gekozen speler bestaat ook een lid met hetzelfde (Bonds)nummer !",
-     "U kunt van deze speler niet het (Bonds)nummer wijzigen !", "",
-     "Wilt u toch het (Bonds)nummer wijzigen, dan moet u dat eerst bij dat lid wijzigen en daarna hier bij de "
-     "speler."});
+const QString kGeblokkeerd =
+    crlfLines({"Van de gekozen speler bestaat ook een lid met hetzelfde (Bonds)nummer !",
+               "U kunt van deze speler niet het (Bonds)nummer wijzigen !", "",
+               "Wilt u toch het (Bonds)nummer wijzigen, dan moet u dat eerst bij dat lid wijzigen en daarna "
+               "hier bij de "
+               "speler."});
 
 const QString kKiesLid = QStringLiteral("U moet eerst een lid kiezen uit de lijst!");
-const QString kGeenNummer = QStringLiteral("U moet een nieuw uniek (bonds)nummer toekennen aan het gekozen lid!");
-const QString kGelijk = crlfLines(
-    {"Het nieuwe nummer is gelijk aan het oude nummer !", "Kies een nieuw nummer of breek deze procedure af."});
+const QString kGeenNummer =
+    QStringLiteral("U moet een nieuw uniek (bonds)nummer toekennen aan het gekozen lid!");
+const QString kGelijk = crlfLines({"Het nieuwe nummer is gelijk aan het oude nummer !",
+                                   "Kies een nieuw nummer of breek deze procedure af."});
 
 QString nummerBezet(qint32 nummer)
 {
     return QStringLiteral("Het nummer ") + QString::number(nummer) +
-           QStringLiteral(" is in deze competitie al in gebruik, bij een andere speler of in de uitslagen !") +
+           QStringLiteral(
+               " is in deze competitie al in gebruik, bij een andere speler of in de uitslagen !") +
            QStringLiteral("\r\n") + QStringLiteral("Kies een nieuw nummer of breek deze procedure af.");
 }
 
@@ -55,13 +58,15 @@ const QString kGereed =
 
 const QString kHelp = crlfLines(
     {"Let op !",
-     "U wijzigt alleen het (Bonds)nummer van een gekoppelde speler aan deze competitie als u daarvóór bij dit lid "
+     "U wijzigt alleen het (Bonds)nummer van een gekoppelde speler aan deze competitie als u daarvóór bij "
+     "dit lid "
      "zijn of haar (Bonds)nummer heeft gewijzigd !",
      "Zorg dat u het nieuwe (Bonds)nummer bij de hand heeft en typ precies het nummer in dat het lid heeft "
      "gekregen.",
      "Is een lid als speler aan meerdere competities gekoppeld, dan wijzigt u het nummer in elk van die "
      "competities één keer.",
-     "Leden staan in het ledenbestand; spelers zijn leden die aan een competitie zijn gekoppeld. Daarom wijzigt u "
+     "Leden staan in het ledenbestand; spelers zijn leden die aan een competitie zijn gekoppeld. Daarom "
+     "wijzigt u "
      "het nummer eerst bij het lid en daarna hier bij de speler."});
 
 const QString kUitleg = crlfLines(
@@ -97,11 +102,12 @@ void frmBondsnummer::buildControls()
     outer->setContentsMargins(4, 0, 4, 6);
     outer->addWidget(makeToolbar(
         this,
-        {{"But01", "Scherm sluiten", QStyle::SP_DialogCloseButton}, {"But03", "Help", QStyle::SP_MessageBoxQuestion}},
+        {{"But01", "Scherm sluiten", QStyle::SP_DialogCloseButton},
+         {"But03", "Help", QStyle::SP_MessageBoxQuestion}},
         [this](const QString &key) { guardedHandler([this, key] { Toolbar1_ButtonClick(key); }); }));
 
-    auto *frame =
-        new QGroupBox(QStringLiteral(" Kies gekoppelde speler waarvan u het (Bonds)nummer wilt wijzigen"), this);
+    auto *frame = new QGroupBox(
+        QStringLiteral(" Kies gekoppelde speler waarvan u het (Bonds)nummer wilt wijzigen"), this);
     frame->setObjectName(QStringLiteral("Frame1"));
     auto *grid = new QGridLayout(frame);
     grid->setHorizontalSpacing(10);
@@ -150,10 +156,11 @@ void frmBondsnummer::buildControls()
     Command3->hide();
     grid->addWidget(Command3, 1, 2, 2, 1, Qt::AlignRight);
 
-    auto *label3 = new QLabel(QStringLiteral("Als u het (Bonds)nummer wijzigt, wordt ook het uitslagenbestand "
-                                             "doorgelopen en daarin de opgeslagen (Bonds)nummers gewijzigd. Dat "
-                                             "gaat automatisch."),
-                              frame);
+    auto *label3 =
+        new QLabel(QStringLiteral("Als u het (Bonds)nummer wijzigt, wordt ook het uitslagenbestand "
+                                  "doorgelopen en daarin de opgeslagen (Bonds)nummers gewijzigd. Dat "
+                                  "gaat automatisch."),
+                   frame);
     label3->setObjectName(QStringLiteral("Label3"));
     label3->setWordWrap(true);
     grid->addWidget(label3, 4, 0, 1, 3);
@@ -161,12 +168,13 @@ void frmBondsnummer::buildControls()
 
     for (QPushButton *b : {Command1, Command2, Command3})
         b->setAutoDefault(false);
-    connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { guardedHandler([this] { Combo1_Click(); }); });
+    connect(Combo1, &QComboBox::currentIndexChanged, this,
+            [this] { guardedHandler([this] { Combo1_Click(); }); });
     connect(Command1, &QPushButton::clicked, this, [this] { guardedHandler([this] { Command1_Click(); }); });
     connect(Command2, &QPushButton::clicked, this, [this] { guardedHandler([] { showHelp(kHelp); }); });
     connect(Command3, &QPushButton::clicked, this, [this] { guardedHandler([] { showHelp(kUitleg); }); });
 
-    setFixedSize(twipsToPixels(6600), twipsToPixels(4300));
+    setFixedSize(twipsToPixels(6600), twipsToPixels(4000));
 }
 
 // --- Events ---
@@ -216,8 +224,8 @@ void frmBondsnummer::Command1_Click()
         return;
     }
     const qint32 oud = Combo1->currentData().toInt();
-    const auto nieuw = static_cast<qint32>(wholeFromText(Text1->text(), std::numeric_limits<qint32>::min(),
-                                                         std::numeric_limits<qint32>::max()));
+    const auto nieuw = static_cast<qint32>(
+        wholeFromText(Text1->text(), std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
     if (nieuw == oud) {
         refuse(kGelijk, Text1);
         return;

@@ -38,8 +38,9 @@ const QString kCarAangepast = QStringLiteral("Caramboles bij spelers aangepast !
 
 QString nietAangepast(const QStringList &spelers)
 {
-    return QStringLiteral("Bij deze spelers is het aantal te maken caramboles niet aangepast, omdat het aantal "
-                          "bij het lid niet tussen 1 en 32767 ligt:") +
+    return QStringLiteral(
+               "Bij deze spelers is het aantal te maken caramboles niet aangepast, omdat het aantal "
+               "bij het lid niet tussen 1 en 32767 ligt:") +
            QStringLiteral("\r\n") + spelers.join(QStringLiteral("\r\n"));
 }
 
@@ -57,15 +58,18 @@ const QString kHelpRonde = crlfLines(
      "constateren, met één uitzondering, n.l. als u bij de aanmaak van deze competitie hebt gekozen om het "
      "aantal te maken caramboles zelf in te voeren (dus niet op basis van een moyenne-formule).",
      "Het aantal te maken caramboles van de Spelers wordt dan overgenomen van de Leden.",
-     "Heeft u de moyennes aangepast, wijzig dan eerst bij de Leden het aantal te maken caramboles; daarna kunt "
+     "Heeft u de moyennes aangepast, wijzig dan eerst bij de Leden het aantal te maken caramboles; daarna "
+     "kunt "
      "u die wijziging hier bij de Spelers overnemen.",
-     "In dat geval moet u hier de juiste ronde kiezen ! Namelijk die ronde waarin u wilt dat de Spelers met het "
+     "In dat geval moet u hier de juiste ronde kiezen ! Namelijk die ronde waarin u wilt dat de Spelers met "
+     "het "
      "nieuwe aantal caramboles gaan spelen !"});
 
 const QString kHelpCaramboles = crlfLines(
     {"U heeft, nadat deze competitie is aangemaakt, van een of meerdere leden die aan deze competitie zijn "
      "gekoppeld het aantal te maken caramboles aangepast.",
-     "Als u het aantal te maken caramboles zelf invoert (methode 3), of als het gaat om gewijzigde caramboles "
+     "Als u het aantal te maken caramboles zelf invoert (methode 3), of als het gaat om gewijzigde "
+     "caramboles "
      "van kadristen in een libre-competitie, dan krijgen de spelers met de knop \"Herstellen bij Spelers\" "
      "hetzelfde aantal te maken caramboles als bij de ledengegevens.",
      "Deze functie is vooral bedoeld voor gebruik nadat de moyennes zijn aangepast."});
@@ -88,9 +92,11 @@ const QString kHelpGeenLid = crlfLines(
      "Spelersbeheer en dan (Bonds)nummer aanpassen."});
 
 const QString kHelp = crlfLines(
-    {"In deze lijst wordt een vergelijking gemaakt tussen de gegevens van de Spelers (die aan deze competitie "
+    {"In deze lijst wordt een vergelijking gemaakt tussen de gegevens van de Spelers (die aan deze "
+     "competitie "
      "zijn gekoppeld) en de gegevens van deze spelers die bij de Leden zijn opgenomen.",
-     "Spelers zijn leden die aan een competitie zijn gekoppeld. Bij het koppelen worden de gegevens van het lid "
+     "Spelers zijn leden die aan een competitie zijn gekoppeld. Bij het koppelen worden de gegevens van het "
+     "lid "
      "naar de speler gekopieerd; latere wijzigingen bij de leden komen niet vanzelf bij de spelers terecht.",
      "Hier kunt u de verschillen zien, en in sommige gevallen kunt u ze hier ook oplossen.",
      "Als er een verschil is geconstateerd, worden alle gegevens rood weergegeven en is het vakje niet "
@@ -133,8 +139,8 @@ frmCheck::~frmCheck()
 
 void frmCheck::buildControls()
 {
-    QVBoxLayout *outer = buildFrame(
-        {{"But02", "Sluiten", QStyle::SP_DialogCloseButton}, {"But04", "Help", QStyle::SP_MessageBoxQuestion}});
+    QVBoxLayout *outer = buildFrame({{"But02", "Sluiten", QStyle::SP_DialogCloseButton},
+                                     {"But04", "Help", QStyle::SP_MessageBoxQuestion}});
 
     // The round.
     auto *rondeFrame = new QGroupBox(QStringLiteral(" Kies juiste ronde "), this);
@@ -170,8 +176,8 @@ void frmCheck::buildControls()
     ListView1 = maakLijst(this, QStringLiteral("ListView1"),
                           {QStringLiteral("Nr"), QStringLiteral("Naam Speler"), QStringLiteral("Vl"),
                            QStringLiteral("Naam Lid"), QStringLiteral("VL"), QStringLiteral("St Car Sp"),
-                           QStringLiteral("St Car Lid"), QStringLiteral("Kadrist Sp"), QStringLiteral("Kadrist lid"),
-                           QStringLiteral("Opmerking")},
+                           QStringLiteral("St Car Lid"), QStringLiteral("Kadrist Sp"),
+                           QStringLiteral("Kadrist lid"), QStringLiteral("Opmerking")},
                           {1200, 2000, 650, 2000, 650, 900, 900, 900, 900, 1000});
     outer->addWidget(ListView1, 1);
     onColumnClick(ListView1, [this](int c) { ListView1_ColumnClick(c); });

@@ -45,11 +45,12 @@ const QString kHelp = crlfLines(
     {"U kunt naamplaatjes van uw spelers afdrukken; vier pel vel inclusief snijlijnen.",
      "U kunt daarbij aangeven of uw clublogo en/of het aantal te maken caramboles meegeprint moet worden.",
      "Als u een kleine lettergrootte kiest wordt de gehele spelersnaam en als u daarvoor kiest, ook met "
-     "voorletters afgedrukt. Kiest u een groot lettertype dan wordt alleen de achternaam op 16 tekens afgekapt "
+     "voorletters afgedrukt. Kiest u een groot lettertype dan wordt alleen de achternaam op 16 tekens "
+     "afgekapt "
      "en bij ook één voorletter wordt de achternaam op 13 tekens afgekapt."});
 
 // A sample plate, in pixels.
-constexpr int kPlaatjeBreedte = 392;
+constexpr int kPlaatjeBreedte = 384;
 constexpr int kPlaatjeHoogte = 74;
 constexpr int kNaamX = 72;
 
@@ -213,7 +214,8 @@ void frmNaamplaatjes::buildControls()
     outer->addLayout(row, 1);
 
     const auto on = [this](QAbstractButton *b, void (frmNaamplaatjes::*handler)()) {
-        connect(b, &QAbstractButton::clicked, this, [this, handler] { runGuarded([this, handler] { (this->*handler)(); }); });
+        connect(b, &QAbstractButton::clicked, this,
+                [this, handler] { runGuarded([this, handler] { (this->*handler)(); }); });
     };
     on(Check1, &frmNaamplaatjes::Check1_Click);
     on(Check2, &frmNaamplaatjes::Check2_Click);
