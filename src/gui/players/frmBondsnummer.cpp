@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -178,6 +179,14 @@ void frmBondsnummer::buildControls()
 }
 
 // --- Events ---
+
+void frmBondsnummer::showEvent(QShowEvent *event)
+{
+    // In the middle of the screen, wherever the main window stands.
+    if (const QScreen *scherm = screen())
+        move(scherm->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    QDialog::showEvent(event);
+}
 
 void frmBondsnummer::Form_Load()
 {

@@ -20,6 +20,9 @@ class frmBondsnummer : public QDialog
 public:
     explicit frmBondsnummer(QWidget *parent = nullptr);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void buildControls();
     void Form_Load();

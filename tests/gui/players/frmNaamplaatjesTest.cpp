@@ -305,6 +305,15 @@ TEST_F(NamePlatesTest, MissingPlayersFileAndCancelledDialogPrintNothing)
     clickToolbar(w.get(), QStringLiteral("But03"));
     EXPECT_EQ(env.messages.texts(), QStringList{"Vul papier bij !!"});
     EXPECT_TRUE(w->isVisible());
+
+    // A standard round no player record has (a damaged settings file) stops at the caramboles.
+    env.messages.clear();
+    sw::iStandaardRonde = 5;
+    tick(w.get(), 2);
+    clickToolbar(w.get(), QStringLiteral("But03"));
+    ASSERT_EQ(env.messages.log().size(), 1);
+    EXPECT_EQ(env.messages.log()[0].title, QStringLiteral("Error"));
+    EXPECT_TRUE(env.messages.log()[0].text.contains(QStringLiteral("frmNaamplaatjes")));
 }
 
 TEST_F(NamePlatesTest, PrintoutAsPdf)
