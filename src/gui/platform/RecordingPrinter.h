@@ -2,6 +2,7 @@
 
 #include "platform/Printer.h"
 
+#include <QColor>
 #include <QImage>
 #include <QList>
 #include <QSize>
@@ -20,6 +21,7 @@ struct PrintedText {
     bool bold;
     bool italic;
     bool underline;
+    QColor color;
 };
 
 struct PrintedLine {

@@ -12,7 +12,10 @@
 #include "members/frmLeden.h"
 #include "members/frmLidNieuw.h"
 #include "platform/Services.h"
+#include "players/frmBondsnummer.h"
+#include "players/frmCheck.h"
 #include "players/frmKoppelen.h"
+#include "players/frmNaamplaatjes.h"
 #include "players/frmOntkoppelen.h"
 #include "players/frmOvSpelers.h"
 #include "results/frmInvoer.h"
@@ -69,8 +72,7 @@ WindowOpener modal(void (*showIt)(QWidget *parent))
 }
 
 // One line per window. Windows that commands name but that are not here yet: frmWijzigUitslag, frmMatrix,
-// frmOvUitslag, frmOvDatum, frmCheck, frmBondsnummer, frmNaamplaatjes, frmMoyStart, frmMoySpeler,
-// frmLogo_laden, frmHelpAlgemeen, frmPunten.
+// frmOvUitslag, frmOvDatum, frmMoyStart, frmMoySpeler, frmLogo_laden, frmHelpAlgemeen, frmPunten.
 const QHash<QString, WindowOpener> &openers()
 {
     static const QHash<QString, WindowOpener> kOpeners = {
@@ -98,6 +100,9 @@ const QHash<QString, WindowOpener> &openers()
         {QStringLiteral("frmOvSpelers"), working<&frmOvSpelers::open>()},
         {QStringLiteral("frmPlanning"), working<&frmPlanning::open>()},
         {QStringLiteral("frmKlok"), working<&frmKlok::open>()},
+        {QStringLiteral("frmCheck"), [] { return showFixedChild(new frmCheck); }},
+        {QStringLiteral("frmBondsnummer"), modal<frmBondsnummer>()},
+        {QStringLiteral("frmNaamplaatjes"), [] { return showFixedChild(new frmNaamplaatjes); }},
         {QStringLiteral("frmClubNaam"), modal<frmClubNaam>()},
         {QStringLiteral("frmToer"), modal<frmToer>()},
     };

@@ -1,0 +1,152 @@
+#include "players/CheckLeden.h"
+
+#include "members/LedenBestand.h"
+#include "players/Koppelen.h"
+#include "players/SpelersBestand.h"
+#include "players/SpelersOverzicht.h"
+#include "shell/ModStootwerk.h"
+
+namespace sw {
+namespace {
+
+using CarArray = Arr1<qint16, 12>;
+
+// The member's kader discipline when he counts as a kadrist in this competition. The code comes
+// from a file, so it is checked before it indexes his caramboles.
+std::optional<int> kaderDiscipline(const Lid &lid, const Competitie &c)
+{
+    if (!isKadrist(c.Discipline, lid.KadristDiscipline) || !CarArray::inRange(lid.KadristDiscipline))
+        return std::nullopt;
+    return lid.KadristDiscipline;
+}
+
+// Free input of the caramboles with a discipline that can index the member's caramboles.
+bool vrijeInvoer(const Competitie &c)
+{
+    return c.CarambolesMethode == 3 && CarArray::inRange(c.Discipline);
+}
+
+const QString kJa = QStringLiteral("Ja");
+const QString kNee = QStringLiteral("Nee");
+const QString kOnbekend = QStringLiteral("??");
+
+std::optional<Lid> eersteLid(const QList<Lid> &leden, qint32 nummer)
+{
+    for (const Lid &l : leden)
+        if (l.Nummer == nummer)
+            return l;
+    return std::nullopt;
+}
+
+} // namespace
+
+CheckRij vergelijkSpeler(const Speler &s, const std::optional<Lid> &lid, const Competitie &c, int ronde)
+{
+    CheckRij r;
+    const qint16 carSpeler = s.Caramboles(ronde);
+    const bool kadristSpeler = s.Kadrist == -1;
+    QString naamLid, vlLid, carLid, kadristLid;
+    if (!lid) {
+        r.geenLid = true;
+        naamLid = QStringLiteral("Niet gevonden !!");
+        vlLid = carLid = kadristLid = kOnbekend;
+    } else {
+        const std::optional<int> kd = kaderDiscipline(*lid, c);
+        const bool kadristLidNu = kd.has_value();
+        naamLid = rtrim(lid->Achternaam);
+        vlLid = rtrim(lid->Voorletters);
+        if (kd)
+            carLid = getalMetTeken(lid->Caramboles(*kd));
+        else if (vrijeInvoer(c))
+            carLid = getalMetTeken(lid->Caramboles(c.Discipline));
+        else
+            carLid = QStringLiteral("N.v.t.");
+        if (c.Discipline == 1 || c.Discipline == 7)
+            kadristLid = kadristLidNu ? kJa : kNee;
+
+        r.naamVerschil = rtrim(s.Achternaam) != naamLid || rtrim(s.Voorletters) != vlLid;
+        if (kadristSpeler && kadristLidNu)
+            r.carVerschil = carSpeler != lid->Caramboles(*kd);
+        else if (kadristSpeler != kadristLidNu)
+            r.kadristVerschil = true;
+        else if (vrijeInvoer(c))
+            r.carVerschil = carSpeler != lid->Caramboles(c.Discipline);
+    }
+    r.kolommen = QStringList{ZesCijfers(s.Nummer),
+                             rtrim(s.Achternaam),
+                             rtrim(s.Voorletters),
+                             naamLid,
+                             vlLid,
+                             getalMetTeken(carSpeler),
+                             carLid,
+                             kadristSpeler ? kJa : kNee,
+                             kadristLid,
+                             r.verschil() ? QStringLiteral("Verschil !!") : QStringLiteral(" ")};
+    return r;
+}
+
+QList<CheckRij> vergelijkSpelers(const QList<Speler> &spelers, const QList<Lid> &leden, const Competitie &c,
+                                 int ronde)
+{
+    QList<CheckRij> out;
+    out.reserve(spelers.size());
+    for (const Speler &s : spelers)
+        out.append(vergelijkSpeler(s, eersteLid(leden, s.Nummer), c, ronde));
+    return out;
+}
+
+std::optional<qint64> carambolesVanLid(const Lid &lid, const Competitie &c)
+{
+    if (const std::optional<int> kd = kaderDiscipline(lid, c))
+        return lid.Caramboles(*kd);
+    if (vrijeInvoer(c))
+        return lid.Caramboles(c.Discipline);
+    return std::nullopt;
+}
+
+QList<CheckRij> VergelijkMetLeden(int ronde)
+{
+    return vergelijkSpelers(alleSpelers(), LedenBestand::all(), rCompetitie, ronde);
+}
+
+void herstelNamen()
+{
+    const QList<Lid> leden = LedenBestand::all();
+    const QList<Speler> spelers = alleSpelers();
+    for (int k = 0; k < spelers.size(); ++k) {
+        const std::optional<Lid> lid = eersteLid(leden, spelers[k].Nummer);
+        if (!lid)
+            continue;
+        Speler s = spelers[k];
+        s.Achternaam = rtrim(lid->Achternaam);
+        s.Voorletters = rtrim(lid->Voorletters);
+        herschrijfSpeler(k + 1, s);
+    }
+}
+
+QStringList herstelCaramboles(const Competitie &c, int ronde)
+{
+    QStringList overgeslagen;
+    const QList<Lid> leden = LedenBestand::all();
+    const QList<Speler> spelers = alleSpelers();
+    for (int k = 0; k < spelers.size(); ++k) {
+        const std::optional<Lid> lid = eersteLid(leden, spelers[k].Nummer);
+        if (!lid)
+            continue;
+        const std::optional<qint64> doel = carambolesVanLid(*lid, c);
+        if (!doel)
+            continue;
+        Speler s = spelers[k];
+        if (!isGeldigDoel(*doel)) {
+            overgeslagen << rtrim(s.Achternaam) + QStringLiteral(", ") + rtrim(s.Voorletters);
+            continue;
+        }
+        if (s.Caramboles(ronde) == *doel)
+            continue; // written back as read: nothing would change
+        s.Caramboles(ronde) = static_cast<qint16>(*doel);
+        herschrijfSpeler(k + 1, s);
+    }
+    return overgeslagen;
+}
+
+} // namespace sw

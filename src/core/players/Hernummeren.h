@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QtGlobal>
+
+namespace sw {
+
+// Renumbering a player of the loaded competition after his member's number changed.
+
+// Whether the number already stands in the competition: on a player record or on either side of a
+// result. Giving it to a second player would make his games indistinguishable from the other's.
+bool nummerInCompetitie(qint32 nummer);
+
+// Gives the first player record with the old number the new one, and every result side that bears
+// the old number the new one; every other byte stays as it was (a missing results file is skipped).
+//
+// Both files are written as complete new copies next to the originals and take their places only
+// when both copies are complete, so that no failure leaves the results on the old number while the
+// player has the new one (or the other way round). A failure raises AppError with both files as
+// they were. Nothing is written to a file in which nothing changes.
+void hernummerSpeler(qint32 oud, qint32 nieuw);
+
+} // namespace sw
