@@ -103,8 +103,9 @@ TEST_F(WindowConventions, WorkingWindowsHaveTheirFrameAndEnterPressesTheirButton
                          Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(frame, &move);
         QTest::mouseRelease(frame, Qt::LeftButton, {}, caption + QPoint(40, 30));
-        if (c.frame == WindowFrame::Fixed)
+        if (c.frame == WindowFrame::Fixed) {
             EXPECT_EQ(frame->pos(), before);
+        }
 
         expectEnterPresses(w);
         frame->close();
