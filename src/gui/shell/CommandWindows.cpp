@@ -11,6 +11,7 @@
 #include "players/frmOntkoppelen.h"
 #include "players/frmOvSpelers.h"
 #include "results/frmInvoer.h"
+#include "results/frmWijzigUitslag.h"
 #include "shell/Hoofd.h"
 #include "shell/ShellLink.h"
 #include "shell/frmBackUp.h"
@@ -91,7 +92,7 @@ WindowOpener modal(void (*showIt)(QWidget *parent))
 }
 
 // One line per window. Windows that commands name but that are not here yet: frmLeden, frmEtiket,
-// frmDisciplines, frmWijzigUitslag, frmMatrix, frmOvUitslag, frmOvDatum, frmPlanning, frmCheck,
+// frmDisciplines, frmMatrix, frmOvUitslag, frmOvDatum, frmPlanning, frmCheck,
 // frmBondsnummer, frmNaamplaatjes, frmMoyStart, frmMoySpeler, frmLogo_laden, frmKlok, frmOvComp,
 // frmWijzigComp, frmHelpAlgemeen.
 const QHash<QString, WindowOpener> &openers()
@@ -110,6 +111,7 @@ const QHash<QString, WindowOpener> &openers()
         {QStringLiteral("frmKlassenN"), modal(&showFederationTableNormaal)},
         {QStringLiteral("frmKlassenR"), modal(&showFederationTableRecreanten)},
         {QStringLiteral("frmInvoer"), working<&frmInvoer::open>()},
+        {QStringLiteral("frmWijzigUitslag"), [] { return showFixedChild(new frmWijzigUitslag); }},
         {QStringLiteral("frmStand"), working<&frmStand::open>()},
         {QStringLiteral("frmKoppelen"), working<&frmKoppelen::open>()},
         {QStringLiteral("frmOntkoppelen"), working<&frmOntkoppelen::open>()},
