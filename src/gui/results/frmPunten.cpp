@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -160,6 +161,41 @@ QVBoxLayout *frameLayout(QWidget *frame, const QString &title)
 
 constexpr int kIndent = 20;
 
+// Tabs with a narrow margin round their caption, so that five fit the narrow window.
+class NarrowTabStyle : public QProxyStyle
+{
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (metric == PM_TabBarTabHSpace)
+            return 6;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+// The five tabs share the width of the narrow window evenly, as they did on the classic tab strip.
+class EvenTabBar : public QTabBar
+{
+public:
+    EvenTabBar(int width, QWidget *parent) : QTabBar(parent), m_width(width)
+    {
+        auto *style = new NarrowTabStyle;
+        style->setParent(this);
+        setStyle(style);
+    }
+
+protected:
+    QSize tabSizeHint(int index) const override
+    {
+        QSize s = QTabBar::tabSizeHint(index);
+        s.setWidth(m_width / qMax(1, count()));
+        return s;
+    }
+
+private:
+    int m_width;
+};
+
 } // namespace
 
 frmPunten::frmPunten(QWidget *parent) : QDialog(parent)
@@ -186,10 +222,13 @@ void frmPunten::buildControls()
     outer->setContentsMargins(6, 6, 6, 6);
     outer->setSpacing(0);
 
-    TabStrip1 = new QTabBar(this);
+    TabStrip1 = new EvenTabBar(width() - 12, this);
     TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
     TabStrip1->setExpanding(false);
     TabStrip1->setDrawBase(false);
+    // All five tabs fit the narrow window side by side.
+    TabStrip1->setUsesScrollButtons(false);
+    TabStrip1->setElideMode(Qt::ElideNone);
     for (const TabText &t : kTabs) {
         const int i = TabStrip1->addTab(QString::fromLatin1(t.caption));
         TabStrip1->setTabData(i, QString::fromLatin1(t.key));
@@ -295,12 +334,18 @@ QWidget *frmPunten::buildWrv()
     label11->setObjectName(QStringLiteral("Label11"));
     v->addWidget(label11);
     QButtonGroup *g3 = group(f);
-    v->addLayout(row({option(f, g3, "Option3", 0, QStringLiteral("wel")), figureBox(f, QString(), QStringLiteral("1")),
-                      caption(f, QStringLiteral("extra punt"))},
-                     kIndent));
-    v->addLayout(row({option(f, g3, "Option3", 1, QStringLiteral("geen")), figureBox(f, QString(), QStringLiteral("0")),
-                      caption(f, QStringLiteral("extra punt"))},
-                     kIndent));
+    auto *extra = new QGridLayout;
+    extra->setHorizontalSpacing(5);
+    extra->setVerticalSpacing(3);
+    extra->setColumnMinimumWidth(0, kIndent - 5);
+    extra->addWidget(option(f, g3, "Option3", 0, QStringLiteral("wel")), 0, 1);
+    extra->addWidget(figureBox(f, QString(), QStringLiteral("1")), 0, 2);
+    extra->addWidget(caption(f, QStringLiteral("extra punt")), 0, 3);
+    extra->addWidget(option(f, g3, "Option3", 1, QStringLiteral("geen")), 1, 1);
+    extra->addWidget(figureBox(f, QString(), QStringLiteral("0")), 1, 2);
+    extra->addWidget(caption(f, QStringLiteral("extra punt")), 1, 3);
+    extra->setColumnStretch(4, 1);
+    v->addLayout(extra);
     v->addSpacing(4);
     v->addWidget(hline(f));
     v->addLayout(row({caption(f, QStringLiteral("Totaal aantal punten")), figureBox(f, QStringLiteral("Label14"))}));
@@ -376,10 +421,17 @@ QWidget *frmPunten::buildBelgian()
     f->setObjectName(QStringLiteral("Frame14"));
     QVBoxLayout *v = frameLayout(f, QStringLiteral("Belgisch systeem"));
 
-    v->addLayout(row({caption(f, QStringLiteral("Speler moet maken")), figureBox(f, QStringLiteral("Label62")),
-                      caption(f, QStringLiteral("caramboles"))}));
-    v->addLayout(row({caption(f, QStringLiteral("Speler heeft gemaakt")), figureBox(f, QStringLiteral("Label63")),
-                      caption(f, QStringLiteral("caramboles"))}));
+    auto *grid = new QGridLayout;
+    grid->setHorizontalSpacing(5);
+    grid->setVerticalSpacing(3);
+    grid->addWidget(caption(f, QStringLiteral("Speler moet maken")), 0, 0);
+    grid->addWidget(figureBox(f, QStringLiteral("Label62")), 0, 1);
+    grid->addWidget(caption(f, QStringLiteral("caramboles")), 0, 2);
+    grid->addWidget(caption(f, QStringLiteral("Speler heeft gemaakt")), 1, 0);
+    grid->addWidget(figureBox(f, QStringLiteral("Label63")), 1, 1);
+    grid->addWidget(caption(f, QStringLiteral("caramboles")), 1, 2);
+    grid->setColumnStretch(3, 1);
+    v->addLayout(grid);
     v->addSpacing(8);
     v->addWidget(caption(f, QStringLiteral("Speler heeft:")));
     QButtonGroup *g = group(f);
@@ -445,11 +497,12 @@ QWidget *frmPunten::buildPlus()
         auto *b = new QGridLayout;
         b->setHorizontalSpacing(5);
         b->setVerticalSpacing(2);
-        b->setColumnMinimumWidth(0, kIndent - 5);
-        b->addWidget(caption(f, QStringLiteral("Aantal punten")), 0, 1);
+        b->addWidget(caption(f, QStringLiteral("Aantal punten")), 0, 1, 1, 3);
         b->addWidget(figureBox(f, QStringLiteral("Label%1").arg(first)), 0, 4);
         b->addWidget(caption(f, QStringLiteral("Plus")), 1, 1);
-        b->addWidget(figureBox(f, QStringLiteral("Label%1").arg(first + 1)), 1, 2);
+        QLabel *perTen = figureBox(f, QStringLiteral("Label%1").arg(first + 1));
+        perTen->setFixedWidth(34);
+        b->addWidget(perTen, 1, 2);
         b->addWidget(caption(f, QStringLiteral("punt(en) per 10% caramboles =")), 1, 3);
         b->addWidget(figureBox(f, QStringLiteral("Label%1").arg(first + 2)), 1, 4);
         b->addWidget(hline(f), 2, 4);

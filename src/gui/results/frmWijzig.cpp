@@ -136,7 +136,7 @@ void frmWijzig::buildControls()
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         l->setStyleSheet(QStringLiteral("QLabel { background: #e0e0e0; border: 1px solid #a0a0a0; padding: 0 3px; "
                                         "color: #000000; }"));
-        l->setFixedSize(72, boxHeight);
+        l->setFixedSize(56, boxHeight);
         return l;
     };
     const auto box = [&](const QString &name) {
@@ -144,7 +144,7 @@ void frmWijzig::buildControls()
         e->setObjectName(name);
         e->setFont(boxFont);
         e->setAlignment(Qt::AlignRight);
-        e->setFixedSize(72, boxHeight);
+        e->setFixedSize(56, boxHeight);
         return e;
     };
 
@@ -161,9 +161,9 @@ void frmWijzig::buildControls()
 
     // Player 1 on the left half, player 2 on the right half.
     auto *grid = new QGridLayout;
-    grid->setHorizontalSpacing(6);
+    grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(4);
-    grid->setColumnMinimumWidth(2, 16);
+    grid->setColumnMinimumWidth(2, 10);
     outer->addLayout(grid);
     int r = 0;
     const auto pair = [&](const QString &text, QWidget *left, QWidget *right) {
