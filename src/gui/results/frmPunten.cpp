@@ -48,6 +48,11 @@ const QString kBasisNvt = QStringLiteral(" N.v.t. ");
 
 // By outcome: 0 lost, 1 draw, 2 won.
 const char *const kKrijgtHij[3] = {"Bij verlies krijgt hij", "Bij remise krijgt hij", "Bij winst krijgt hij"};
+const char *const kKrijgtHijExtra[3] = {"Bij verlies krijgt hij:", "Bij remise krijgt hij:",
+                                        "Bij winst krijgt hij:"};
+// By player 1 or 2.
+const char *const kSpelerHeeft[3] = {nullptr, "Speler 1 heeft", "Speler 2 heeft"};
+const char *const kSpelerHeeftGespeeld[3] = {nullptr, "Speler 1 heeft gespeeld:", "Speler 2 heeft gespeeld:"};
 
 // --- Names of the controls of systems 2 and 3, which share their rows ---
 
@@ -588,10 +593,10 @@ void frmPunten::fillWrv(const PointsOutcome &o)
     setField("Label20", cut(cPctMoy1));
     setField("Label21", cut(cPctMoy2));
 
-    const QString wie = QStringLiteral("Speler %1 heeft").arg(speler());
+
     const int uitkomst = std::clamp<int>(o.resultaat(speler()), 0, 2);
     const PointsBreakdown &b = o.uitleg(speler());
-    setField("Label1", wie);
+    setField("Label1", QString::fromLatin1(kSpelerHeeft[speler()]));
     select("Option1", uitkomst);
     setField("Label2", QString::fromLatin1(kKrijgtHij[uitkomst]));
     setField("Label3", whole(b.basis));
@@ -599,9 +604,9 @@ void frmPunten::fillWrv(const PointsOutcome &o)
     const UitslagSpeler &s = block();
     setField("Label6", cut(s.MoyStandaard));
     setField("Label8", cut(s.Moy));
-    setField("Label9", wie + QStringLiteral(" gespeeld:"));
+    setField("Label9", QString::fromLatin1(kSpelerHeeftGespeeld[speler()]));
     select("Option2", s.Moy > s.MoyStandaard ? 0 : (s.Moy == s.MoyStandaard ? 1 : 2));
-    setField("Label11", QString::fromLatin1(kKrijgtHij[uitkomst]) + QStringLiteral(":"));
+    setField("Label11", QString::fromLatin1(kKrijgtHijExtra[uitkomst]));
     select("Option3", b.extra > 0 ? 0 : 1);
     setField("Label14", whole(b.total));
 }
