@@ -825,3 +825,26 @@ TEST_F(WijzigTest, FailedRewriteOrDeleteIsReported)
         }
     }
 }
+
+// Points beyond what the record holds (999 of a target lowered to 1, counted per 1 %) are refused,
+// never stored wrapped round.
+TEST_F(WijzigTest, PointsBeyondTheRecordAreRefused)
+{
+    sw::rCompetitie.PuntenSysteem = 2;
+    sw::rCompetitie.VastBeurtenPunten = 2;
+    sw::voegUitslagToe(game(QDate(2024, 3, 5), 1, 30, {1001, 5, 1, 1, 1, 1.0}, {1002, 30, 0, 30, 3, 1.0}));
+    const QByteArray before = resultsBytes();
+    openDialog(1, 1);
+    type(QStringLiteral("Text1"), QStringLiteral("999"));
+    type(QStringLiteral("Text3"), QStringLiteral("34"));
+    clickDialog(QStringLiteral("Command1"));
+    swtest::expectBox(env.messages, 0,
+                      QStringLiteral("Deze uitslag geeft meer punten dan er bij een uitslag opgeslagen kunnen worden "
+                                     "(maximaal 32767) !\r\nControleer de ingevoerde caramboles en beurten.\r\nEr is "
+                                     "niets gewijzigd."),
+                      MsgIcon::Exclamation, kTitel);
+    EXPECT_EQ(env.messages.log().size(), 1);
+    EXPECT_EQ(resultsBytes(), before);
+    EXPECT_TRUE(dlg("Text1")->isEnabled());
+    EXPECT_EQ(label("Label11"), QStringLiteral("100")); // the stored points still shown
+}
