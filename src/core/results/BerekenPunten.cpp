@@ -18,7 +18,10 @@ bool on(qint16 flag) { return flag != 0; }
 int sign(qint64 v) { return (v > 0) - (v < 0); }
 
 // Far inside 64 bits: a percentage's points stay below about 10^9 for any record and settings.
-qint64 totalOf(const PointsBreakdown &b) { return b.basis + b.extra + b.pctPoints; }
+qint64 totalOf(const PointsBreakdown &b)
+{
+    return b.basis + b.extra + b.pctPoints;
+}
 
 // Outcome of player 1 from a comparison (>0 player 1 better); player 2's follows.
 void setOutcome(PointsOutcome &o, int cmp)

@@ -45,14 +45,14 @@ struct PointsBreakdown {
     // W-R-V: the points of his outcome. Belgian: 12 or 11 for a played-out win or draw (0 when his
     // points come from his percentage). Punten plus: the base points of his block.
     qint64 basis = 0;
-    qint64 extra = 0;      // W-R-V: the extra point, 0 or 1
-    Fixed pct = 0;         // systems 2 to 5: the percentage his points are counted on, as held
-    qint64 divisor = 0;    // systems 2 and 3: 10 or 1; Belgian on his percentage: 10
-    qint64 perTen = 0;     // Punten plus: his block's points per 10 %
-    qint64 pctPoints = 0;  // systems 2 to 5: the points counted on the percentage
-    bool onPct = false;    // Belgian: counted on the percentage (lost, or not played out)
-    bool reached = false;  // Punten plus: caramboles made at least the target played
-    qint64 total = 0;      // his points: basis + extra + pctPoints
+    qint64 extra = 0;     // W-R-V: the extra point, 0 or 1
+    Fixed pct = 0;        // systems 2 to 5: the percentage his points are counted on, as held
+    qint64 divisor = 0;   // systems 2 and 3: 10 or 1; Belgian on his percentage: 10
+    qint64 perTen = 0;    // Punten plus: his block's points per 10 %
+    qint64 pctPoints = 0; // systems 2 to 5: the points counted on the percentage
+    bool onPct = false;   // Belgian: counted on the percentage (lost, or not played out)
+    bool reached = false; // Punten plus: caramboles made at least the target played
+    qint64 total = 0;     // his points: basis + extra + pctPoints
 };
 
 // Points and outcome of both players. Resultaat: 2 won, 1 draw, 0 lost; the two always match.

@@ -48,8 +48,8 @@ const QString kBasisNvt = QStringLiteral(" N.v.t. ");
 
 // By outcome: 0 lost, 1 draw, 2 won.
 const char *const kKrijgtHij[3] = {"Bij verlies krijgt hij", "Bij remise krijgt hij", "Bij winst krijgt hij"};
-const char *const kKrijgtHijExtra[3] = {"Bij verlies krijgt hij:", "Bij remise krijgt hij:",
-                                        "Bij winst krijgt hij:"};
+const char *const kKrijgtHijExtra[3] = {
+    "Bij verlies krijgt hij:", "Bij remise krijgt hij:", "Bij winst krijgt hij:"};
 // By player 1 or 2.
 const char *const kSpelerHeeft[3] = {nullptr, "Speler 1 heeft", "Speler 2 heeft"};
 const char *const kSpelerHeeftGespeeld[3] = {nullptr, "Speler 1 heeft gespeeld:", "Speler 2 heeft gespeeld:"};
@@ -62,14 +62,20 @@ struct InningsNames {
 };
 const InningsNames kVast = {"Frame7",  "Option8", "Label26", "Label27", "Label28", "Label31", "Label30",
                             "Label34", "Frame9",  "Option7", "Label36", "Label37", "Label39"};
-const InningsNames kVariabel = {"Frame11", "Option9", "Label43", "Label42", "Label45", "Label48", "Label47",
+const InningsNames kVariabel = {"Frame11", "Option9", "Label43",  "Label42", "Label45", "Label48", "Label47",
                                 "Label51", "Frame13", "Option10", "Label53", "Label54", "Label55"};
 
-const InningsNames &inningsNames(int systeem) { return systeem == 2 ? kVast : kVariabel; }
+const InningsNames &inningsNames(int systeem)
+{
+    return systeem == 2 ? kVast : kVariabel;
+}
 
 // --- Look ---
 
-QFont baseFont() { return QFont(QStringLiteral("Arial"), 8); }
+QFont baseFont()
+{
+    return QFont(QStringLiteral("Arial"), 8);
+}
 
 QLabel *caption(QWidget *parent, const QString &text)
 {
@@ -96,8 +102,9 @@ QLabel *figureBox(QWidget *parent, const QString &name, const QString &fixedText
         l->setObjectName(name);
     l->setTextFormat(Qt::PlainText);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l->setStyleSheet(QStringLiteral("QLabel { background: #ffffff; border: 1px solid #808080; padding: 0 3px; "
-                                    "color: #000000; }"));
+    l->setStyleSheet(
+        QStringLiteral("QLabel { background: #ffffff; border: 1px solid #808080; padding: 0 3px; "
+                       "color: #000000; }"));
     l->setFixedSize(58, QFontMetrics(baseFont()).height() + 6);
     return l;
 }
@@ -278,7 +285,8 @@ QWidget *frmPunten::buildWrv()
     QVBoxLayout *v = frameLayout(f, QStringLiteral("Systeem W-R-V"));
 
     QButtonGroup *g4 = group(f);
-    v->addLayout(row({caption(f, QStringLiteral("De partij is")), option(f, g4, "Option4", 0, QStringLiteral("uitgespeeld")),
+    v->addLayout(row({caption(f, QStringLiteral("De partij is")),
+                      option(f, g4, "Option4", 0, QStringLiteral("uitgespeeld")),
                       option(f, g4, "Option4", 1, QStringLiteral("niet uitgespeeld"))}));
     v->addWidget(caption(f, QStringLiteral("Bij niet uitgespeeld heeft u gekozen voor:")));
 
@@ -353,7 +361,8 @@ QWidget *frmPunten::buildWrv()
     v->addLayout(extra);
     v->addSpacing(4);
     v->addWidget(hline(f));
-    v->addLayout(row({caption(f, QStringLiteral("Totaal aantal punten")), figureBox(f, QStringLiteral("Label14"))}));
+    v->addLayout(
+        row({caption(f, QStringLiteral("Totaal aantal punten")), figureBox(f, QStringLiteral("Label14"))}));
     v->addStretch();
     return f;
 }
@@ -378,7 +387,8 @@ QWidget *frmPunten::buildInnings(int systeem)
     };
     if (systeem == 2) {
         QButtonGroup *g6 = group(f);
-        add(option(f, g6, "Option6", 0, QStringLiteral("Het standaard aantal beurten is")), QStringLiteral("Label24"));
+        add(option(f, g6, "Option6", 0, QStringLiteral("Het standaard aantal beurten is")),
+            QStringLiteral("Label24"));
         add(option(f, g6, "Option6", 1, QStringLiteral("Het aantal beurten is aangepast naar")),
             QStringLiteral("Label25"));
         grid->setRowMinimumHeight(r++, 6);
@@ -441,18 +451,20 @@ QWidget *frmPunten::buildBelgian()
     v->addWidget(caption(f, QStringLiteral("Speler heeft:")));
     QButtonGroup *g = group(f);
     v->addWidget(option(f, g, "Option11", 0, QStringLiteral("Gewonnen")));
-    v->addLayout(row({caption(f, QStringLiteral("en krijgt dus")), figureBox(f, QString(), QStringLiteral("12")),
-                      caption(f, QStringLiteral("punten"))},
+    v->addLayout(row({caption(f, QStringLiteral("en krijgt dus")),
+                      figureBox(f, QString(), QStringLiteral("12")), caption(f, QStringLiteral("punten"))},
                      kIndent));
     v->addSpacing(4);
     v->addWidget(option(f, g, "Option11", 1, QStringLiteral("Remise gespeeld")));
-    v->addLayout(row({caption(f, QStringLiteral("en krijgt dus")), figureBox(f, QString(), QStringLiteral("11")),
-                      caption(f, QStringLiteral("punten"))},
+    v->addLayout(row({caption(f, QStringLiteral("en krijgt dus")),
+                      figureBox(f, QString(), QStringLiteral("11")), caption(f, QStringLiteral("punten"))},
                      kIndent));
     v->addSpacing(4);
     v->addWidget(option(f, g, "Option11", 2, QStringLiteral("Verloren (of niet uitgespeeld)")));
-    v->addLayout(row({caption(f, QStringLiteral("en krijgt dus 1 punt per 10% gemaakte caramboles"))}, kIndent));
-    v->addLayout(row({caption(f, QStringLiteral("Zijn carambole-percentage is:")), figureBox(f, QStringLiteral("Label64"))},
+    v->addLayout(
+        row({caption(f, QStringLiteral("en krijgt dus 1 punt per 10% gemaakte caramboles"))}, kIndent));
+    v->addLayout(row({caption(f, QStringLiteral("Zijn carambole-percentage is:")),
+                      figureBox(f, QStringLiteral("Label64"))},
                      kIndent));
     v->addLayout(row({caption(f, QStringLiteral("Zijn aantal punten is dus:"))}, kIndent));
     v->addLayout(row({fraction(f, QStringLiteral("Label65"), QString(), QStringLiteral("10")),
@@ -479,7 +491,8 @@ QWidget *frmPunten::buildPlus()
         ++r;
     };
     QButtonGroup *g12 = group(f);
-    add(option(f, g12, "Option12", 0, QStringLiteral("Het standaard aantal beurten is")), QStringLiteral("Label69"));
+    add(option(f, g12, "Option12", 0, QStringLiteral("Het standaard aantal beurten is")),
+        QStringLiteral("Label69"));
     add(option(f, g12, "Option12", 1, QStringLiteral("Het aantal beurten is aangepast naar")),
         QStringLiteral("Label70"));
     grid->setRowMinimumHeight(r++, 6);
@@ -570,15 +583,33 @@ void frmPunten::setField(const char *name, const QString &text)
 
 namespace {
 
-int speler() { return iUitlegSpeler == 2 ? 2 : 1; }
+int speler()
+{
+    return iUitlegSpeler == 2 ? 2 : 1;
+}
 
-const UitslagSpeler &block() { return speler() == 2 ? rUitslag.Speler2 : rUitslag.Speler1; }
+const UitslagSpeler &block()
+{
+    return speler() == 2 ? rUitslag.Speler2 : rUitslag.Speler1;
+}
 
-Fixed pctCar() { return speler() == 2 ? cPctCar2 : cPctCar1; }
-Fixed pctMoy() { return speler() == 2 ? cPctMoy2 : cPctMoy1; }
+Fixed pctCar()
+{
+    return speler() == 2 ? cPctCar2 : cPctCar1;
+}
+Fixed pctMoy()
+{
+    return speler() == 2 ? cPctMoy2 : cPctMoy1;
+}
 
-QString cut(Fixed v) { return formatCut(v, rCompetitie.Decimalen); }
-QString whole(qint64 v) { return QString::number(v); }
+QString cut(Fixed v)
+{
+    return formatCut(v, rCompetitie.Decimalen);
+}
+QString whole(qint64 v)
+{
+    return QString::number(v);
+}
 
 } // namespace
 
@@ -592,7 +623,6 @@ void frmPunten::fillWrv(const PointsOutcome &o)
     setField("Label19", cut(cPctCar2));
     setField("Label20", cut(cPctMoy1));
     setField("Label21", cut(cPctMoy2));
-
 
     const int uitkomst = std::clamp<int>(o.resultaat(speler()), 0, 2);
     const PointsBreakdown &b = o.uitleg(speler());

@@ -44,31 +44,36 @@ const QString kSerieLeeg = QStringLiteral("U moet een hoogste serie (desnoods 0)
 const QString kSerieOnmogelijk = QStringLiteral("Deze hoogste serie is onmogelijk !");
 const QString kAangepast = crlfLines({"Uitslag aangepast.", "Is dit akkoord ?"});
 const QString kGereed = QStringLiteral("Gereed");
-const QString kVerwijderVraag = crlfLines(
-    {"U kunt een verwijdering niet meer ongedaan maken !", "Wilt u deze uitslag verwijderen ?"});
+const QString kVerwijderVraag =
+    crlfLines({"U kunt een verwijdering niet meer ongedaan maken !", "Wilt u deze uitslag verwijderen ?"});
 
 // The file changed since the game was chosen: record lRecordNr is no longer that game.
-const QString kNietMeerGevonden = crlfLines(
-    {"Deze uitslag staat niet meer op zijn plaats in het uitslagenbestand (het bestand is intussen gewijzigd) !",
-     "Er is niets gewijzigd of verwijderd; kies de partij opnieuw in de lijst."});
+const QString kNietMeerGevonden =
+    crlfLines({"Deze uitslag staat niet meer op zijn plaats in het uitslagenbestand (het bestand is intussen "
+               "gewijzigd) !",
+               "Er is niets gewijzigd of verwijderd; kies de partij opnieuw in de lijst."});
 // Points beyond what the record's 16-bit field holds would be stored wrapped round.
 const QString kPuntenTeGroot = crlfLines(
     {"Deze uitslag geeft meer punten dan er bij een uitslag opgeslagen kunnen worden (maximaal 32767) !",
      "Controleer de ingevoerde caramboles en beurten.", "Er is niets gewijzigd."});
 
-const QString kHelpWijzig = crlfLines(
-    {"U kunt nu de uitslag wijzigen door de datum, het aantal caramboles, het aantal beurten of hoogste series "
-     "aan te passen.",
-     "Click dan op Wijzigen en als u tevreden bent over de uitslag-gegevens, clickt u op Ja; het scherm wordt "
-     "dan gesloten.",
-     "",
-     "N.B. U kunt hier niet het standaard aantal te maken caramboles wijzigen. Wilt u dit aantal toch wijzigen, "
-     "verwijder dan deze uitslag en maak een nieuwe aan met Uitslag Invoeren; daar kunt u het standaard aantal "
-     "te maken caramboles wel aanpassen."});
-const QString kHelpVerwijder = crlfLines(
-    {"U kunt hier de gekozen partij verwijderen. Click op Verwijder; u krijgt eerst nog een waarschuwing of u "
-     "het wel zeker weet. Click op Ja en de uitslag is definitief verwijderd.",
-     "", "N.B. Dit scherm sluit automatisch na het verwijderen van een uitslag."});
+const QString kHelpWijzig = crlfLines({"U kunt nu de uitslag wijzigen door de datum, het aantal caramboles, "
+                                       "het aantal beurten of hoogste series "
+                                       "aan te passen.",
+                                       "Click dan op Wijzigen en als u tevreden bent over de "
+                                       "uitslag-gegevens, clickt u op Ja; het scherm wordt "
+                                       "dan gesloten.",
+                                       "",
+                                       "N.B. U kunt hier niet het standaard aantal te maken caramboles "
+                                       "wijzigen. Wilt u dit aantal toch wijzigen, "
+                                       "verwijder dan deze uitslag en maak een nieuwe aan met Uitslag "
+                                       "Invoeren; daar kunt u het standaard aantal "
+                                       "te maken caramboles wel aanpassen."});
+const QString kHelpVerwijder =
+    crlfLines({"U kunt hier de gekozen partij verwijderen. Click op Verwijder; u krijgt eerst nog een "
+               "waarschuwing of u "
+               "het wel zeker weet. Click op Ja en de uitslag is definitief verwijderd.",
+               "", "N.B. Dit scherm sluit automatisch na het verwijderen van een uitslag."});
 
 // --- Values ---
 
@@ -85,16 +90,25 @@ int leadingNumber(const QLineEdit *box)
     return n;
 }
 
-bool fixedInnings(qint16 systeem) { return systeem == 2 || systeem == 5; }
+bool fixedInnings(qint16 systeem)
+{
+    return systeem == 2 || systeem == 5;
+}
 
 qint16 fixedInningsCount()
 {
     return rCompetitie.PuntenSysteem == 2 ? rCompetitie.VastAantalBeurten : rCompetitie.PlusBeurten;
 }
 
-UitslagSpeler &side(Uitslag &u, int s) { return s == 0 ? u.Speler1 : u.Speler2; }
+UitslagSpeler &side(Uitslag &u, int s)
+{
+    return s == 0 ? u.Speler1 : u.Speler2;
+}
 
-QString cut(Fixed v) { return formatCut(v, rCompetitie.Decimalen); }
+QString cut(Fixed v)
+{
+    return formatCut(v, rCompetitie.Decimalen);
+}
 
 } // namespace
 
@@ -134,8 +148,9 @@ void frmWijzig::buildControls()
         l->setTextFormat(Qt::PlainText);
         l->setFont(boxFont);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        l->setStyleSheet(QStringLiteral("QLabel { background: #e0e0e0; border: 1px solid #a0a0a0; padding: 0 3px; "
-                                        "color: #000000; }"));
+        l->setStyleSheet(
+            QStringLiteral("QLabel { background: #e0e0e0; border: 1px solid #a0a0a0; padding: 0 3px; "
+                           "color: #000000; }"));
         l->setFixedSize(56, boxHeight);
         return l;
     };
@@ -258,14 +273,17 @@ void frmWijzig::buildControls()
     h->addWidget(help);
     outer->addWidget(frame);
 
-    connect(Command1, &QPushButton::clicked, this, [this] { guarded(objectName(), [this] { Command1_Click(); }); });
+    connect(Command1, &QPushButton::clicked, this,
+            [this] { guarded(objectName(), [this] { Command1_Click(); }); });
     // Cancel, also the Escape key (QDialog rejects on Escape).
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, [this] { guarded(objectName(), [this] { Command3_Click(0); }); });
+    connect(help, &QPushButton::clicked, this,
+            [this] { guarded(objectName(), [this] { Command3_Click(0); }); });
 
     // Tab and Enter order: the date, player 1's caramboles, the innings and his series, then player 2.
     QWidget *prev = DTPicker1;
-    for (QWidget *w : std::initializer_list<QWidget *>{Text1, Text2, Text3, Text4, Text5, Command1, Command2, help}) {
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{Text1, Text2, Text3, Text4, Text5, Command1, Command2, help}) {
         setTabOrder(prev, w);
         prev = w;
     }
@@ -315,8 +333,8 @@ void frmWijzig::Form_Load()
         aangepastLabel[s]->setText(p.CarAangepast > 0 ? QString::number(p.CarAangepast) : kNvt);
     }
     Label6[1]->setText(fixedInnings(systeem) ? QString::number(fixedInningsCount()) : kNvt);
-    Label6[2]->setText(fixedInnings(systeem) && rUitslag.BeurtenAangepast != 0 ? QString::number(rUitslag.Beurten)
-                                                                               : kNvt);
+    Label6[2]->setText(
+        fixedInnings(systeem) && rUitslag.BeurtenAangepast != 0 ? QString::number(rUitslag.Beurten) : kNvt);
     Text1->setText(QString::number(rUitslag.Speler1.Car));
     Text4->setText(QString::number(rUitslag.Speler2.Car));
     Text2->setText(QString::number(rUitslag.Beurten));
@@ -330,7 +348,8 @@ void frmWijzig::Form_Load()
     showFigures(rUitslag, {f1.pctCar, f2.pctCar}, {f1.pctMoy, f2.pctMoy});
 }
 
-void frmWijzig::showFigures(const Uitslag &u, const std::array<Fixed, 2> &pctCar, const std::array<Fixed, 2> &pctMoy)
+void frmWijzig::showFigures(const Uitslag &u, const std::array<Fixed, 2> &pctCar,
+                            const std::array<Fixed, 2> &pctMoy)
 {
     for (int s = 0; s < 2; ++s) {
         const UitslagSpeler &p = s == 0 ? u.Speler1 : u.Speler2;
@@ -400,7 +419,8 @@ bool frmWijzig::checkChange(Uitslag &w)
             if (p.CarAangepast == 0 && leadingNumber(car[s]) > p.CarStandaard)
                 return fail(kBovenStandaard, car[s]);
         }
-        if (leadingNumber(Text1) < targetPlayed(w.Speler1) && leadingNumber(Text4) < targetPlayed(w.Speler2)) {
+        if (leadingNumber(Text1) < targetPlayed(w.Speler1) &&
+            leadingNumber(Text4) < targetPlayed(w.Speler2)) {
             if (!askYesNo(kNietUitgespeeld, MsgIcon::Exclamation, 2))
                 return false;
             w.Uitgespeeld = 0;

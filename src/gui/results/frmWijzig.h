@@ -39,17 +39,18 @@ private:
     void wijzig();
     void verwijder();
     bool checkChange(Uitslag &working);
-    void showFigures(const Uitslag &u, const std::array<Fixed, 2> &pctCar, const std::array<Fixed, 2> &pctMoy);
+    void showFigures(const Uitslag &u, const std::array<Fixed, 2> &pctCar,
+                     const std::array<Fixed, 2> &pctMoy);
     void lockInput(bool locked);
 
-    bool m_wijzigen = true;          // change mode; else delete mode
+    bool m_wijzigen = true;           // change mode; else delete mode
     std::optional<Uitslag> m_geladen; // the game as loaded; none after a failed load
 
     QLabel *Label1 = nullptr;
-    std::array<QLabel *, 2> naamLabel{};    // Label2, Label3
+    std::array<QLabel *, 2> naamLabel{};      // Label2, Label3
     std::array<QLabel *, 2> standaardLabel{}; // Label4, Label5
     std::array<QLabel *, 2> aangepastLabel{}; // Label18, Label7
-    std::array<QLabel *, 3> Label6{};       // 1 and 2
+    std::array<QLabel *, 3> Label6{};         // 1 and 2
     QLineEdit *Text1 = nullptr;
     QLineEdit *Text2 = nullptr;
     QLineEdit *Text3 = nullptr;

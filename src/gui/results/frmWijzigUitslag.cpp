@@ -32,16 +32,17 @@ const QString kCaptionVerwijder = QStringLiteral("Uitslagen verwijderen");
 
 QString helpTekst(bool wijzigen)
 {
-    return crlfLines(
-        {wijzigen ? "Kies in de linker lijst een speler uit de partij die u wilt wijzigen."
-                  : "Kies in de linker lijst een speler uit de partij die u wilt verwijderen.",
-         "In de rechter lijst ziet u vervolgens alle partijen van de gekozen speler. Kies de juiste partij in de "
-         "juiste ronde en click op die partij.",
-         wijzigen ? "In het scherm dat dan komt, kunt u de partij daadwerkelijk aanpassen."
-                  : "In het scherm dat dan komt, kunt u de partij daadwerkelijk verwijderen.",
-         "",
-         "Tip: Als u clickt op een kolomkop met een pijltje, wordt de lijst gesorteerd binnen die kolom. U kunt de "
-         "uitslagen dus sorteren op datum (standaard) of op rondenummer."});
+    return crlfLines({wijzigen ? "Kies in de linker lijst een speler uit de partij die u wilt wijzigen."
+                               : "Kies in de linker lijst een speler uit de partij die u wilt verwijderen.",
+                      "In de rechter lijst ziet u vervolgens alle partijen van de gekozen speler. Kies de "
+                      "juiste partij in de "
+                      "juiste ronde en click op die partij.",
+                      wijzigen ? "In het scherm dat dan komt, kunt u de partij daadwerkelijk aanpassen."
+                               : "In het scherm dat dan komt, kunt u de partij daadwerkelijk verwijderen.",
+                      "",
+                      "Tip: Als u clickt op een kolomkop met een pijltje, wordt de lijst gesorteerd binnen "
+                      "die kolom. U kunt de "
+                      "uitslagen dus sorteren op datum (standaard) of op rondenummer."});
 }
 
 constexpr int kRecordNrRole = Qt::UserRole;
@@ -58,7 +59,8 @@ bool rightAligned(int column)
 
 } // namespace
 
-frmWijzigUitslag::frmWijzigUitslag(QWidget *parent) : WorkingWindow(QStringLiteral("frmWijzigUitslag"), parent)
+frmWijzigUitslag::frmWijzigUitslag(QWidget *parent)
+    : WorkingWindow(QStringLiteral("frmWijzigUitslag"), parent)
 {
     setFont(QFont(QStringLiteral("Arial"), 8));
     // The caption is there before the frame takes it over.
@@ -78,9 +80,11 @@ void frmWijzigUitslag::buildControls()
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(4, 0, 4, 4);
     outer->setSpacing(4);
-    outer->addWidget(makeToolbar(
-        this, {{"But02", "Sluiten", QStyle::SP_DialogCloseButton}, {"But04", "Help", QStyle::SP_MessageBoxQuestion}},
-        [this](const QString &key) { runGuarded([this, key] { Toolbar1_ButtonClick(key); }); }));
+    outer->addWidget(
+        makeToolbar(this,
+                    {{"But02", "Sluiten", QStyle::SP_DialogCloseButton},
+                     {"But04", "Help", QStyle::SP_MessageBoxQuestion}},
+                    [this](const QString &key) { runGuarded([this, key] { Toolbar1_ButtonClick(key); }); }));
 
     QFont bold = font();
     bold.setBold(true);
@@ -97,8 +101,9 @@ void frmWijzigUitslag::buildControls()
 
     auto *left = new QVBoxLayout;
     left->addWidget(kop(0, "1: Kies eerst speler met click in de lijst"));
-    ListView1 = maakLijst(this, QStringLiteral("ListView1"),
-                          {QStringLiteral("Nr"), QStringLiteral("Naam"), QStringLiteral("VL")}, {800, 2000, 800});
+    ListView1 =
+        maakLijst(this, QStringLiteral("ListView1"),
+                  {QStringLiteral("Nr"), QStringLiteral("Naam"), QStringLiteral("VL")}, {800, 2000, 800});
     ListView1->setFixedSize(twipsToPixels(4005), twipsToPixels(7680));
     left->addWidget(ListView1);
     left->addStretch();
@@ -109,8 +114,8 @@ void frmWijzigUitslag::buildControls()
     ListView2 = maakLijst(this, QStringLiteral("ListView2"),
                           {QStringLiteral("Datum"), QStringLiteral("Ronde"), QStringLiteral("Gekozen speler"),
                            QStringLiteral("Car"), QStringLiteral("Brt"), QStringLiteral("HS"),
-                           QStringLiteral("Tegenstander"), QStringLiteral("Car"), QStringLiteral("HS"), QString(),
-                           QStringLiteral("RecordNr")},
+                           QStringLiteral("Tegenstander"), QStringLiteral("Car"), QStringLiteral("HS"),
+                           QString(), QStringLiteral("RecordNr")},
                           {1100, 1100, 2150, 600, 600, 600, 2150, 600, 600, 1440, 1000});
     ListView2->header()->setStretchLastSection(false);
     ListView2->setFixedSize(twipsToPixels(9885), twipsToPixels(7680));
@@ -145,8 +150,8 @@ void frmWijzigUitslag::Form_Load()
     m_binding = CompetitieBinding{};
     ListView1->clear();
     for (const Speler &s : alleSpelers())
-        ListView1->addTopLevelItem(
-            new QTreeWidgetItem(QStringList{ZesCijfers(s.Nummer), rtrim(s.Achternaam), rtrim(s.Voorletters)}));
+        ListView1->addTopLevelItem(new QTreeWidgetItem(
+            QStringList{ZesCijfers(s.Nummer), rtrim(s.Achternaam), rtrim(s.Voorletters)}));
     ListView1_ColumnClick(kNaamKolom);
 }
 
@@ -205,10 +210,10 @@ void frmWijzigUitslag::ListView1_ItemClick(QTreeWidgetItem *item)
         const UitslagSpeler &gekozen = p.alsSpeler2 ? p.uitslag.Speler2 : p.uitslag.Speler1;
         const UitslagSpeler &tegen = p.alsSpeler2 ? p.uitslag.Speler1 : p.uitslag.Speler2;
         auto *row = new QTreeWidgetItem(QStringList{
-            serialToDate(p.uitslag.Datum).toString(QStringLiteral("yyyy-MM-dd")), QString::number(p.uitslag.Ronde),
-            namen.value(gekozen.Nummer), QString::number(gekozen.Car), QString::number(p.uitslag.Beurten),
-            QString::number(gekozen.HS), namen.value(tegen.Nummer), QString::number(tegen.Car),
-            QString::number(tegen.HS), QString(), QString::number(p.recordNr)});
+            serialToDate(p.uitslag.Datum).toString(QStringLiteral("yyyy-MM-dd")),
+            QString::number(p.uitslag.Ronde), namen.value(gekozen.Nummer), QString::number(gekozen.Car),
+            QString::number(p.uitslag.Beurten), QString::number(gekozen.HS), namen.value(tegen.Nummer),
+            QString::number(tegen.Car), QString::number(tegen.HS), QString(), QString::number(p.recordNr)});
         row->setData(ColRecordNr, kRecordNrRole, p.recordNr);
         for (int c = 0; c <= ColRecordNr; ++c)
             if (rightAligned(c))

@@ -25,8 +25,19 @@ public:
     static constexpr int kOuterHeight = 9255 / 15;
 
     // The results list's columns (0-based), "RecordNr" last.
-    enum Column { ColDatum, ColRonde, ColNaam, ColCar, ColBrt, ColHS, ColTegenstander, ColTegenCar, ColTegenHS,
-                  ColLeeg, ColRecordNr };
+    enum Column {
+        ColDatum,
+        ColRonde,
+        ColNaam,
+        ColCar,
+        ColBrt,
+        ColHS,
+        ColTegenstander,
+        ColTegenCar,
+        ColTegenHS,
+        ColLeeg,
+        ColRecordNr
+    };
 
 private:
     void buildControls();

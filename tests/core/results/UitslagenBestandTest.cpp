@@ -1,6 +1,6 @@
+#include "results/UitslagenBestand.h"
 #include "records/Competitie.h"
 #include "records/Fields.h"
-#include "results/UitslagenBestand.h"
 #include "shell/ModStootwerk.h"
 #include "support/FileHelpers.h"
 

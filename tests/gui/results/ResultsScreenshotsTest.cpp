@@ -21,8 +21,7 @@
 using swtest::saveScreenshot;
 using swtest::screenshotFolder;
 
-namespace
-{
+namespace {
 
 struct Lid {
     qint32 nummer;
@@ -31,10 +30,10 @@ struct Lid {
     qint16 car;
 };
 const Lid kLeden[] = {
-    {1012, "Verbeek", "A.J.", 3.25, 80},   {1007, "van den Berg", "H.", 2.10, 55},
-    {1023, "Jansen", "P.", 1.45, 40},      {1003, "de Graaf", "W.M.", 4.80, 110},
-    {1031, "Kuipers", "T.", 0.95, 30},     {1018, "Smit", "R.", 1.80, 45},
-    {1044, "Bos", "J.C.", 2.65, 65},       {1009, "Mulder", "E.", 1.20, 35},
+    {1012, "Verbeek", "A.J.", 3.25, 80}, {1007, "van den Berg", "H.", 2.10, 55},
+    {1023, "Jansen", "P.", 1.45, 40},    {1003, "de Graaf", "W.M.", 4.80, 110},
+    {1031, "Kuipers", "T.", 0.95, 30},   {1018, "Smit", "R.", 1.80, 45},
+    {1044, "Bos", "J.C.", 2.65, 65},     {1009, "Mulder", "E.", 1.20, 35},
 };
 
 const Lid &lid(qint32 nummer)
@@ -131,10 +130,8 @@ TEST(ResultsScreenshots, ExplanationChoiceChangeAndDelete)
         qint16 carB;
     };
     const Explained explained[] = {
-        {1, 1, 24, 1023, 40, 0, 1012, 71},
-        {2, 2, 22, 1007, 49, 0, 1031, 27},
-        {3, 1, 30, 1003, 104, 0, 1044, 65},
-        {4, 2, 28, 1044, 52, 0, 1023, 38},
+        {1, 1, 24, 1023, 40, 0, 1012, 71},  {2, 2, 22, 1007, 49, 0, 1031, 27},
+        {3, 1, 30, 1003, 104, 0, 1044, 65}, {4, 2, 28, 1044, 52, 0, 1023, 38},
         {5, 1, 25, 1012, 60, 60, 1009, 31},
     };
     for (const Explained &e : explained) {
@@ -170,7 +167,8 @@ TEST(ResultsScreenshots, ExplanationChoiceChangeAndDelete)
         if (players->topLevelItem(i)->text(1) == QLatin1String("Jansen")) {
             QTreeWidgetItem *item = players->topLevelItem(i);
             players->setCurrentItem(item);
-            QTest::mouseClick(players->viewport(), Qt::LeftButton, {}, players->visualItemRect(item).center());
+            QTest::mouseClick(players->viewport(), Qt::LeftButton, {},
+                              players->visualItemRect(item).center());
         }
     QTest::qWait(20);
     saveScreenshot(&choice, QStringLiteral("frmWijzigUitslag"));

@@ -23,16 +23,15 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 
 using sw::MsgButtons;
 using sw::MsgIcon;
 namespace Answer = sw::Answer;
 
-namespace
-{
+namespace {
 
 const QString kTitel = QStringLiteral("Let op!");
 
@@ -40,7 +39,7 @@ const QString kTitel = QStringLiteral("Let op!");
 // the help box.
 class FakeHost : public sw::link::Host
 {
-  public:
+public:
     FakeHost()
     {
         for (const char *name : {"mnuUitslagenInvoer", "mnuUitslagenWijzig", "mnuUitslagenDelete"}) {
@@ -56,7 +55,8 @@ class FakeHost : public sw::link::Host
     // What the command of mode 1 or 2 did before the window loaded.
     void opened(int mode)
     {
-        const QString own = mode == 1 ? QStringLiteral("mnuUitslagenWijzig") : QStringLiteral("mnuUitslagenDelete");
+        const QString own =
+            mode == 1 ? QStringLiteral("mnuUitslagenWijzig") : QStringLiteral("mnuUitslagenDelete");
         for (QAction *a : items)
             a->setEnabled(a->objectName() == own);
         items[own]->setChecked(true);
@@ -89,7 +89,7 @@ struct SideSpec {
 
 class WijzigTest : public ::testing::Test
 {
-  public:
+public:
     void SetUp() override
     {
         sw::sCompetitieMap = env.competitionFolder();
@@ -140,10 +140,11 @@ class WijzigTest : public ::testing::Test
         const bool fixed = sw::rCompetitie.PuntenSysteem == 2 || sw::rCompetitie.PuntenSysteem == 5;
         if (fixed) {
             const qint16 n = sw::rCompetitie.PuntenSysteem == 2 ? sw::rCompetitie.VastAantalBeurten
-                                                                 : sw::rCompetitie.PlusBeurten;
+                                                                : sw::rCompetitie.PlusBeurten;
             u.BeurtenAangepast = beurten != n ? -1 : 0;
         } else {
-            u.Uitgespeeld = (a.car >= sw::targetPlayed(u.Speler1) || b.car >= sw::targetPlayed(u.Speler2)) ? -1 : 0;
+            u.Uitgespeeld =
+                (a.car >= sw::targetPlayed(u.Speler1) || b.car >= sw::targetPlayed(u.Speler2)) ? -1 : 0;
         }
         sw::BerekenCijfers(u);
         EXPECT_TRUE(sw::BerekenPunten(u));
@@ -153,10 +154,14 @@ class WijzigTest : public ::testing::Test
     // Four games; player 1001 plays in records 1 and 3 first and in record 2 second.
     void storeFourGames()
     {
-        sw::voegUitslagToe(game(QDate(2024, 3, 5), 1, 20, {1001, 40, 0, 40, 6, 2.0}, {1002, 50, 0, 30, 5, 2.0}));
-        sw::voegUitslagToe(game(QDate(2024, 3, 12), 2, 25, {1003, 30, 0, 30, 4, 1.0}, {1001, 40, 0, 33, 7, 2.0}));
-        sw::voegUitslagToe(game(QDate(2024, 2, 27), 3, 15, {1001, 40, 0, 40, 9, 2.0}, {1004, 200, 0, 150, 22, 8.0}));
-        sw::voegUitslagToe(game(QDate(2024, 3, 1), 1, 30, {1002, 50, 0, 50, 8, 2.0}, {1003, 30, 0, 12, 2, 1.0}));
+        sw::voegUitslagToe(
+            game(QDate(2024, 3, 5), 1, 20, {1001, 40, 0, 40, 6, 2.0}, {1002, 50, 0, 30, 5, 2.0}));
+        sw::voegUitslagToe(
+            game(QDate(2024, 3, 12), 2, 25, {1003, 30, 0, 30, 4, 1.0}, {1001, 40, 0, 33, 7, 2.0}));
+        sw::voegUitslagToe(
+            game(QDate(2024, 2, 27), 3, 15, {1001, 40, 0, 40, 9, 2.0}, {1004, 200, 0, 150, 22, 8.0}));
+        sw::voegUitslagToe(
+            game(QDate(2024, 3, 1), 1, 30, {1002, 50, 0, 50, 8, 2.0}, {1003, 30, 0, 12, 2, 1.0}));
     }
 
     sw::frmWijzigUitslag &openChoice(int mode)
@@ -204,8 +209,9 @@ class WijzigTest : public ::testing::Test
     {
         QHeaderView *h = list->header();
         list->scrollTo(list->model()->index(0, column));
-        QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
-                          QPoint(h->sectionViewportPosition(column) + h->sectionSize(column) / 2, h->height() / 2));
+        QTest::mouseClick(
+            h->viewport(), Qt::LeftButton, {},
+            QPoint(h->sectionViewportPosition(column) + h->sectionSize(column) / 2, h->height() / 2));
     }
     static QStringList column(QTreeWidget *list, int c)
     {
@@ -271,8 +277,8 @@ TEST_F(WijzigTest, ListsEveryGameOfTheChosenPlayerAsHisOwn)
         EXPECT_EQ(row, expected[i]);
         EXPECT_EQ(games->topLevelItem(i)->data(10, Qt::UserRole).toInt(), expected[i][10].toInt());
     }
-    const QStringList headers = {"Datum", "Ronde", "Gekozen speler", "Car", "Brt", "HS", "Tegenstander", "Car",
-                                 "HS", "", "RecordNr"};
+    const QStringList headers = {
+        "Datum", "Ronde", "Gekozen speler", "Car", "Brt", "HS", "Tegenstander", "Car", "HS", "", "RecordNr"};
     for (int c = 0; c < 11; ++c)
         EXPECT_EQ(games->headerItem()->text(c), headers[c]);
 
@@ -306,7 +312,8 @@ TEST_F(WijzigTest, ChoosingAGameOpensTheDialogThenEmptiesTheList)
     env.modal.onNext([&](QDialog *d) {
         handed << sw::lRecordNr;
         EXPECT_EQ(d->windowTitle(), QStringLiteral("Uitslag verwijderen"));
-        QTest::mouseClick(swtest::child<QPushButton>(d, QStringLiteral("Command2")), Qt::LeftButton); // Cancel
+        QTest::mouseClick(swtest::child<QPushButton>(d, QStringLiteral("Command2")),
+                          Qt::LeftButton); // Cancel
     });
     pickPlayer(1001);
     clickRow(games, 2); // the game of 12 March, record 2
@@ -330,8 +337,9 @@ TEST_F(WijzigTest, ChoosingAGameOpensTheDialogThenEmptiesTheList)
     clickRow(games, 0);
     EXPECT_EQ(env.modal.shown.size(), 2);
     EXPECT_EQ(env.messages.texts().last(),
-              QStringLiteral("De competitie van dit venster is niet meer geladen.\r\nSluit dit venster; er is niets "
-                             "opgeslagen."));
+              QStringLiteral(
+                  "De competitie van dit venster is niet meer geladen.\r\nSluit dit venster; er is niets "
+                  "opgeslagen."));
 }
 
 TEST_F(WijzigTest, MissingFilesAtAPlayerClick)
@@ -344,19 +352,21 @@ TEST_F(WijzigTest, MissingFilesAtAPlayerClick)
 
     ASSERT_TRUE(QFile::remove(sw::uitslagenPad()));
     pickPlayer(1002);
-    swtest::expectBox(env.messages, 0,
-                      QStringLiteral("Uitslagenbestand niet gevonden !\r\nU heeft nog geen uitslagen ingevoerd,\r\nof "
-                                     "het bestand is beschadigd (gebruik dan Restore)."),
-                      MsgIcon::Critical, kTitel);
+    swtest::expectBox(
+        env.messages, 0,
+        QStringLiteral("Uitslagenbestand niet gevonden !\r\nU heeft nog geen uitslagen ingevoerd,\r\nof "
+                       "het bestand is beschadigd (gebruik dan Restore)."),
+        MsgIcon::Critical, kTitel);
     EXPECT_EQ(games->topLevelItemCount(), 0);
     EXPECT_FALSE(QFile::exists(sw::uitslagenPad()));
 
     ASSERT_TRUE(QFile::remove(sw::spelersPad()));
     pickPlayer(1001);
-    swtest::expectBox(env.messages, 1,
-                      QStringLiteral("Spelersbestand niet gevonden !\r\nU heeft nog geen spelers aan de competitie "
-                                     "gekoppeld,\r\nof het bestand is beschadigd (gebruik dan Restore)."),
-                      MsgIcon::Critical, kTitel);
+    swtest::expectBox(
+        env.messages, 1,
+        QStringLiteral("Spelersbestand niet gevonden !\r\nU heeft nog geen spelers aan de competitie "
+                       "gekoppeld,\r\nof het bestand is beschadigd (gebruik dan Restore)."),
+        MsgIcon::Critical, kTitel);
     EXPECT_EQ(ctl<QTreeWidget>(&w, QStringLiteral("ListView1"))->topLevelItemCount(), 4);
 }
 
@@ -373,7 +383,8 @@ TEST_F(WijzigTest, EachModeItsCaptionHelpAndUnload)
         {1, "Uitslagen wijzigen", "Kies in de linker lijst een speler uit de partij die u wilt wijzigen.",
          "In het scherm dat dan komt, kunt u de partij daadwerkelijk aanpassen.", "mnuUitslagenWijzig",
          "mnuUitslagenDelete"},
-        {2, "Uitslagen verwijderen", "Kies in de linker lijst een speler uit de partij die u wilt verwijderen.",
+        {2, "Uitslagen verwijderen",
+         "Kies in de linker lijst een speler uit de partij die u wilt verwijderen.",
          "In het scherm dat dan komt, kunt u de partij daadwerkelijk verwijderen.", "mnuUitslagenDelete",
          "mnuUitslagenWijzig"},
     };
@@ -389,14 +400,16 @@ TEST_F(WijzigTest, EachModeItsCaptionHelpAndUnload)
                   QStringLiteral("2: Kies dan juiste partij met click in de lijst"));
         ctl<QAction>(&w, QStringLiteral("But04"))->trigger();
         ASSERT_EQ(host.helps.size(), 1);
-        EXPECT_EQ(host.helps[0],
-                  QString::fromUtf8(k.first) +
-                      QStringLiteral("\r\nIn de rechter lijst ziet u vervolgens alle partijen van de gekozen speler. "
-                                     "Kies de juiste partij in de juiste ronde en click op die partij.\r\n") +
-                      QString::fromUtf8(k.third) +
-                      QStringLiteral("\r\n\r\nTip: Als u clickt op een kolomkop met een pijltje, wordt de lijst "
-                                     "gesorteerd binnen die kolom. U kunt de uitslagen dus sorteren op datum "
-                                     "(standaard) of op rondenummer."));
+        EXPECT_EQ(
+            host.helps[0],
+            QString::fromUtf8(k.first) +
+                QStringLiteral(
+                    "\r\nIn de rechter lijst ziet u vervolgens alle partijen van de gekozen speler. "
+                    "Kies de juiste partij in de juiste ronde en click op die partij.\r\n") +
+                QString::fromUtf8(k.third) +
+                QStringLiteral("\r\n\r\nTip: Als u clickt op een kolomkop met een pijltje, wordt de lijst "
+                               "gesorteerd binnen die kolom. U kunt de uitslagen dus sorteren op datum "
+                               "(standaard) of op rondenummer."));
         ctl<QAction>(&w, QStringLiteral("But02"))->trigger();
         window.reset();
         EXPECT_FALSE(host.items[QString::fromLatin1(k.own)]->isChecked());
@@ -419,15 +432,35 @@ TEST_F(WijzigTest, LoadShowsTheStoredGameWithExactFigures)
     };
     const Case cases[] = {
         // 57 of 100 and 29 of 50: quotients that binary floating point gets a hair low.
-        {2, {1001, 100, 0, 57, 5, 1.14}, {1002, 50, 0, 29, 3, 1.16}, 50, {"1,14", "0,58"}, {"57,00", "58,00"},
+        {2,
+         {1001, 100, 0, 57, 5, 1.14},
+         {1002, 50, 0, 29, 3, 1.16},
+         50,
+         {"1,14", "0,58"},
+         {"57,00", "58,00"},
          {"100,00", "50,00"}},
-        {3, {1001, 100, 0, 57, 5, 1.14}, {1002, 50, 0, 29, 3, 1.16}, 50, {"1,140", "0,580"}, {"57,000", "58,000"},
+        {3,
+         {1001, 100, 0, 57, 5, 1.14},
+         {1002, 50, 0, 29, 3, 1.16},
+         50,
+         {"1,140", "0,580"},
+         {"57,000", "58,000"},
          {"100,000", "50,000"}},
         // A moyenne of 1.233 (37 in 30) cut to 1,23; 18 of a target lowered to 20 is 90 %; no standard
         // moyenne gives 0.
-        {2, {1001, 30, 20, 18, 3, 0.0}, {1002, 50, 0, 37, 4, 2.0}, 30, {"0,60", "1,23"}, {"90,00", "74,00"},
+        {2,
+         {1001, 30, 20, 18, 3, 0.0},
+         {1002, 50, 0, 37, 4, 2.0},
+         30,
+         {"0,60", "1,23"},
+         {"90,00", "74,00"},
          {"0,00", "61,65"}},
-        {3, {1001, 30, 20, 18, 3, 0.0}, {1002, 50, 0, 37, 4, 2.0}, 30, {"0,600", "1,233"}, {"90,000", "74,000"},
+        {3,
+         {1001, 30, 20, 18, 3, 0.0},
+         {1002, 50, 0, 37, 4, 2.0},
+         30,
+         {"0,600", "1,233"},
+         {"90,000", "74,000"},
          {"0,000", "61,650"}},
     };
     for (const Case &k : cases) {
@@ -476,16 +509,22 @@ TEST_F(WijzigTest, EachModeItsTextsAndInputs)
         bool editable;
     };
     const Case cases[] = {
-        {1, "Uitslag wijzigen", "De volgende uitslag kunt u wijzigen", "Wijzigen", "Wijzig uitslag", "Niets wijzigen",
-         "U kunt nu de uitslag wijzigen door de datum, het aantal caramboles, het aantal beurten of hoogste series aan "
-         "te passen.\r\nClick dan op Wijzigen en als u tevreden bent over de uitslag-gegevens, clickt u op Ja; het "
-         "scherm wordt dan gesloten.\r\n\r\nN.B. U kunt hier niet het standaard aantal te maken caramboles wijzigen. "
-         "Wilt u dit aantal toch wijzigen, verwijder dan deze uitslag en maak een nieuwe aan met Uitslag Invoeren; "
+        {1, "Uitslag wijzigen", "De volgende uitslag kunt u wijzigen", "Wijzigen", "Wijzig uitslag",
+         "Niets wijzigen",
+         "U kunt nu de uitslag wijzigen door de datum, het aantal caramboles, het aantal beurten of hoogste "
+         "series aan "
+         "te passen.\r\nClick dan op Wijzigen en als u tevreden bent over de uitslag-gegevens, clickt u op "
+         "Ja; het "
+         "scherm wordt dan gesloten.\r\n\r\nN.B. U kunt hier niet het standaard aantal te maken caramboles "
+         "wijzigen. "
+         "Wilt u dit aantal toch wijzigen, verwijder dan deze uitslag en maak een nieuwe aan met Uitslag "
+         "Invoeren; "
          "daar kunt u het standaard aantal te maken caramboles wel aanpassen.",
          true},
         {2, "Uitslag verwijderen", "De volgende uitslag kunt u verwijderen", "Verwijder", "Verwijder uitslag",
          "Niet verwijderen",
-         "U kunt hier de gekozen partij verwijderen. Click op Verwijder; u krijgt eerst nog een waarschuwing of u het "
+         "U kunt hier de gekozen partij verwijderen. Click op Verwijder; u krijgt eerst nog een waarschuwing "
+         "of u het "
          "wel zeker weet. Click op Ja en de uitslag is definitief verwijderd.\r\n\r\nN.B. Dit scherm sluit "
          "automatisch na het verwijderen van een uitslag.",
          false},
@@ -553,31 +592,62 @@ TEST_F(WijzigTest, ChecksRefuseInTheirOrder)
         {"innings 0", 1, {{"Text2", "0"}}, {}, {beurten}, "Text2"},
         {"caramboles 1 empty", 1, {{"Text1", ""}, {"Text3", ""}}, {}, {carLeeg}, "Text1"},
         {"caramboles 2 empty", 1, {{"Text4", ""}}, {}, {carLeeg}, "Text4"},
-        {"above the lowered target, before the empty series", 1, {{"Text1", "31"}, {"Text3", ""}}, {}, {boven},
+        {"above the lowered target, before the empty series",
+         1,
+         {{"Text1", "31"}, {"Text3", ""}},
+         {},
+         {boven},
          "Text1"},
         {"player 2 above his standard target", 1, {{"Text4", "51"}}, {}, {bovenStandaard}, "Text4"},
-        {"neither reached his target: No", 1, {{"Text1", "29"}, {"Text4", "49"}}, {Answer::No}, {nietUit}, nullptr},
+        {"neither reached his target: No",
+         1,
+         {{"Text1", "29"}, {"Text4", "49"}},
+         {Answer::No},
+         {nietUit},
+         nullptr},
         {"series 1 empty", 1, {{"Text3", ""}, {"Text5", ""}}, {}, {hsLeeg}, "Text3"},
         {"series 2 empty", 1, {{"Text5", ""}}, {}, {hsLeeg}, "Text5"},
         {"caramboles above 0 with series 0", 1, {{"Text3", "0"}}, {}, {onmogelijk}, "Text3"},
-        {"caramboles above series x innings", 1, {{"Text4", "31"}, {"Text5", "1"}}, {}, {onmogelijk}, "Text5"},
+        {"caramboles above series x innings",
+         1,
+         {{"Text4", "31"}, {"Text5", "1"}},
+         {},
+         {onmogelijk},
+         "Text5"},
         {"series above caramboles", 1, {{"Text5", "31"}}, {}, {onmogelijk}, "Text5"},
         // Passing every check: the new figures are shown and the last question answered No.
-        {"0 with series 0, and caramboles equal to series x innings, pass", 1,
-         {{"Text1", "0"}, {"Text3", "0"}, {"Text4", "50"}, {"Text5", "2"}, {"Text2", "25"}}, {Answer::No},
-         {akkoord}, nullptr},
-        {"fixed innings changed: No", 2, {{"Text2", "25"}, {"Text1", ""}}, {Answer::No}, {beurtenVraag}, "Text2"},
-        {"fixed innings: no upper limit on caramboles", 2, {{"Text1", "99"}, {"Text3", "4"}},
-         {Answer::No}, {akkoord}, nullptr},
-        {"Punten plus: its own fixed innings", 5, {{"Text2", "29"}}, {Answer::Yes, Answer::No},
-         {beurtenVraag, akkoord}, nullptr},
+        {"0 with series 0, and caramboles equal to series x innings, pass",
+         1,
+         {{"Text1", "0"}, {"Text3", "0"}, {"Text4", "50"}, {"Text5", "2"}, {"Text2", "25"}},
+         {Answer::No},
+         {akkoord},
+         nullptr},
+        {"fixed innings changed: No",
+         2,
+         {{"Text2", "25"}, {"Text1", ""}},
+         {Answer::No},
+         {beurtenVraag},
+         "Text2"},
+        {"fixed innings: no upper limit on caramboles",
+         2,
+         {{"Text1", "99"}, {"Text3", "4"}},
+         {Answer::No},
+         {akkoord},
+         nullptr},
+        {"Punten plus: its own fixed innings",
+         5,
+         {{"Text2", "29"}},
+         {Answer::Yes, Answer::No},
+         {beurtenVraag, akkoord},
+         nullptr},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.what);
         sw::rCompetitie.PuntenSysteem = k.systeem;
         QFile::remove(sw::uitslagenPad());
         // Player 1 plays to a target lowered from 40 to 30; 30 innings, so no innings question.
-        sw::voegUitslagToe(game(QDate(2024, 3, 5), 2, 30, {1001, 40, 30, 30, 4, 1.0}, {1002, 50, 0, 30, 3, 2.0}));
+        sw::voegUitslagToe(
+            game(QDate(2024, 3, 5), 2, 30, {1001, 40, 30, 30, 4, 1.0}, {1002, 50, 0, 30, 3, 2.0}));
         const QByteArray before = resultsBytes();
         openDialog(1, 1);
         env.messages.clear();
@@ -664,7 +734,10 @@ TEST_F(WijzigTest, ConfirmedChangeRewritesOnlyTheChangedFields)
          }},
         // Confirming without a change works the figures out again; the stale moyenne an older file
         // held (1.159 for 29 in 25) becomes exact, and the innings question comes again.
-        {"fixed innings, only the date changed", 2, {}, {Answer::Yes, Answer::Yes},
+        {"fixed innings, only the date changed",
+         2,
+         {},
+         {Answer::Yes, Answer::Yes},
          [](sw::Uitslag &u) {
              u.Datum = sw::dateToSerial(QDate(2024, 3, 6));
              u.Speler1.Moy = 11600;
@@ -676,10 +749,12 @@ TEST_F(WijzigTest, ConfirmedChangeRewritesOnlyTheChangedFields)
         sw::rCompetitie.PuntenSysteem = k.systeem;
         sw::rCompetitie.VastBeurtenPunten = 1;
         QFile::remove(sw::uitslagenPad());
-        sw::Uitslag first = game(QDate(2024, 2, 1), 1, 25, {1003, 30, 0, 30, 4, 1.0}, {1004, 30, 0, 12, 2, 1.0});
-        sw::Uitslag chosen = k.systeem == 2
-                                 ? game(QDate(2024, 3, 5), 1, 25, {1001, 30, 0, 29, 6, 1.0}, {1002, 30, 0, 30, 5, 2.0})
-                                 : game(QDate(2024, 3, 5), 1, 20, {1001, 40, 0, 40, 6, 2.0}, {1002, 50, 0, 30, 5, 2.0});
+        sw::Uitslag first =
+            game(QDate(2024, 2, 1), 1, 25, {1003, 30, 0, 30, 4, 1.0}, {1004, 30, 0, 12, 2, 1.0});
+        sw::Uitslag chosen =
+            k.systeem == 2
+                ? game(QDate(2024, 3, 5), 1, 25, {1001, 30, 0, 29, 6, 1.0}, {1002, 30, 0, 30, 5, 2.0})
+                : game(QDate(2024, 3, 5), 1, 20, {1001, 40, 0, 40, 6, 2.0}, {1002, 50, 0, 30, 5, 2.0});
         if (k.systeem == 2) {
             chosen.Speler1.Moy = 11590; // as a floating-point cut once stored it
             chosen.Speler1.Punten = 9;
@@ -732,10 +807,11 @@ TEST_F(WijzigTest, DeleteAsksOnceAndDropsTheRecordByCopy)
         env.messages.clear();
         env.messages.answer(k.answer);
         clickDialog(QStringLiteral("Command1"));
-        swtest::expectBox(env.messages, 0,
-                          QStringLiteral("U kunt een verwijdering niet meer ongedaan maken !\r\nWilt u deze uitslag "
-                                         "verwijderen ?"),
-                          MsgIcon::Exclamation, kTitel, MsgButtons::YesNo, 2);
+        swtest::expectBox(
+            env.messages, 0,
+            QStringLiteral("U kunt een verwijdering niet meer ongedaan maken !\r\nWilt u deze uitslag "
+                           "verwijderen ?"),
+            MsgIcon::Exclamation, kTitel, MsgButtons::YesNo, 2);
         EXPECT_EQ(env.messages.log().size(), 1); // no confirmation follows
         EXPECT_FALSE(dialog->isVisible());
         EXPECT_EQ(resultsBytes(), k.after);
@@ -756,9 +832,10 @@ TEST_F(WijzigTest, DeleteAsksOnceAndDropsTheRecordByCopy)
 // the change and the deletion are refused and nothing is written.
 TEST_F(WijzigTest, RefusesWhenTheRecordNoLongerHoldsTheChosenGame)
 {
-    const QString refused = QStringLiteral(
-        "Deze uitslag staat niet meer op zijn plaats in het uitslagenbestand (het bestand is intussen gewijzigd) "
-        "!\r\nEr is niets gewijzigd of verwijderd; kies de partij opnieuw in de lijst.");
+    const QString refused =
+        QStringLiteral("Deze uitslag staat niet meer op zijn plaats in het uitslagenbestand (het bestand is "
+                       "intussen gewijzigd) "
+                       "!\r\nEr is niets gewijzigd of verwijderd; kies de partij opnieuw in de lijst.");
     for (int mode : {1, 2}) {
         SCOPED_TRACE(mode);
         QFile::remove(sw::uitslagenPad());
@@ -787,10 +864,11 @@ TEST_F(WijzigTest, RefusesWhenTheRecordNoLongerHoldsTheChosenGame)
 TEST_F(WijzigTest, MissingResultsFileLoadsNothing)
 {
     openDialog(1, 1);
-    swtest::expectBox(env.messages, 0,
-                      QStringLiteral("Uitslagenbestand niet gevonden !\r\nU heeft nog geen uitslagen ingevoerd,\r\nof "
-                                     "het bestand is beschadigd (gebruik dan Restore)."),
-                      MsgIcon::Critical, kTitel);
+    swtest::expectBox(
+        env.messages, 0,
+        QStringLiteral("Uitslagenbestand niet gevonden !\r\nU heeft nog geen uitslagen ingevoerd,\r\nof "
+                       "het bestand is beschadigd (gebruik dan Restore)."),
+        MsgIcon::Critical, kTitel);
     EXPECT_FALSE(dlg("Command1")->isEnabled());
     EXPECT_FALSE(QFile::exists(sw::uitslagenPad()));
 }
@@ -838,11 +916,12 @@ TEST_F(WijzigTest, PointsBeyondTheRecordAreRefused)
     type(QStringLiteral("Text1"), QStringLiteral("999"));
     type(QStringLiteral("Text3"), QStringLiteral("34"));
     clickDialog(QStringLiteral("Command1"));
-    swtest::expectBox(env.messages, 0,
-                      QStringLiteral("Deze uitslag geeft meer punten dan er bij een uitslag opgeslagen kunnen worden "
-                                     "(maximaal 32767) !\r\nControleer de ingevoerde caramboles en beurten.\r\nEr is "
-                                     "niets gewijzigd."),
-                      MsgIcon::Exclamation, kTitel);
+    swtest::expectBox(
+        env.messages, 0,
+        QStringLiteral("Deze uitslag geeft meer punten dan er bij een uitslag opgeslagen kunnen worden "
+                       "(maximaal 32767) !\r\nControleer de ingevoerde caramboles en beurten.\r\nEr is "
+                       "niets gewijzigd."),
+        MsgIcon::Exclamation, kTitel);
     EXPECT_EQ(env.messages.log().size(), 1);
     EXPECT_EQ(resultsBytes(), before);
     EXPECT_TRUE(dlg("Text1")->isEnabled());
