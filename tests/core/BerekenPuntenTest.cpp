@@ -177,8 +177,99 @@ TEST(BerekenPuntenTest, EveryRuleOfTheFiveSystems)
         EXPECT_EQ(u.Speler2.Punten, k.punten2) << k.what;
         EXPECT_EQ(u.Speler1.Resultaat, k.resultaat1) << k.what;
         EXPECT_EQ(u.Speler2.Resultaat, k.resultaat2) << k.what;
+        // What the explanation shows adds up to what was stored, for both players.
+        const PointsOutcome o = PuntenVan(u);
+        for (int p : {1, 2}) {
+            const PointsBreakdown &b = o.uitleg(p);
+            EXPECT_EQ(b.total, p == 1 ? u.Speler1.Punten : u.Speler2.Punten) << k.what;
+            EXPECT_EQ(b.basis + b.extra + b.pctPoints, b.total) << k.what;
+            EXPECT_EQ(o.resultaat(p), p == 1 ? u.Speler1.Resultaat : u.Speler2.Resultaat) << k.what;
+        }
     }
     resetSharedState();
+}
+
+// The parts each rule's points are made of, as the explanation shows them.
+TEST(BerekenPuntenTest, BreakdownNamesThePartsOfThePoints)
+{
+    struct Expect {
+        qint64 basis, extra;
+        Fixed pct;
+        qint64 divisor, perTen, pctPoints;
+        bool onPct, reached;
+    };
+    struct BreakdownCase {
+        const char *what;
+        Case game;
+        Expect e1, e2;
+    };
+    const BreakdownCase cases[] = {
+        {"wrv: outcome points and the extra point",
+         {"", wrv(-1), {30, 0, 30, moy(2.5)}, {35, 0, 25, moy(1)}, 10, true, 0, 0, 0, 0},
+         {2, 1, 0, 0, 0, 0, false, false},
+         {0, 0, 0, 0, 0, 0, false, false}},
+        {"sys2 opt1: % car over 10, 95.5 % gives 9",
+         {"", innings(2, 1), {200, 0, 191, 0}, {30, 0, 26, 0}, 30, false, 0, 0, 0, 0},
+         {0, 0, 955000, 10, 0, 9, false, false},
+         {0, 0, 866667, 10, 0, 8, false, false}},
+        {"sys3 opt4: % moy over 1",
+         {"", innings(3, 4), {30, 0, 15, moy(1)}, {30, 0, 9, moy(1)}, 10, false, 0, 0, 0, 0},
+         {0, 0, 1500000, 1, 0, 150, false, false},
+         {0, 0, 900000, 1, 0, 90, false, false}},
+        {"belgian played out: 12 fixed, loser on % car",
+         {"", belgian(), {30, 0, 30, 0}, {20, 0, 19, 0}, 10, true, 0, 0, 0, 0},
+         {12, 0, 0, 0, 0, 0, false, false},
+         {0, 0, 950000, 10, 0, 9, true, false}},
+        {"belgian not played out, won on ratio: still on % car",
+         {"", belgian(), {30, 0, 28, 0}, {20, 0, 18, 0}, 10, false, 0, 0, 0, 0},
+         {0, 0, 933333, 10, 0, 9, true, false},
+         {0, 0, 900000, 10, 0, 9, true, false}},
+        {"plus: block of a reached lowered target, 95 % x 2 is 19",
+         {"", plus(5, 2, 1, 3), {30, 20, 20, 0}, {20, 0, 19, 0}, 30, false, 0, 0, 0, 0},
+         {5, 0, 1000000, 0, 2, 20, false, true},
+         {1, 0, 950000, 0, 3, 28, false, false}},
+    };
+    for (const BreakdownCase &k : cases) {
+        resetSharedState();
+        rCompetitie = k.game.c;
+        Uitslag u = game(k.game);
+        BerekenCijfers(u);
+        const PointsOutcome o = PuntenVan(u);
+        for (int p : {1, 2}) {
+            const PointsBreakdown &b = o.uitleg(p);
+            const Expect &e = p == 1 ? k.e1 : k.e2;
+            SCOPED_TRACE(std::string(k.what) + (p == 1 ? " / player 1" : " / player 2"));
+            EXPECT_EQ(b.basis, e.basis);
+            EXPECT_EQ(b.extra, e.extra);
+            EXPECT_EQ(b.pct, e.pct);
+            EXPECT_EQ(b.divisor, e.divisor);
+            EXPECT_EQ(b.perTen, e.perTen);
+            EXPECT_EQ(b.pctPoints, e.pctPoints);
+            EXPECT_EQ(b.onPct, e.onPct);
+            EXPECT_EQ(b.reached, e.reached);
+        }
+    }
+    resetSharedState();
+}
+
+// A stored game's figures as the entry window showed them: exact quotients, where binary floating
+// point would come out a hair low (29 / 50 = 58 %, 1.160 / 2.000 = 58 %).
+TEST(GameFiguresTest, StoredFiguresAreExact)
+{
+    UitslagSpeler s;
+    s.CarStandaard = 50;
+    s.Car = 29;
+    s.Moy = 11600;
+    s.MoyStandaard = 20000;
+    SideFigures f = storedFigures(s);
+    EXPECT_EQ(f.moy, 11600);
+    EXPECT_EQ(f.pctCar, 580000);
+    EXPECT_EQ(f.pctMoy, 580000);
+    s.CarAangepast = 40; // on the lowered target
+    s.MoyStandaard = 0;
+    f = storedFigures(s);
+    EXPECT_EQ(f.pctCar, 725000);
+    EXPECT_EQ(f.pctMoy, 0);
 }
 
 TEST(BerekenPuntenTest, PointsBeyondSixteenBitsAreRefusedNotWrapped)

@@ -17,6 +17,12 @@ bool on(qint16 flag) { return flag != 0; }
 
 int sign(qint64 v) { return (v > 0) - (v < 0); }
 
+// Far inside 64 bits: a percentage's points stay below about 10^9 for any record and settings.
+qint64 totalOf(const PointsBreakdown &b)
+{
+    return b.basis + b.extra + b.pctPoints;
+}
+
 // Outcome of player 1 from a comparison (>0 player 1 better); player 2's follows.
 void setOutcome(PointsOutcome &o, int cmp)
 {
@@ -52,11 +58,14 @@ void scoreWrv(const Competitie &c, const GameInput &g, PointsOutcome &o)
     else
         cmp = sign(g.speler1.pctMoy - g.speler2.pctMoy);
     setOutcome(o, cmp);
-    const auto points = [&](qint16 resultaat, const GameSide &s) -> qint64 {
-        return pointsForOutcome(c, resultaat) + extraPoint(c, resultaat, s.moy, s.moyStandaard);
+    const auto points = [&](qint16 resultaat, const GameSide &s) {
+        PointsBreakdown b;
+        b.basis = pointsForOutcome(c, resultaat);
+        b.extra = extraPoint(c, resultaat, s.moy, s.moyStandaard);
+        return b;
     };
-    o.punten1 = points(o.resultaat1, g.speler1);
-    o.punten2 = points(o.resultaat2, g.speler2);
+    o.uitleg1 = points(o.resultaat1, g.speler1);
+    o.uitleg2 = points(o.resultaat2, g.speler2);
 }
 
 bool scoreInnings(qint16 option, const GameInput &g, PointsOutcome &o)
@@ -68,41 +77,55 @@ bool scoreInnings(qint16 option, const GameInput &g, PointsOutcome &o)
     const Fixed pct1 = onCaramboles ? g.speler1.pctCar : g.speler1.pctMoy;
     const Fixed pct2 = onCaramboles ? g.speler2.pctCar : g.speler2.pctMoy;
     setOutcome(o, sign(pct1 - pct2));
-    o.punten1 = percentagePoints(pct1, divisor);
-    o.punten2 = percentagePoints(pct2, divisor);
+    const auto points = [&](Fixed pct) {
+        PointsBreakdown b;
+        b.pct = pct;
+        b.divisor = divisor;
+        b.pctPoints = percentagePoints(pct, divisor);
+        return b;
+    };
+    o.uitleg1 = points(pct1);
+    o.uitleg2 = points(pct2);
     return true;
 }
 
 void scoreBelgian(const GameInput &g, PointsOutcome &o)
 {
-    if (g.uitgespeeld) {
-        setOutcome(o, playedOutComparison(g));
-        const auto points = [](qint16 resultaat, const GameSide &s) -> qint64 {
-            if (resultaat == kWon)
-                return 12;
-            if (resultaat == kDraw)
-                return 11;
-            return percentagePoints(s.pctCar, 10);
-        };
-        o.punten1 = points(o.resultaat1, g.speler1);
-        o.punten2 = points(o.resultaat2, g.speler2);
-        return;
-    }
-    setOutcome(o, compareCarAgainstTarget(g.speler1.car, g.speler1.target, g.speler2.car, g.speler2.target));
-    o.punten1 = percentagePoints(g.speler1.pctCar, 10);
-    o.punten2 = percentagePoints(g.speler2.pctCar, 10);
+    setOutcome(o, g.uitgespeeld ? playedOutComparison(g)
+                                : compareCarAgainstTarget(g.speler1.car, g.speler1.target, g.speler2.car,
+                                                          g.speler2.target));
+    // A played-out win or draw has fixed points; a loss, and every game not played out, counts the
+    // percentage of caramboles.
+    const auto points = [&](qint16 resultaat, const GameSide &s) {
+        PointsBreakdown b;
+        if (g.uitgespeeld && resultaat != kLost) {
+            b.basis = resultaat == kWon ? 12 : 11;
+            return b;
+        }
+        b.onPct = true;
+        b.pct = s.pctCar;
+        b.divisor = 10;
+        b.pctPoints = percentagePoints(s.pctCar, 10);
+        return b;
+    };
+    o.uitleg1 = points(o.resultaat1, g.speler1);
+    o.uitleg2 = points(o.resultaat2, g.speler2);
 }
 
 void scorePlus(const Competitie &c, const GameInput &g, PointsOutcome &o)
 {
-    const auto points = [&](const GameSide &s) -> qint64 {
-        if (s.car >= s.target)
-            return c.PlusGehaald + plusPercentagePoints(s.pctCar, c.PlusGehaaldPer10);
-        return c.PlusNietGehaald + plusPercentagePoints(s.pctCar, c.PlusNietGehaaldPer10);
+    const auto points = [&](const GameSide &s) {
+        PointsBreakdown b;
+        b.reached = s.car >= s.target;
+        b.basis = b.reached ? c.PlusGehaald : c.PlusNietGehaald;
+        b.perTen = b.reached ? c.PlusGehaaldPer10 : c.PlusNietGehaaldPer10;
+        b.pct = s.pctCar;
+        b.pctPoints = plusPercentagePoints(s.pctCar, b.perTen);
+        return b;
     };
-    o.punten1 = points(g.speler1);
-    o.punten2 = points(g.speler2);
-    setOutcome(o, sign(o.punten1 - o.punten2));
+    o.uitleg1 = points(g.speler1);
+    o.uitleg2 = points(g.speler2);
+    setOutcome(o, sign(totalOf(o.uitleg1) - totalOf(o.uitleg2)));
 }
 
 GameSide sideOf(const UitslagSpeler &s, Fixed pctCar, Fixed pctMoy)
@@ -163,28 +186,38 @@ int compareCarAgainstTarget(qint64 carA, qint64 targetA, qint64 carB, qint64 tar
 PointsOutcome scoreGame(const Competitie &c, const GameInput &g)
 {
     PointsOutcome o;
+    bool applied = true;
     switch (c.PuntenSysteem) {
     case 1:
         scoreWrv(c, g, o);
-        return o;
+        break;
     case 2:
-        if (scoreInnings(c.VastBeurtenPunten, g, o))
-            return o;
+        applied = scoreInnings(c.VastBeurtenPunten, g, o);
         break;
     case 3:
-        if (scoreInnings(c.VariabelBeurtenPunten, g, o))
-            return o;
+        applied = scoreInnings(c.VariabelBeurtenPunten, g, o);
         break;
     case 4:
         scoreBelgian(g, o);
-        return o;
+        break;
     case 5:
         scorePlus(c, g, o);
-        return o;
+        break;
     default:
+        applied = false;
         break;
     }
-    return PointsOutcome{0, 0, kDraw, kDraw, false};
+    if (!applied) {
+        o = PointsOutcome{};
+        o.ruleApplied = false;
+        return o;
+    }
+    // The points are the sum of the parts the explanation shows, by construction.
+    o.uitleg1.total = totalOf(o.uitleg1);
+    o.uitleg2.total = totalOf(o.uitleg2);
+    o.punten1 = o.uitleg1.total;
+    o.punten2 = o.uitleg2.total;
+    return o;
 }
 
 void BerekenCijfers(Uitslag &u)
@@ -198,13 +231,24 @@ void BerekenCijfers(Uitslag &u)
     figures(u.Speler2, cPctCar2, cPctMoy2);
 }
 
-bool BerekenPunten(Uitslag &u)
+PointsOutcome PuntenVan(const Uitslag &u)
 {
     GameInput g;
     g.speler1 = sideOf(u.Speler1, cPctCar1, cPctMoy1);
     g.speler2 = sideOf(u.Speler2, cPctCar2, cPctMoy2);
     g.uitgespeeld = on(u.Uitgespeeld);
-    const PointsOutcome o = scoreGame(rCompetitie, g);
+    return scoreGame(rCompetitie, g);
+}
+
+SideFigures storedFigures(const UitslagSpeler &s)
+{
+    return SideFigures{s.Moy, percentageCaramboles(s.Car, targetPlayed(s)),
+                       percentageMoyenne(s.Moy, s.MoyStandaard)};
+}
+
+bool BerekenPunten(Uitslag &u)
+{
+    const PointsOutcome o = PuntenVan(u);
     if (!o.fitsRecord())
         return false;
     u.Speler1.Punten = qint16(o.punten1);

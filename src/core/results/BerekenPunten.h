@@ -39,12 +39,30 @@ struct GameInput {
     bool uitgespeeld = false; // systems 1 and 4: at least one player made his target
 };
 
+// How one player's points came about, in the figures the points explanation shows. Each field is
+// set only under the point systems named beside it and is 0 or false under the others.
+struct PointsBreakdown {
+    // W-R-V: the points of his outcome. Belgian: 12 or 11 for a played-out win or draw (0 when his
+    // points come from his percentage). Punten plus: the base points of his block.
+    qint64 basis = 0;
+    qint64 extra = 0;     // W-R-V: the extra point, 0 or 1
+    Fixed pct = 0;        // systems 2 to 5: the percentage his points are counted on, as held
+    qint64 divisor = 0;   // systems 2 and 3: 10 or 1; Belgian on his percentage: 10
+    qint64 perTen = 0;    // Punten plus: his block's points per 10 %
+    qint64 pctPoints = 0; // systems 2 to 5: the points counted on the percentage
+    bool onPct = false;   // Belgian: counted on the percentage (lost, or not played out)
+    bool reached = false; // Punten plus: caramboles made at least the target played
+    qint64 total = 0;     // his points: basis + extra + pctPoints
+};
+
 // Points and outcome of both players. Resultaat: 2 won, 1 draw, 0 lost; the two always match.
 struct PointsOutcome {
     qint64 punten1 = 0;
     qint64 punten2 = 0;
     qint16 resultaat1 = 1;
     qint16 resultaat2 = 1;
+    PointsBreakdown uitleg1;
+    PointsBreakdown uitleg2;
     // False when the settings select no rule (a point system outside 1 to 5, a scoring option
     // outside 1 to 4): then both get 0 points and a draw.
     bool ruleApplied = true;
@@ -53,6 +71,10 @@ struct PointsOutcome {
     // and system 5 have no upper limit; a game whose points do not fit must be refused, never
     // stored wrapped.
     bool fitsRecord() const;
+
+    // Player 1 or 2.
+    const PointsBreakdown &uitleg(int speler) const { return speler == 2 ? uitleg2 : uitleg1; }
+    qint16 resultaat(int speler) const { return speler == 2 ? resultaat2 : resultaat1; }
 };
 
 // The rules themselves, on explicit inputs.
@@ -78,5 +100,20 @@ int compareCarAgainstTarget(qint64 carA, qint64 targetA, qint64 carB, qint64 tar
 // a player's points do not fit the record: the window refuses the game.
 void BerekenCijfers(Uitslag &u);
 bool BerekenPunten(Uitslag &u);
+
+// What BerekenPunten decides for the game in hand (the record, the shared percentages and
+// rCompetitie), without storing it: the points explanation shows these figures, so that what it
+// explains is the computation that gave the stored points.
+PointsOutcome PuntenVan(const Uitslag &u);
+
+// The figures of a stored game as the entry window showed them when it scored the game: the
+// moyenne made as stored, the percentage of caramboles on the target played and the percentage of
+// the stored moyenne made on the standard moyenne, each to four decimals as scoring holds them.
+struct SideFigures {
+    Fixed moy = 0;
+    Fixed pctCar = 0;
+    Fixed pctMoy = 0;
+};
+SideFigures storedFigures(const UitslagSpeler &s);
 
 } // namespace sw

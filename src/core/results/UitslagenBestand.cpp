@@ -25,6 +25,63 @@ void verwijderUitslag(int recordNr)
                                     [&](const QByteArray &) { return ++k == recordNr; });
 }
 
+std::optional<Uitslag> leesUitslag(int recordNr)
+{
+    if (recordNr < 1)
+        return std::nullopt;
+    const std::optional<QByteArray> b = uitslagenBestand().read(recordNr);
+    if (!b)
+        return std::nullopt;
+    return Uitslag::fromBytes(*b);
+}
+
+bool zelfdePartij(const Uitslag &a, const Uitslag &gekozen)
+{
+    return a.Speler1.Nummer == gekozen.Speler1.Nummer && a.Speler2.Nummer == gekozen.Speler2.Nummer &&
+           a.Ronde == gekozen.Ronde && a.Datum == gekozen.Datum;
+}
+
+bool herschrijfGekozenUitslag(int recordNr, const Uitslag &gekozen, const Uitslag &nieuw)
+{
+    const std::optional<Uitslag> nu = leesUitslag(recordNr);
+    if (!nu || !zelfdePartij(*nu, gekozen))
+        return false;
+    herschrijfUitslag(recordNr, nieuw);
+    return true;
+}
+
+bool verwijderGekozenUitslag(int recordNr, const Uitslag &gekozen)
+{
+    const std::optional<Uitslag> nu = leesUitslag(recordNr);
+    if (!nu || !zelfdePartij(*nu, gekozen))
+        return false;
+    // The copy drops record k only as the game it was just found to be.
+    int k = 0;
+    bool dropped = false;
+    uitslagenBestand().deleteByCopy(sCompetitieMap + kUitslagenHulpBestand, [&](const QByteArray &b) {
+        if (++k != recordNr || !zelfdePartij(Uitslag::fromBytes(b), gekozen))
+            return false;
+        dropped = true;
+        return true;
+    });
+    return dropped;
+}
+
+QList<PartijVanSpeler> partijenVanSpeler(qint32 nummer)
+{
+    QList<PartijVanSpeler> out;
+    int k = 0;
+    for (const QByteArray &b : uitslagenBestand().readAll()) {
+        ++k;
+        const Uitslag u = Uitslag::fromBytes(b);
+        if (u.Speler1.Nummer == nummer)
+            out.append({k, u, false});
+        if (u.Speler2.Nummer == nummer)
+            out.append({k, u, true});
+    }
+    return out;
+}
+
 void hernummerSpelerInUitslagen(qint32 oud, qint32 nieuw)
 {
     const RecordFile file = uitslagenBestand();

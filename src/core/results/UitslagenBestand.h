@@ -3,6 +3,8 @@
 #include "records/RecordFile.h"
 #include "records/Uitslag.h"
 
+#include <optional>
+
 namespace sw {
 
 // The loaded competition's results file (sCompetitieMap + sUitslagenBestand).
@@ -19,6 +21,27 @@ void herschrijfUitslag(int recordNr, const Uitslag &u);
 
 // Drops result k through a delete by copy ("Uitslagen_hulp.dat").
 void verwijderUitslag(int recordNr);
+
+// Result k, or nothing when the file is missing or does not hold it whole.
+std::optional<Uitslag> leesUitslag(int recordNr);
+
+// Whether a record is still the game a user chose: the same two players in the same places, the
+// same round and the same date. A record number names a game only until the file next changes.
+bool zelfdePartij(const Uitslag &a, const Uitslag &gekozen);
+
+// Rewrites result k with nieuw, or drops it by copy, only while record k is still the game
+// gekozen; false, with nothing written, when it no longer is (or is gone). File failures raise.
+bool herschrijfGekozenUitslag(int recordNr, const Uitslag &gekozen, const Uitslag &nieuw);
+bool verwijderGekozenUitslag(int recordNr, const Uitslag &gekozen);
+
+// The games of one player in entry order, with their record numbers; alsSpeler2 when he is the
+// record's second player. A missing file has none.
+struct PartijVanSpeler {
+    int recordNr = 0;
+    Uitslag uitslag;
+    bool alsSpeler2 = false;
+};
+QList<PartijVanSpeler> partijenVanSpeler(qint32 nummer);
 
 // Sets the member number of either side from oud to nieuw in every result, in place.
 void hernummerSpelerInUitslagen(qint32 oud, qint32 nieuw);

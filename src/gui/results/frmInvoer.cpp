@@ -6,6 +6,7 @@
 #include "players/SpelersBestand.h"
 #include "results/BerekenPunten.h"
 #include "results/UitslagenBestand.h"
+#include "results/frmPunten.h"
 #include "shell/FixedMath.h"
 #include "shell/ModStootwerk.h"
 #include "shell/NameOrder.h"
@@ -887,8 +888,9 @@ void frmInvoer::Command5_Click()
 
 void frmInvoer::Command7_Click(int s)
 {
+    // The explanation reads rUitslag and the four percentages of the game just checked.
     iUitlegSpeler = static_cast<qint16>(s + 1);
-    toonPuntenUitleg();
+    frmPunten::toon(this);
 }
 
 } // namespace sw

@@ -19,11 +19,6 @@ class QTreeWidgetItem;
 
 namespace sw {
 
-// Shows the points explanation of player iUitlegSpeler modally; it reads rUitslag and the four
-// percentages of the game just checked. The explanation window installs itself here when the
-// program is put together; until then the calculator buttons show nothing.
-inline std::function<void()> toonPuntenUitleg = [] {};
-
 // The result entry window: pick a date, a round and two players, type the game, check it, and
 // append it to the loaded competition's results file. A working window of group 4; it writes only
 // into the competition it was opened for. Closing it however it happens runs Form_Unload once,

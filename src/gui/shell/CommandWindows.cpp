@@ -20,6 +20,7 @@
 #include "players/frmOvSpelers.h"
 #include "results/frmInvoer.h"
 #include "results/frmPlanning.h"
+#include "results/frmWijzigUitslag.h"
 #include "shell/Hoofd.h"
 #include "shell/ShellLink.h"
 #include "shell/frmBackUp.h"
@@ -71,8 +72,8 @@ WindowOpener modal(void (*showIt)(QWidget *parent))
     };
 }
 
-// One line per window. Windows that commands name but that are not here yet: frmWijzigUitslag, frmMatrix,
-// frmOvUitslag, frmOvDatum, frmMoyStart, frmMoySpeler, frmLogo_laden, frmHelpAlgemeen, frmPunten.
+// One line per window. Windows that commands name but that are not here yet: frmMatrix, frmOvUitslag,
+// frmOvDatum, frmMoyStart, frmMoySpeler, frmLogo_laden, frmHelpAlgemeen.
 const QHash<QString, WindowOpener> &openers()
 {
     static const QHash<QString, WindowOpener> kOpeners = {
@@ -94,6 +95,7 @@ const QHash<QString, WindowOpener> &openers()
         {QStringLiteral("frmOvComp"), modal(&frmOvComp::toon)},
         {QStringLiteral("frmWijzigComp"), modal(&frmWijzigComp::toon)},
         {QStringLiteral("frmInvoer"), working<&frmInvoer::open>()},
+        {QStringLiteral("frmWijzigUitslag"), [] { return showFixedChild(new frmWijzigUitslag); }},
         {QStringLiteral("frmStand"), working<&frmStand::open>()},
         {QStringLiteral("frmKoppelen"), working<&frmKoppelen::open>()},
         {QStringLiteral("frmOntkoppelen"), working<&frmOntkoppelen::open>()},

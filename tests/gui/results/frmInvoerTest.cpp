@@ -933,18 +933,24 @@ TEST_F(InvoerTest, HelpTexts)
     EXPECT_FALSE(ctl<QPushButton>(QStringLiteral("Command2(7)"))->isVisible());
 }
 
-// The calculator hands the player to explain to the explanation window.
+// The calculator opens the explanation of that player's points, modally, over the checked game.
 TEST_F(InvoerTest, CalculatorExplainsThePlayersPoints)
 {
     QList<int> shown;
-    sw::toonPuntenUitleg = [&] { shown << sw::iUitlegSpeler << sw::rUitslag.Speler1.Punten; };
+    const auto explained = [&](QDialog *d) {
+        shown << sw::iUitlegSpeler << sw::rUitslag.Speler1.Punten
+              << swtest::child<QLabel>(d, QStringLiteral("Label14"))->text().toInt();
+        d->reject();
+    };
+    env.modal.onNext(explained);
+    env.modal.onNext(explained);
     open();
     enter({1001, 1002, nullptr, "40", "6", "20", "30", "5"});
     click(QStringLiteral("Command4"));
     click(QStringLiteral("Command7(1)"));
     click(QStringLiteral("Command7(0)"));
-    sw::toonPuntenUitleg = [] {};
-    EXPECT_EQ(shown, (QList<int>{2, 2, 1, 2}));
+    EXPECT_EQ(env.modal.shown, (QStringList{QStringLiteral("frmPunten"), QStringLiteral("frmPunten")}));
+    EXPECT_EQ(shown, (QList<int>{2, 2, 0, 1, 2, 2}));
 }
 
 // A save the disk refuses is not confirmed and leaves the checked game on screen.
