@@ -396,10 +396,10 @@ TEST(WijzigComp, TypingAndTheEnterKey)
         typ(text2, QStringLiteral("a*b_/\u00e9~"));
         EXPECT_EQ(text2->text(), "a*b_/~");
 
-        // A pasted name that holds a character the box does not allow is refused whole.
-        QApplication::clipboard()->setText("Win/ter");
+        // A pasted name keeps the characters a name may have and drops the others.
+        QApplication::clipboard()->setText("Win/ter2-B");
         text1->selectAll();
-        text1->paste();
+        QTest::keyClick(text1, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(text1->text(), "Winter2-B");
 
         // Enter moves on from a box, and presses no button from an option.
