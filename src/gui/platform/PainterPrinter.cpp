@@ -52,7 +52,7 @@ void PainterPrinter::beginDocument()
 void PainterPrinter::drawText(double x, double y, const QString &text)
 {
     m_painter.setFont(deviceFont());
-    m_painter.setPen(Qt::black);
+    m_painter.setPen(foreColor());
     m_painter.drawText(QPointF(toDevice(x), toDevice(y) + deviceMetrics().ascent()), text);
 }
 

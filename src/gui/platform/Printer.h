@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
@@ -56,6 +57,9 @@ public:
     void setFontBold(bool on);
     void setFontItalic(bool on);
     void setFontUnderline(bool on);
+    // Colour of the text printed from now on (black until set).
+    QColor foreColor() const { return m_foreColor; }
+    void setForeColor(const QColor &color) { m_foreColor = color; }
 
     // Text at the print position; the position moves to the end of the text. Line breaks in the
     // text end lines.
@@ -127,6 +131,7 @@ private:
     bool m_bold = false;
     bool m_italic = false;
     bool m_underline = false;
+    QColor m_foreColor = Qt::black;
     PageOrientation m_orientation = PageOrientation::Portrait;
     int m_page = 1;
     bool m_open = false;

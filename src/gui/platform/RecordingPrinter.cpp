@@ -70,7 +70,7 @@ void RecordingPrinter::drawText(double x, double y, const QString &text)
 {
     countDrawCall();
     current().texts << PrintedText{page(),    x,          y,           text,         fontName(),
-                                   fontSize(), fontBold(), fontItalic(), fontUnderline()};
+                                   fontSize(), fontBold(), fontItalic(), fontUnderline(), foreColor()};
 }
 
 void RecordingPrinter::drawLine(double x1, double y1, double x2, double y2)

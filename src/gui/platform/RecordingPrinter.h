@@ -20,6 +20,7 @@ struct PrintedText {
     bool bold;
     bool italic;
     bool underline;
+    QColor color;
 };
 
 struct PrintedLine {

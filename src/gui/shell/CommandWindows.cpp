@@ -8,6 +8,8 @@
 #include "members/frmLidNieuw.h"
 #include "platform/Services.h"
 #include "players/frmKoppelen.h"
+#include "players/frmMoySpeler.h"
+#include "players/frmMoyStart.h"
 #include "players/frmOntkoppelen.h"
 #include "players/frmOvSpelers.h"
 #include "results/frmInvoer.h"
@@ -92,8 +94,8 @@ WindowOpener modal(void (*showIt)(QWidget *parent))
 
 // One line per window. Windows that commands name but that are not here yet: frmLeden, frmEtiket,
 // frmDisciplines, frmWijzigUitslag, frmMatrix, frmOvUitslag, frmOvDatum, frmPlanning, frmCheck,
-// frmBondsnummer, frmNaamplaatjes, frmMoyStart, frmMoySpeler, frmLogo_laden, frmKlok, frmOvComp,
-// frmWijzigComp, frmHelpAlgemeen.
+// frmBondsnummer, frmNaamplaatjes, frmLogo_laden, frmKlok, frmOvComp, frmWijzigComp,
+// frmHelpAlgemeen.
 const QHash<QString, WindowOpener> &openers()
 {
     static const QHash<QString, WindowOpener> kOpeners = {
@@ -114,6 +116,8 @@ const QHash<QString, WindowOpener> &openers()
         {QStringLiteral("frmKoppelen"), working<&frmKoppelen::open>()},
         {QStringLiteral("frmOntkoppelen"), working<&frmOntkoppelen::open>()},
         {QStringLiteral("frmOvSpelers"), working<&frmOvSpelers::open>()},
+        {QStringLiteral("frmMoyStart"), modal(&frmMoyStart::toon)},
+        {QStringLiteral("frmMoySpeler"), modal(&frmMoySpeler::toon)},
         {QStringLiteral("frmClubNaam"), modal<frmClubNaam>()},
         {QStringLiteral("frmToer"), modal<frmToer>()},
     };
