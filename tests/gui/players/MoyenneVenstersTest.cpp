@@ -889,6 +889,14 @@ TEST_F(MoySpelerTest, ListPickAndPreview)
     EXPECT_EQ(child<QLabel>(w.get(), QStringLiteral("Label2"))->text(), QStringLiteral("A."));
     EXPECT_EQ(box()->text(), QStringLiteral(".875"));
     EXPECT_EQ(preview(), QStringLiteral("27")); // 0.875 x 25 + 5 = 26.875
+    EXPECT_EQ(
+        helpAfter([&] { clickButton(w.get(), QStringLiteral("Command3")); }),
+        (QStringList{
+            "Wijzig het moyenne en click op Wijzigen.",
+            "Als u het moyenne wijzigt, ziet u daarnaast het aantal te maken caramboles.", "",
+            "Let op: geef niet meer decimalen aan dan nodig; normaal 2 decimalen, maar bij driebanden 3 "
+            "decimalen.",
+            "Met de knop Cancel wordt het moyenne niet gewijzigd."}));
 
     struct Case {
         qint16 methode, afronding;
@@ -1012,6 +1020,27 @@ TEST_F(MoySpelerTest, RefusalsWriteNothing)
     QTest::keyClick(box(), Qt::Key_Escape);
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(swtest::fileBytes(sw::spelersPad()), spelers);
+}
+
+TEST_F(MoySpelerTest, TheCommandShowsTheWindowAndItsToolbarClosesIt)
+{
+    int rows = 0;
+    QStringList help;
+    env.modal.onNext([&](QDialog *d) {
+        rows = child<QTreeWidget>(d, QStringLiteral("ListView1"))->topLevelItemCount();
+        help = helpAfter([&] { clickToolbar(d, QStringLiteral("But04")); });
+        clickToolbar(d, QStringLiteral("But02"));
+        EXPECT_FALSE(d->isVisible());
+    });
+    sw::windowOpener(QStringLiteral("frmMoySpeler"))();
+    EXPECT_EQ(env.modal.shown, (QStringList{"frmMoySpeler", "frmHelp"}));
+    EXPECT_EQ(rows, 3);
+    EXPECT_EQ(help.front(),
+              QStringLiteral("U ziet hier een lijstje met alle spelers (niet zijnde kadristen in een "
+                             "libre-competitie) die aan de competitie zijn gekoppeld."));
+    EXPECT_EQ(help.last(),
+              QStringLiteral("Let op 3: De wijzigingen die u hier invoert voor de spelers worden ook "
+                             "doorgevoerd bij de leden."));
 }
 
 TEST_F(MoySpelerTest, PickWithAFileMissingKeepsTheCompetition)
