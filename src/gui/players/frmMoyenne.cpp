@@ -304,7 +304,7 @@ void frmMoyenne::buildControls()
         label->setObjectName(arrayName("Label1", i));
         label->setFrameShape(QFrame::Box);
         label->setAlignment(Qt::AlignCenter);
-        label->setGeometry(twipsRect(1575, top, 4800, 330));
+        label->setGeometry(twipsRect(1575, top, 4875, 330));
         Label1[static_cast<size_t>(i)] = label;
     }
     QPushButton *nulHelp = new QPushButton(QStringLiteral("Help bij nieuw moyenne=0"), frame);

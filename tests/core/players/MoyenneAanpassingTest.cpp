@@ -102,6 +102,10 @@ TEST(NieuwMoyenneTest, RulesForRisersAndFallers)
         {"faller, rule 3, 3 decimals", moy(1.50), moy(1.00), keuzes(2, true, 1, 0, 3, 75), 3, moy(1.125)},
         // Exact before the cut: 1.00 + 0.29 is 1.29, where floating point gives 1.28.
         {"rule 3 exact", moy(1.00), moy(1.29), keuzes(2, true, 3, 100, 1, 0), 2, moy(1.29)},
+        // The part moved is brought to four decimals first, as the fixed-point type converts: an exact
+        // half (0.00085) goes to the even neighbour, 0.0008, so 1.0009 is cut to 1.000.
+        {"rule 3, part to four decimals", moy(1.0001), moy(1.0018), keuzes(2, true, 3, 50, 1, 0), 3,
+         moy(1.000)},
         {"rule 3, 0 percent", moy(1.25), moy(1.75), keuzes(2, true, 3, 0, 1, 0), 2, moy(1.25)},
         // Equal moyennes count as a riser: the risers' unknown rule gives 0, the fallers' would not.
         {"equal is a riser", moy(1.20), moy(1.20), keuzes(2, true, 9, 0, 1, 0), 2, 0},
