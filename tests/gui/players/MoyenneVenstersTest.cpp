@@ -802,6 +802,86 @@ TEST_F(MoyenneVenstersTest, PrintoutHas31RowsAPageUntickedInRed)
     }
 }
 
+TEST_F(MoyenneVenstersTest, PrintedTitlesAndHeadings)
+{
+    struct Case {
+        qint16 ronde, cumulatief;
+        QString titel;
+        QStringList regel1; // from column 47 on, 14 apart
+        QStringList regel2;
+    } cases[] = {
+        {2,
+         -1,
+         "Aanpassing moyennes voor ronde 2 op basis van ronde 1",
+         {"StartMoy 1", "EindMoy 1", "NieuwMoy 2", "VorigCar 1", "NieuwCar 2"},
+         {}},
+        {3,
+         -1,
+         "Aanpassing moyennes voor ronde 3 op basis van ronde 1 en 2",
+         {"StartMoy", "EindMoy", "EindMoy", "EindMoy", "NieuwMoy", "VorigCar", "NieuwCar"},
+         {"Ronde 2", "Ronde 1", "Ronde 2", "Rnd 1-2", "Ronde 3", "Ronde 2", "Ronde 3"}},
+        {3,
+         0,
+         "Aanpassing moyennes voor ronde 3 op basis van ronde 2",
+         {"StartMoy", "EindMoy", "NieuwMoy", "VorigCar", "NieuwCar"},
+         {"Ronde 2", "Ronde 2", "Ronde 3", "Ronde 2", "Ronde 3"}},
+        {4,
+         -1,
+         "Aanpassing moyennes voor ronde 4 op basis van ronde 1, 2 en 3",
+         {"StartMoy", "EindMoy", "EindMoy", "EindMoy", "EindMoy", "NieuwMoy", "VorigCar", "NieuwCar"},
+         {"Ronde 3", "Ronde 1", "Ronde 2", "Ronde 3", "Rnd 1-3", "Ronde 4", "Ronde 3", "Ronde 4"}},
+        {4,
+         0,
+         "Aanpassing moyennes voor ronde 4 op basis van ronde 3",
+         {"StartMoy", "EindMoy", "NieuwMoy", "VorigCar", "NieuwCar"},
+         {"Ronde 3", "Ronde 3", "Ronde 4", "Ronde 3", "Ronde 4"}},
+        {5,
+         -1,
+         "Bepaling eindmoyennes op basis van ronde 1, 2, 3 en 4",
+         {"StartMoy", "EindMoy", "EindMoy", "EindMoy", "EindMoy", "EindMoy", "NieuwMoy", "VorigCar",
+          "NieuwCar"},
+         {"Ronde 4", "Ronde 1", "Ronde 2", "Ronde 3", "Ronde 4", "Rnd 1-4", "Eind", "Ronde 4", "Eind"}},
+        {5,
+         0,
+         "Bepaling eindmoyennes op basis van ronde 4",
+         {"StartMoy", "EindMoy", "NieuwMoy", "VorigCar", "NieuwCar"},
+         {"Ronde 4", "Ronde 4", "Eind", "Ronde 4", "Eind"}},
+    };
+    for (const Case &c : cases) {
+        choose(c.ronde, c.cumulatief);
+        std::unique_ptr<sw::frmMoyenne> w;
+        show(w);
+        clickToolbar(w.get(), QStringLiteral("But03"));
+        const sw::PrintedDocument &doc = env.printers.lastDocument();
+        ASSERT_NE(doc.findText(c.titel, 1), nullptr) << c.titel.toStdString();
+        const sw::PrintedText *nr = doc.findText(QStringLiteral("Nr"), 1);
+        const sw::PrintedText *naam = doc.findText(QStringLiteral("Naam"), 1);
+        const sw::PrintedText *vl = doc.findText(QStringLiteral("Vl"), 1);
+        ASSERT_TRUE(nr && naam && vl);
+        const double breedte = (naam->x - nr->x) / 9;
+        EXPECT_NEAR(vl->x, nr->x + (39 - 7) * breedte, 0.5);
+        // The heading lines: the bold texts right of "Vl", on the line of "Nr" and the line below it.
+        QStringList regel1, regel2;
+        double y2 = -1;
+        for (const sw::PrintedText &t : doc.textsOnPage(1)) {
+            if (!t.bold || t.x <= vl->x)
+                continue;
+            const int expectedColumn = 47 + 14 * static_cast<int>((t.y == nr->y ? regel1 : regel2).size());
+            if (t.y == nr->y) {
+                regel1 << t.text;
+            } else if (t.y > nr->y && (y2 < 0 || t.y == y2)) {
+                y2 = t.y;
+                regel2 << t.text;
+            } else {
+                continue;
+            }
+            EXPECT_NEAR(t.x, nr->x + (expectedColumn - 7) * breedte, 0.5) << t.text.toStdString();
+        }
+        EXPECT_EQ(regel1, c.regel1) << c.titel.toStdString();
+        EXPECT_EQ(regel2, c.regel2) << c.titel.toStdString();
+    }
+}
+
 TEST_F(MoyenneVenstersTest, PrintoutAsPdfAndAnEmptyListOnlyBeeps)
 {
     choose(5, -1, 3, 75, 2, 0);
