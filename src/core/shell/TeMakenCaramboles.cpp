@@ -11,13 +11,16 @@
 namespace sw {
 namespace {
 
-constexpr Fixed fx(qint64 tenThousandths) { return tenThousandths; }
+constexpr Fixed fx(qint64 tenThousandths)
+{
+    return tenThousandths;
+}
 constexpr Fixed kNone = ClassRow::kNoBound;
 
 // The federation's class limits, read from the top.
 constexpr ClassRow kLibreKlein[] = {
-    {fx(7000), 30},    {fx(12000), 40},   {fx(17000), 60},   {fx(25000), 80},  {fx(40000), 100},
-    {fx(70000), 130},  {fx(110000), 180}, {fx(200000), 250}, {fx(350000), 300}, {kNone, 350},
+    {fx(7000), 30},   {fx(12000), 40},   {fx(17000), 60},   {fx(25000), 80},   {fx(40000), 100},
+    {fx(70000), 130}, {fx(110000), 180}, {fx(200000), 250}, {fx(350000), 300}, {kNone, 350},
 };
 constexpr ClassRow kBandstotenKlein[] = {
     {fx(10000), 30}, {fx(15000), 40}, {fx(23000), 55}, {fx(35000), 75}, {kNone, 100},
@@ -26,10 +29,10 @@ constexpr ClassRow kDriebandenKlein[] = {
     {fx(4000), 20}, {fx(5500), 25}, {fx(7000), 30}, {fx(9000), 40}, {kNone, 50},
 };
 constexpr ClassRow kRecreanten[] = {
-    {fx(3000), 15},    {fx(5000), 20},    {fx(7000), 25},    {fx(8000), 30},    {fx(10000), 35},
-    {fx(12000), 40},   {fx(13000), 45},   {fx(15000), 50},   {fx(17000), 55},   {fx(19000), 60},
-    {fx(22000), 65},   {fx(25000), 70},   {fx(30000), 80},   {fx(35000), 90},   {fx(40000), 100},
-    {fx(50000), 120},  {fx(60000), 140},  {fx(80000), 160},  {fx(100000), 180}, {fx(110000), 200},
+    {fx(3000), 15},    {fx(5000), 20},    {fx(7000), 25},   {fx(8000), 30},    {fx(10000), 35},
+    {fx(12000), 40},   {fx(13000), 45},   {fx(15000), 50},  {fx(17000), 55},   {fx(19000), 60},
+    {fx(22000), 65},   {fx(25000), 70},   {fx(30000), 80},  {fx(35000), 90},   {fx(40000), 100},
+    {fx(50000), 120},  {fx(60000), 140},  {fx(80000), 160}, {fx(100000), 180}, {fx(110000), 200},
     {fx(130000), 225}, {fx(150000), 250}, {kNone, 300},
 };
 
@@ -75,7 +78,10 @@ std::span<const ClassRow> federationTableNormaal(int discipline)
     }
 }
 
-std::span<const ClassRow> federationTableRecreanten() { return kRecreanten; }
+std::span<const ClassRow> federationTableRecreanten()
+{
+    return kRecreanten;
+}
 
 qint16 carambolesFromTable(std::span<const ClassRow> table, Fixed moyenne)
 {
@@ -84,6 +90,20 @@ qint16 carambolesFromTable(std::span<const ClassRow> table, Fixed moyenne)
             return row.caramboles;
     }
     return 0;
+}
+
+std::optional<qint64> carambolesVoorMoyenne(const Competitie &c, Fixed moyenne)
+{
+    switch (c.CarambolesMethode) {
+    case 1:
+        return formula(moyenne, c.Factor, c.Opteller, c.Afronding);
+    case 2:
+        return carambolesFromTable(federationTableNormaal(c.Discipline), moyenne);
+    case 5:
+        return carambolesFromTable(federationTableRecreanten(), moyenne);
+    default:
+        return std::nullopt;
+    }
 }
 
 qint64 TeMakenCaramboles(qint32 lNummer, qint16 iRonde, qint16 iKadrist, Fixed cMoyenne)
@@ -95,45 +115,43 @@ qint64 TeMakenCaramboles(qint32 lNummer, qint16 iRonde, qint16 iKadrist, Fixed c
     if (!hit)
         return 0;
     const Lid lid = Lid::fromBytes(hit->bytes);
+    return TeMakenCaramboles(rCompetitie, &lid, iRonde, iKadrist, cMoyenne);
+}
+
+qint64 TeMakenCaramboles(const Competitie &c, const Lid *lid, qint16 iRonde, qint16 iKadrist, Fixed cMoyenne)
+{
+    if (!lid)
+        return 0;
 
     if (iKadrist == -1) {
-        if (iRonde != 1 || !Arr1<qint16, 12>::inRange(lid.KadristDiscipline))
+        if (iRonde != 1 || !Arr1<qint16, 12>::inRange(lid->KadristDiscipline))
             return 0;
-        return lid.Caramboles(lid.KadristDiscipline);
+        return lid->Caramboles(lid->KadristDiscipline);
     }
     if (iKadrist != 0)
         return 0;
 
-    const Competitie &c = rCompetitie;
     // The moyenne of a discipline: the member's own in round 1, the one handed in otherwise.
     const auto moyenneVan = [&](int discipline) -> std::optional<Fixed> {
         if (iRonde != 1)
             return cMoyenne;
         if (!Arr1<Fixed, 12>::inRange(discipline))
             return std::nullopt;
-        return lid.Moyenne(discipline);
+        return lid->Moyenne(discipline);
     };
 
     switch (c.CarambolesMethode) {
-    case 1: {
-        const auto m = moyenneVan(c.Discipline);
-        return m ? formula(*m, c.Factor, c.Opteller, c.Afronding) : 0;
-    }
+    case 1:
     case 2: {
-        const auto table = federationTableNormaal(c.Discipline);
-        if (table.empty())
-            return 0;
         const auto m = moyenneVan(c.Discipline);
-        return m ? carambolesFromTable(table, *m) : 0;
+        return m ? *carambolesVoorMoyenne(c, *m) : 0;
     }
     case 3:
-        return Arr1<qint16, 12>::inRange(c.Discipline) ? lid.Caramboles(c.Discipline) : 0;
+        return Arr1<qint16, 12>::inRange(c.Discipline) ? lid->Caramboles(c.Discipline) : 0;
     case 4:
         return c.VastAantalCar;
-    case 5: {
-        const auto m = moyenneVan(1);
-        return carambolesFromTable(federationTableRecreanten(), *m);
-    }
+    case 5:
+        return *carambolesVoorMoyenne(c, *moyenneVan(1));
     default:
         return 0;
     }

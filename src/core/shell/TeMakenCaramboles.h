@@ -1,8 +1,11 @@
 #pragma once
 
+#include "records/Competitie.h"
 #include "records/Fields.h"
+#include "records/Lid.h"
 
 #include <limits>
+#include <optional>
 #include <span>
 
 namespace sw {
@@ -41,10 +44,25 @@ qint16 carambolesFromTable(std::span<const ClassRow> table, Fixed moyenne);
 // (or fitsCarambolesField where 0 may be stored) and refuses what does not fit.
 qint64 TeMakenCaramboles(qint32 lNummer, qint16 iRonde, qint16 iKadrist, Fixed cMoyenne);
 
+// The same for a member already read (nullptr: not in the members file) under explicit settings,
+// for callers that read the members file once for many players.
+qint64 TeMakenCaramboles(const Competitie &c, const Lid *lid, qint16 iRonde, qint16 iKadrist, Fixed cMoyenne);
+
+// The caramboles a moyenne gives under the methods that follow from a moyenne: the formula (1),
+// the federation table "Normaal" of the discipline (2) or "Recreanten" (5); nothing under any
+// other method. TeMakenCaramboles applies this very rule to a player who is no kadrist.
+std::optional<qint64> carambolesVoorMoyenne(const Competitie &c, Fixed moyenne);
+
 // Whether a value fits the 16-bit caramboles fields without wrapping: 0 to 32,767.
-constexpr bool fitsCarambolesField(qint64 caramboles) { return caramboles >= 0 && caramboles <= 32767; }
+constexpr bool fitsCarambolesField(qint64 caramboles)
+{
+    return caramboles >= 0 && caramboles <= 32767;
+}
 
 // Whether a value is a target a player can play to: 1 to 32,767.
-constexpr bool isPlayableTarget(qint64 caramboles) { return caramboles >= 1 && caramboles <= 32767; }
+constexpr bool isPlayableTarget(qint64 caramboles)
+{
+    return caramboles >= 1 && caramboles <= 32767;
+}
 
 } // namespace sw

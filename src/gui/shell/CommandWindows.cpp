@@ -15,6 +15,8 @@
 #include "players/frmBondsnummer.h"
 #include "players/frmCheck.h"
 #include "players/frmKoppelen.h"
+#include "players/frmMoySpeler.h"
+#include "players/frmMoyStart.h"
 #include "players/frmNaamplaatjes.h"
 #include "players/frmOntkoppelen.h"
 #include "players/frmOvSpelers.h"
@@ -73,7 +75,7 @@ WindowOpener modal(void (*showIt)(QWidget *parent))
 }
 
 // One line per window. Windows that commands name but that are not here yet: frmMatrix, frmOvUitslag,
-// frmOvDatum, frmMoyStart, frmMoySpeler, frmLogo_laden, frmHelpAlgemeen.
+// frmOvDatum, frmLogo_laden, frmHelpAlgemeen.
 const QHash<QString, WindowOpener> &openers()
 {
     static const QHash<QString, WindowOpener> kOpeners = {
@@ -105,6 +107,8 @@ const QHash<QString, WindowOpener> &openers()
         {QStringLiteral("frmCheck"), [] { return showFixedChild(new frmCheck); }},
         {QStringLiteral("frmBondsnummer"), modal<frmBondsnummer>()},
         {QStringLiteral("frmNaamplaatjes"), [] { return showFixedChild(new frmNaamplaatjes); }},
+        {QStringLiteral("frmMoyStart"), modal(&frmMoyStart::toon)},
+        {QStringLiteral("frmMoySpeler"), modal(&frmMoySpeler::toon)},
         {QStringLiteral("frmClubNaam"), modal<frmClubNaam>()},
         {QStringLiteral("frmToer"), modal<frmToer>()},
     };
