@@ -984,10 +984,11 @@ TEST_F(MoySpelerTest, ListPickAndPreview)
         const char *expected;
     } cases[] = {
         {1, 1, "1.3", "38"},   // 37.5: halves up
+        {1, 1, "1,3", "38"},   // a comma is the point
         {1, 2, "1.21", "36"},  // 35.25 up
         {1, 3, "1.21", "35"},  // down
         {1, 1, "", "5"},       // an empty box is moyenne 0: the addend
-        {1, 1, "1.2.3", "35"}, // reads as 1.2
+        {1, 1, "1.2.3", "36"}, // a second point cannot be typed: 1.23
         {2, 1, "0.69", "30"},  // "Libre klein": just below the bound 0.70
         {2, 1, "0.7", "40"},   // at the bound: the next row
         {5, 1, "0.3", "20"},   // "Recreanten"
