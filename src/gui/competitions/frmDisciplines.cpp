@@ -1,4 +1,5 @@
 #include "competitions/frmDisciplines.h"
+#include "shell/WindowFrame.h"
 
 #include "platform/Printout.h"
 #include "platform/Services.h"
@@ -44,7 +45,7 @@ frmDisciplines::frmDisciplines(QWidget *parent) : QDialog(parent)
 {
     setObjectName(kPlaats);
     setWindowTitle(QStringLiteral("Disciplines"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setDialogFrame(this, WindowFrame::FixedMovable);
 
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 8);

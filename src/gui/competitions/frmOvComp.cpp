@@ -1,4 +1,5 @@
 #include "competitions/frmOvComp.h"
+#include "shell/WindowFrame.h"
 
 #include "competitions/CompetitieOverzicht.h"
 #include "competitions/LogoVoorbeeld.h"
@@ -136,7 +137,7 @@ frmOvComp::frmOvComp(QWidget *parent) : QDialog(parent)
 {
     setObjectName(kPlaats);
     setWindowTitle(QStringLiteral("Overzicht Competitie-gegevens"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setDialogFrame(this, WindowFrame::FixedMovable);
 
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);

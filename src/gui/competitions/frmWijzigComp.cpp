@@ -1,4 +1,5 @@
 #include "competitions/frmWijzigComp.h"
+#include "shell/WindowFrame.h"
 
 #include "competitions/InstellingenWijzigen.h"
 #include "competitions/WizardParts.h"
@@ -91,7 +92,7 @@ frmWijzigComp::frmWijzigComp(QWidget *parent) : QDialog(parent)
 {
     setObjectName(kPlaats);
     setWindowTitle(QStringLiteral("Competitie-gegevens wijzigen"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setDialogFrame(this, WindowFrame::Fixed);
 
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 8);

@@ -1,4 +1,5 @@
 #include "members/frmEtiket.h"
+#include "shell/WindowFrame.h"
 
 #include "members/Etiketten.h"
 #include "platform/MessageService.h"
@@ -143,7 +144,7 @@ frmEtiket::frmEtiket(QWidget *parent) : QDialog(parent)
 {
     setObjectName(kPlaats);
     setWindowTitle(kCaption);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setDialogFrame(this, WindowFrame::Fixed);
     setFixedSize(clientWidth(kOuterWidth), clientHeight(kOuterHeight));
     buildControls();
     guarded(kPlaats, [this] { Form_Load(); });

@@ -1,4 +1,5 @@
 #include "players/MoyenneDialoog.h"
+#include "shell/WindowFrame.h"
 
 #include "shell/ErrorReport.h"
 #include "shell/Twips.h"
@@ -14,8 +15,8 @@ MoyenneDialoog::MoyenneDialoog(const QString &objectName, const QString &caption
 {
     setObjectName(objectName);
     setWindowTitle(caption);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    // The period adjustment windows cannot be moved; the round-1 change can.
+    setDialogFrame(this, objectName == QLatin1String("frmMoySpeler") ? WindowFrame::FixedMovable : WindowFrame::Fixed);
     setFont(QFont(QStringLiteral("Arial"), 8));
 }
 

@@ -1,4 +1,5 @@
 #include "players/frmBondsnummer.h"
+#include "shell/WindowFrame.h"
 
 #include "members/FieldEdit.h"
 #include "members/LedenBestand.h"
@@ -90,7 +91,7 @@ frmBondsnummer::frmBondsnummer(QWidget *parent) : QDialog(parent)
 {
     setObjectName(kPlaats);
     setWindowTitle(kCaption);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setDialogFrame(this, WindowFrame::FixedMovable);
     buildControls();
     guardedHandler([this] { Form_Load(); });
 }

@@ -157,10 +157,7 @@ frmPlanning::~frmPlanning()
 
 frmPlanning *frmPlanning::open()
 {
-    auto *w = new frmPlanning;
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    showFixedChild(w);
-    return w;
+    return showWorkingWindow(new frmPlanning, WindowFrame::FixedMovable);
 }
 
 void frmPlanning::buildControls()

@@ -1,4 +1,5 @@
 #include "results/frmPunten.h"
+#include "shell/WindowFrame.h"
 
 #include "platform/Services.h"
 #include "shell/ErrorReport.h"
@@ -214,8 +215,7 @@ frmPunten::frmPunten(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmPunten"));
     setWindowTitle(kCaption);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                   Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setDialogFrame(this, WindowFrame::FixedMovable);
     setFont(baseFont());
     buildControls();
     guarded(objectName(), [this] { Form_Load(); });

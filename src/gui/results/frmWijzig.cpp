@@ -1,4 +1,5 @@
 #include "results/frmWijzig.h"
+#include "shell/WindowFrame.h"
 
 #include "members/FieldEdit.h"
 #include "platform/MessageService.h"
@@ -115,8 +116,7 @@ QString cut(Fixed v)
 frmWijzig::frmWijzig(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmWijzig"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                   Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setDialogFrame(this, WindowFrame::FixedMovable);
     setFont(QFont(QStringLiteral("Arial"), 8));
     buildControls();
     guarded(objectName(), [this] { Form_Load(); });

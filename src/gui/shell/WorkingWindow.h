@@ -53,10 +53,10 @@ private:
 
 // Shows a newly made working window in the main window's work area (on its own when there is no
 // main window); it is deleted when it closes.
-template <class W> W *showWorkingWindow(W *window)
+template <class W> W *showWorkingWindow(W *window, WindowFrame frame = WindowFrame::Fixed)
 {
     window->setAttribute(Qt::WA_DeleteOnClose);
-    link::toonWerkvenster(window);
+    link::toonWerkvenster(window, frame);
     return window;
 }
 

@@ -251,11 +251,8 @@ frmKlok::~frmKlok()
 frmKlok *frmKlok::open()
 {
     auto *w = new frmKlok;
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    showFixedChild(w);
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget()))
-        sub->move(twipsToPixels(4000), twipsToPixels(1500));
-    return w;
+    w->move(twipsToPixels(4000), twipsToPixels(1500));
+    return showWorkingWindow(w, WindowFrame::FixedMinimise);
 }
 
 void frmKlok::buildControls()
