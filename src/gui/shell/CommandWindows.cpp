@@ -15,6 +15,7 @@
 #include "shell/ShellLink.h"
 #include "shell/frmBackUp.h"
 #include "shell/frmClubNaam.h"
+#include "shell/frmHelpAlgemeen.h"
 #include "shell/frmRestore.h"
 #include "shell/frmToer.h"
 #include "shell/mdiHoofd.h"
@@ -93,7 +94,7 @@ WindowOpener modal(void (*showIt)(QWidget *parent))
 // One line per window. Windows that commands name but that are not here yet: frmLeden, frmEtiket,
 // frmDisciplines, frmWijzigUitslag, frmMatrix, frmOvUitslag, frmOvDatum, frmPlanning, frmCheck,
 // frmBondsnummer, frmNaamplaatjes, frmMoyStart, frmMoySpeler, frmLogo_laden, frmKlok, frmOvComp,
-// frmWijzigComp, frmHelpAlgemeen.
+// frmWijzigComp.
 const QHash<QString, WindowOpener> &openers()
 {
     static const QHash<QString, WindowOpener> kOpeners = {
@@ -116,6 +117,7 @@ const QHash<QString, WindowOpener> &openers()
         {QStringLiteral("frmOvSpelers"), working<&frmOvSpelers::open>()},
         {QStringLiteral("frmClubNaam"), modal<frmClubNaam>()},
         {QStringLiteral("frmToer"), modal<frmToer>()},
+        {QStringLiteral("frmHelpAlgemeen"), working<&frmHelpAlgemeen::open>()},
     };
     return kOpeners;
 }
