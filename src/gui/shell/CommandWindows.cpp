@@ -16,6 +16,7 @@
 #include "shell/frmBackUp.h"
 #include "shell/frmClubNaam.h"
 #include "shell/frmHelpAlgemeen.h"
+#include "shell/frmLogo_laden.h"
 #include "shell/frmRestore.h"
 #include "shell/frmToer.h"
 #include "shell/mdiHoofd.h"
@@ -93,8 +94,7 @@ WindowOpener modal(void (*showIt)(QWidget *parent))
 
 // One line per window. Windows that commands name but that are not here yet: frmLeden, frmEtiket,
 // frmDisciplines, frmWijzigUitslag, frmMatrix, frmOvUitslag, frmOvDatum, frmPlanning, frmCheck,
-// frmBondsnummer, frmNaamplaatjes, frmMoyStart, frmMoySpeler, frmLogo_laden, frmKlok, frmOvComp,
-// frmWijzigComp.
+// frmBondsnummer, frmNaamplaatjes, frmMoyStart, frmMoySpeler, frmKlok, frmOvComp, frmWijzigComp.
 const QHash<QString, WindowOpener> &openers()
 {
     static const QHash<QString, WindowOpener> kOpeners = {
@@ -118,6 +118,7 @@ const QHash<QString, WindowOpener> &openers()
         {QStringLiteral("frmClubNaam"), modal<frmClubNaam>()},
         {QStringLiteral("frmToer"), modal<frmToer>()},
         {QStringLiteral("frmHelpAlgemeen"), working<&frmHelpAlgemeen::open>()},
+        {QStringLiteral("frmLogo_laden"), modal(&frmLogo_laden::toon)},
     };
     return kOpeners;
 }
