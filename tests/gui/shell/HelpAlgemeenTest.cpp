@@ -87,7 +87,7 @@ protected:
         if (withFile)
             writeHelpFile(sw::helpBestandPad(), standardTopics());
         window = std::make_unique<sw::frmHelpAlgemeen>();
-        swtest::showActive(window.get());
+        window->show();
         tv1 = child<QTreeWidget>(window.get(), "tv1");
         list1 = child<QListWidget>(window.get(), "List1");
         list2 = child<QListWidget>(window.get(), "List2");
@@ -393,6 +393,12 @@ TEST_F(HelpBrowserTest, PrintoutWrapsLongLinesAndBreaksPages)
     }
     EXPECT_EQ(woorden, 50);
     EXPECT_EQ(xs, 150);
+
+    // The same pages on paper, for a person to look at.
+    if (!swtest::screenshotFolder().isEmpty()) {
+        env.printers.pdfFile = swtest::screenshotFolder() + "/help_lange_tekst.pdf";
+        toolbar("But03");
+    }
 }
 
 TEST_F(HelpBrowserTest, HelpTextsOfTheSearchAndTheWindow)
