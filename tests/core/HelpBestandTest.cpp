@@ -1,6 +1,6 @@
 // The help file: the topic sources' limits, and the file the build made from them.
-#include "records/Cp1252.h"
 #include "shell/HelpBestand.h"
+#include "records/Cp1252.h"
 #include "shell/HelpBron.h"
 
 #include <QFile>
@@ -22,15 +22,18 @@ QByteArray source(const QString &title, const QStringList &keywords, const QStri
 TEST(HelpBron, FieldsMustFitTheirRecordUnchanged)
 {
     // 999 two-line pieces: 1998 bytes, plus one line break of two bytes makes exactly 2000.
-    const QString tekst2000 = QString(999, QLatin1Char('a')) + QLatin1Char('\n') + QString(999, QLatin1Char('b'));
-    const QString tekst2001 = QString(1000, QLatin1Char('a')) + QLatin1Char('\n') + QString(999, QLatin1Char('b'));
+    const QString tekst2000 =
+        QString(999, QLatin1Char('a')) + QLatin1Char('\n') + QString(999, QLatin1Char('b'));
+    const QString tekst2001 =
+        QString(1000, QLatin1Char('a')) + QLatin1Char('\n') + QString(999, QLatin1Char('b'));
     struct Case {
         const char *name;
         QByteArray source;
         bool ok;
     };
     const Case cases[] = {
-        {"at every limit", source(QString(30, QLatin1Char('T')), {QString(25, QLatin1Char('k'))}, tekst2000), true},
+        {"at every limit", source(QString(30, QLatin1Char('T')), {QString(25, QLatin1Char('k'))}, tekst2000),
+         true},
         // é, ë and € are single bytes in Windows-1252.
         {"code-page letters", source("Café ë €", {"één"}, "Één € per partij."), true},
         {"title of 31", source(QString(31, QLatin1Char('T')), {}, "x"), false},
@@ -53,7 +56,8 @@ TEST(HelpBron, FieldsMustFitTheirRecordUnchanged)
     }
 
     QString error;
-    const sw::HelpOnderwerp r = sw::helpbron::leesBron(source("Klok", {"Alarm", "Backup, competitie"}, "Regel 1\nRegel 2\n\n"), 36, &error);
+    const sw::HelpOnderwerp r = sw::helpbron::leesBron(
+        source("Klok", {"Alarm", "Backup, competitie"}, "Regel 1\nRegel 2\n\n"), 36, &error);
     ASSERT_TRUE(error.isEmpty());
     EXPECT_EQ(r.Tekst, "Regel 1\r\nRegel 2");
     EXPECT_EQ(r.Trefwoord(2), "Backup, competitie");
@@ -105,12 +109,14 @@ TEST(HelpBestand, TheShippedFileHoldsFortyTopicsTheIndexCanFind)
             EXPECT_FALSE(word.isEmpty()) << "keyword " << i;
             EXPECT_LE(sw::Cp1252::encode(word).size(), 25);
             // A click on the keyword in the index finds it in the text.
-            EXPECT_FALSE(sw::woordPosities(r.Tekst, sw::trefwoordZoekterm(word)).isEmpty()) << word.toStdString();
+            EXPECT_FALSE(sw::woordPosities(r.Tekst, sw::trefwoordZoekterm(word)).isEmpty())
+                << word.toStdString();
         }
         alles += r.Tekst;
     }
-    for (const char *word : {"backup", "restore", "moyenne", "ronde", "stand", "matrix", "etiket", "speler", "lid",
-                             "printen", "caramboles", "kadrist", "periode", "planning", "klok", "uitslag", "punten"})
+    for (const char *word :
+         {"backup", "restore", "moyenne", "ronde", "stand", "matrix", "etiket", "speler", "lid", "printen",
+          "caramboles", "kadrist", "periode", "planning", "klok", "uitslag", "punten"})
         EXPECT_TRUE(alles.contains(QLatin1String(word), Qt::CaseInsensitive)) << word;
     // This program keeps its data in folders and zip archives.
     EXPECT_FALSE(alles.contains(QStringLiteral("diskette"), Qt::CaseInsensitive));

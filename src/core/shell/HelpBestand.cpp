@@ -90,7 +90,8 @@ std::optional<HelpOnderwerp> zoekHelpOnderwerp(const QString &pad, int nummer)
     if (auto r = leesHelpOnderwerp(pad, nummer); r && r->Nummer == nummer)
         return r;
     const RecordFile file(pad, HelpOnderwerp::Length);
-    const auto hit = file.find([nummer](const QByteArray &b) { return HelpOnderwerp::fromBytes(b).Nummer == nummer; });
+    const auto hit =
+        file.find([nummer](const QByteArray &b) { return HelpOnderwerp::fromBytes(b).Nummer == nummer; });
     if (!hit)
         return std::nullopt;
     return HelpOnderwerp::fromBytes(hit->bytes);

@@ -190,11 +190,12 @@ void frmHelpAlgemeen::buildControls()
     outer->setContentsMargins(4, 0, 4, 6);
     outer->setSpacing(4);
 
-    Toolbar1 = makeToolbar(this,
-                           {{"But02", "Sluiten", QStyle::SP_DialogCloseButton},
-                            {"But03", "Printen", QStyle::SP_FileIcon},
-                            {"But05", "Help", QStyle::SP_MessageBoxQuestion}},
-                           [this](const QString &key) { runGuarded([this, key] { Toolbar1_ButtonClick(key); }); });
+    Toolbar1 =
+        makeToolbar(this,
+                    {{"But02", "Sluiten", QStyle::SP_DialogCloseButton},
+                     {"But03", "Printen", QStyle::SP_FileIcon},
+                     {"But05", "Help", QStyle::SP_MessageBoxQuestion}},
+                    [this](const QString &key) { runGuarded([this, key] { Toolbar1_ButtonClick(key); }); });
     outer->addWidget(Toolbar1);
 
     auto *body = new QHBoxLayout;
@@ -282,10 +283,12 @@ void frmHelpAlgemeen::buildControls()
     body->addLayout(right, 1);
 
     // A chapter shows its opened picture while it is expanded.
-    connect(tv1, &QTreeWidget::itemExpanded, this,
-            [this](QTreeWidgetItem *item) { item->setIcon(0, style()->standardIcon(QStyle::SP_DirOpenIcon)); });
-    connect(tv1, &QTreeWidget::itemCollapsed, this,
-            [this](QTreeWidgetItem *item) { item->setIcon(0, style()->standardIcon(QStyle::SP_DirClosedIcon)); });
+    connect(tv1, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem *item) {
+        item->setIcon(0, style()->standardIcon(QStyle::SP_DirOpenIcon));
+    });
+    connect(tv1, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem *item) {
+        item->setIcon(0, style()->standardIcon(QStyle::SP_DirClosedIcon));
+    });
     // Every click on a tab, the chosen one too.
     connect(TabStrip1, &QTabBar::tabBarClicked, this, [this](int index) {
         if (index >= 0)

@@ -122,10 +122,11 @@ void frmLogo_laden::buildControls()
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(6, 0, 6, 6);
     outer->setSpacing(4);
-    Toolbar1 = makeToolbar(this,
-                           {{"But02", "Scherm sluiten", QStyle::SP_DialogCloseButton},
-                            {"But04", "Help", QStyle::SP_MessageBoxQuestion}},
-                           [this](const QString &key) { runGuarded([this, key] { Toolbar1_ButtonClick(key); }); });
+    Toolbar1 =
+        makeToolbar(this,
+                    {{"But02", "Scherm sluiten", QStyle::SP_DialogCloseButton},
+                     {"But04", "Help", QStyle::SP_MessageBoxQuestion}},
+                    [this](const QString &key) { runGuarded([this, key] { Toolbar1_ButtonClick(key); }); });
     outer->addWidget(Toolbar1);
 
     QFont bold = font();
@@ -147,7 +148,8 @@ void frmLogo_laden::buildControls()
         v->addWidget(label1);
         m_browser = new FolderBrowser(frame1);
         m_browser->setControlNames(QStringLiteral("Drive1"), QStringLiteral("Dir1"), QStringLiteral("File1"));
-        m_browser->setCaptions(QStringLiteral("Kies station"), QStringLiteral("Kies map met dubbelclick"), QString());
+        m_browser->setCaptions(QStringLiteral("Kies station"), QStringLiteral("Kies map met dubbelclick"),
+                               QString());
         m_browser->setDiskPromptTitle(sMeldingTitel);
         m_browser->setPattern(QStringLiteral("*.bmp;*.jpg;*.gif"));
         v->addWidget(m_browser, 1);
@@ -259,7 +261,8 @@ void frmLogo_laden::File1_Click(const QString &fileName)
 {
     Picture1->move(0, 0);
     const QString folder = m_browser->folder();
-    const QString path = folder + (folder.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + fileName;
+    const QString path =
+        folder + (folder.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + fileName;
     setWindowTitle(path);
 
     // A file that holds no picture (damaged, removed meanwhile, or far too large) shows an empty

@@ -37,9 +37,12 @@ struct Topic {
 QList<Topic> standardTopics()
 {
     QList<Topic> t = {
-        {"Welkomsscherm   ", "Maak eerst een backup.\r\nDe BACKUP van de competitie staat in de map.   ",
+        {"Welkomsscherm   ",
+         "Maak eerst een backup.\r\nDe BACKUP van de competitie staat in de map.   ",
          {"Backup, competitie", "a, backup", "Map", "", ""}},
-        {"Gebruik knoppen", "De moyenne van elke ronde; moyenne en ronde samen. Ook Spelers.", {"moyenne", "Ronde"}},
+        {"Gebruik knoppen",
+         "De moyenne van elke ronde; moyenne en ronde samen. Ook Spelers.",
+         {"moyenne", "Ronde"}},
         {"Spelers titel", "Alleen tekst zonder dat woord.", {"Spelersregel"}},
         {"Hoofdletters", "SPELERS in hoofdletters, met a, b, c, d erin.", {}},
         {"Alleen moyenne", "Alleen moyenne hier.", {}},
@@ -50,7 +53,9 @@ QList<Topic> standardTopics()
     lang += QStringLiteral("woord ").repeated(50) + QStringLiteral("\r\n") + QString(150, QLatin1Char('x'));
     t.push_back({"Lange tekst", lang, {}});
     while (t.size() < 40)
-        t.push_back({QStringLiteral("Onderwerp %1").arg(t.size() + 1), QStringLiteral("Tekst %1").arg(t.size() + 1), {}});
+        t.push_back({QStringLiteral("Onderwerp %1").arg(t.size() + 1),
+                     QStringLiteral("Tekst %1").arg(t.size() + 1),
+                     {}});
     return t;
 }
 
@@ -96,10 +101,7 @@ protected:
         tabs = child<QTabBar>(window.get(), "TabStrip1");
     }
 
-    void clickTab(int index)
-    {
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
-    }
+    void clickTab(int index) { QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center()); }
 
     void clickItem(QListWidget *list, QListWidgetItem *item)
     {
@@ -136,7 +138,8 @@ protected:
 
     void toolbar(const char *key)
     {
-        QAction *a = child<QToolBar>(window.get(), "Toolbar1")->findChild<QAction *>(QString::fromLatin1(key));
+        QAction *a =
+            child<QToolBar>(window.get(), "Toolbar1")->findChild<QAction *>(QString::fromLatin1(key));
         ASSERT_TRUE(a) << key;
         a->trigger();
     }
@@ -175,8 +178,8 @@ TEST_F(HelpBrowserTest, OpensOnTheCollapsedContentsAndShowsTheTopicOfAClickedLea
         leaves += root->child(c)->childCount();
     }
     EXPECT_EQ(chapters, QStringList({"Inleiding", "Menu Bestand", "Menu Ledenbeheer", "Menu Disciplines",
-                                     "Menu Uitslagen", "Menu Overzichten", "Menu Planning", "Menu Spelersbeheer",
-                                     "Menu Moyennes", "Menu Diversen", "Printen"}));
+                                     "Menu Uitslagen", "Menu Overzichten", "Menu Planning",
+                                     "Menu Spelersbeheer", "Menu Moyennes", "Menu Diversen", "Printen"}));
     EXPECT_EQ(leaves, 40);
 
     // The tree addresses topics by record position: the sixth leaf is record 6; titles and texts
@@ -331,8 +334,9 @@ TEST_F(HelpBrowserTest, WithoutTheHelpFileItOpensEmptyAndEveryReadingActionRefus
     open(false);
     EXPECT_EQ(list1->count(), 0);
     EXPECT_EQ(tv1->topLevelItem(0)->childCount(), 11);
-    const QString missing = "Help-bestand van Stootwerk niet gevonden !\r\n"
-                            "Plaats het bestand \"StootwerkHelp.hlp\" terug in de hoofddirectory van dit programma!";
+    const QString missing =
+        "Help-bestand van Stootwerk niet gevonden !\r\n"
+        "Plaats het bestand \"StootwerkHelp.hlp\" terug in de hoofddirectory van dit programma!";
     clickNode(leaf("Inleiding", "Welkomsscherm"));
     search("moyenne");
     toolbar("But03");
@@ -348,8 +352,8 @@ TEST_F(HelpBrowserTest, PrintoutWrapsLongLinesAndBreaksPages)
 {
     open();
     toolbar("But03");
-    swtest::expectBox(env.messages, 0, "U heeft geen helptekst gekozen om te printen!", sw::MsgIcon::Exclamation,
-                      "Let op!");
+    swtest::expectBox(env.messages, 0, "U heeft geen helptekst gekozen om te printen!",
+                      sw::MsgIcon::Exclamation, "Let op!");
     env.messages.clear();
 
     clickNode(leaf("Menu Bestand", "Open competitie"));
@@ -410,21 +414,24 @@ TEST_F(HelpBrowserTest, HelpTextsOfTheSearchAndTheWindow)
         return sw::sHelpTekst;
     };
     search("");
-    EXPECT_EQ(shown([this] { child<QPushButton>(window.get(), "Command3")->click(); }),
-              "U kunt maximaal 3 zoekwoorden, gescheiden door komma's, invoeren.\r\n"
-              "Click op Zoek .. en de resultaten worden in de lijst hieronder getoond. Click op het onderwerp in "
-              "de lijst dat het meest voldoet aan uw zoekopdracht en de bijbehorende helptekst wordt getoond.");
-    EXPECT_EQ(shown([this] { toolbar("But05"); }),
-              "U kunt naar helponderwerpen zoeken op Inhoud, op Index en via vrije zoekwoorden. Click daarvoor "
-              "het gewenste tabblad aan.\r\n"
-              "Bij Inhoud clickt u eerst op het onderwerp van uw keuze en daarna op een item van uw keuze.\r\n"
-              "Bij Index kunt u op alfabet zoeken naar een key-woord; daarop clicken en de helptekst verschijnt.\r\n"
-              "Bij Zoeken kunt u maximaal 3 woorden ingeven die in de tekst moeten staan.\r\n"
-              "\r\n"
-              "U kunt met \"Printen\" een snelle afdruk maken van de helptekst.\r\n"
-              "U kunt met uw linkermuisknop ook een deel van de tekst selecteren en dan met uw rechtermuisknop "
-              "clicken. In het snelmenu dat dan verschijnt kunt u de geselecteerde tekst kopieren en vervolgens "
-              "weer plakken in het Kladblok van Windows of iets dergelijks.");
+    EXPECT_EQ(
+        shown([this] { child<QPushButton>(window.get(), "Command3")->click(); }),
+        "U kunt maximaal 3 zoekwoorden, gescheiden door komma's, invoeren.\r\n"
+        "Click op Zoek .. en de resultaten worden in de lijst hieronder getoond. Click op het onderwerp in "
+        "de lijst dat het meest voldoet aan uw zoekopdracht en de bijbehorende helptekst wordt getoond.");
+    EXPECT_EQ(
+        shown([this] { toolbar("But05"); }),
+        "U kunt naar helponderwerpen zoeken op Inhoud, op Index en via vrije zoekwoorden. Click daarvoor "
+        "het gewenste tabblad aan.\r\n"
+        "Bij Inhoud clickt u eerst op het onderwerp van uw keuze en daarna op een item van uw keuze.\r\n"
+        "Bij Index kunt u op alfabet zoeken naar een key-woord; daarop clicken en de helptekst "
+        "verschijnt.\r\n"
+        "Bij Zoeken kunt u maximaal 3 woorden ingeven die in de tekst moeten staan.\r\n"
+        "\r\n"
+        "U kunt met \"Printen\" een snelle afdruk maken van de helptekst.\r\n"
+        "U kunt met uw linkermuisknop ook een deel van de tekst selecteren en dan met uw rechtermuisknop "
+        "clicken. In het snelmenu dat dan verschijnt kunt u de geselecteerde tekst kopieren en vervolgens "
+        "weer plakken in het Kladblok van Windows of iets dergelijks.");
 }
 
 namespace {

@@ -85,8 +85,8 @@ TEST(LogoVoorbeeld, ScrollBarsFollowThePicturesExcess)
         qint64 position;
     };
     const Case cases[] = {
-        {4200, 4200, false, 0, 1, 1, 0, 0},         // exactly the viewport: no bar
-        {4215, 4200, true, 15, 1, 3, 15, -15},      // 15 \ 20 would be 0: a step is at least 1
+        {4200, 4200, false, 0, 1, 1, 0, 0},    // exactly the viewport: no bar
+        {4215, 4200, true, 15, 1, 3, 15, -15}, // 15 \ 20 would be 0: a step is at least 1
         {5200, 4200, true, 1000, 50, 200, 1000, -1000},
         {40000, 4200, true, 32000, 1600, 6400, 16000, -17900}, // excess 35800 scaled onto 32000
         {3000, 4200, false, 0, 1, 1, 0, 0},
@@ -263,16 +263,19 @@ TEST_F(LogoTest, CancelEscapeAndCloseStoreNothing)
     openWindow();
     env.modal.onNext([](QDialog *d) { d->reject(); });
     child<QToolBar>(window.get(), "Toolbar1")->findChild<QAction *>("But04")->trigger();
-    EXPECT_EQ(sw::sHelpTekst,
-              "\r\n"
-              "U kunt hier het logo van uw club invoeren. Dit logo wordt op het scherm getoond en op alle "
-              "overzichten meegeprint.\r\n"
-              "Het logo wordt opgeslagen in het bestand \"Stootwerk_logo.bmp\" in de directory van dit programma.\r\n"
-              "U hoeft het logo maar één keer in te voeren; het programma zoekt het clublogo daarna bij elke start "
-              "automatisch op.\r\n"
-              "\r\n"
-              "Ter informatie:\r\n"
-              "De afmetingen van het logo worden automatisch aangepast voor weergave op scherm en eventuele prints.");
+    EXPECT_EQ(
+        sw::sHelpTekst,
+        "\r\n"
+        "U kunt hier het logo van uw club invoeren. Dit logo wordt op het scherm getoond en op alle "
+        "overzichten meegeprint.\r\n"
+        "Het logo wordt opgeslagen in het bestand \"Stootwerk_logo.bmp\" in de directory van dit "
+        "programma.\r\n"
+        "U hoeft het logo maar één keer in te voeren; het programma zoekt het clublogo daarna bij elke start "
+        "automatisch op.\r\n"
+        "\r\n"
+        "Ter informatie:\r\n"
+        "De afmetingen van het logo worden automatisch aangepast voor weergave op scherm en eventuele "
+        "prints.");
     // The file list starts in the loaded competition's folder.
     EXPECT_EQ(window->browser()->folder(), folder);
 }
