@@ -152,6 +152,13 @@ void frmLogo_laden::buildControls()
                                QString());
         m_browser->setDiskPromptTitle(sMeldingTitel);
         m_browser->setPattern(QStringLiteral("*.bmp;*.jpg;*.gif"));
+        // The captions over the folder and drive lists by their own names.
+        for (QLabel *caption : m_browser->findChildren<QLabel *>()) {
+            if (caption->text() == QLatin1String("Kies map met dubbelclick"))
+                caption->setObjectName(QStringLiteral("Label3(0)"));
+            else if (caption->text() == QLatin1String("Kies station"))
+                caption->setObjectName(QStringLiteral("Label3(1)"));
+        }
         v->addWidget(m_browser, 1);
     }
     body->addWidget(frame1, 1);
@@ -242,13 +249,6 @@ void frmLogo_laden::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         Command2->click();
-        event->accept();
-        return;
-    }
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        // Enter presses the button that has the focus, and nothing else.
-        if (auto *button = qobject_cast<QPushButton *>(focusWidget()))
-            button->click();
         event->accept();
         return;
     }

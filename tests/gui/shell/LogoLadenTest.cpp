@@ -118,6 +118,8 @@ TEST_F(LogoTest, ListsOnlyPicturesAndPreviewsTheClickedOneWithItsBars)
     ASSERT_TRUE(picture(40, 30, Qt::red).save(folder + "/klein.jpg", "JPG"));
     openWindow();
     EXPECT_EQ(window->windowTitle(), "Stootwerk");
+    EXPECT_EQ(child<QLabel>(window.get(), "Label3(0)")->text(), "Kies map met dubbelclick");
+    EXPECT_EQ(child<QLabel>(window.get(), "Label3(1)")->text(), "Kies station");
     auto *h = child<QScrollBar>(window.get(), "HScroll1");
     auto *v = child<QScrollBar>(window.get(), "VScroll1");
     EXPECT_FALSE(h->isEnabled());
