@@ -1,6 +1,7 @@
 #include "support/TestEnv.h"
 
 #include "platform/Services.h"
+#include "shell/HelpBestand.h"
 #include "shell/ModStootwerk.h"
 #include "shell/PrintPaginaKop.h"
 
@@ -12,6 +13,8 @@ TestEnv::TestEnv()
 {
     QDir().mkpath(programFolder());
     QDir().mkpath(competitionFolder());
+    QDir().mkpath(dataFolder());
+    sw::setShippedDataFolders({dataFolder()});
     sw::resetSharedState();
     sw::sProgrammaMap = programFolder();
     sw::sMeldingTitel = QStringLiteral("Let op!");
@@ -33,6 +36,7 @@ TestEnv::TestEnv()
 TestEnv::~TestEnv()
 {
     sw::platform() = sw::Platform{};
+    sw::setShippedDataFolders({});
     sw::resetSharedState();
     sw::hoofdLogo() = QImage();
 }

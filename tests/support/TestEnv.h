@@ -18,6 +18,8 @@ public:
 
     QString programFolder() const { return m_dir.path() + QStringLiteral("/prog/"); }
     QString competitionFolder() const { return m_dir.path() + QStringLiteral("/comp/"); }
+    // Where the program finds the data it ships (the help file) during the test.
+    QString dataFolder() const { return m_dir.path() + QStringLiteral("/shipped/"); }
     QString tempPath(const QString &name) const { return m_dir.filePath(name); }
 
     FakeMessages messages;

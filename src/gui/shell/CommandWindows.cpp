@@ -27,7 +27,9 @@
 #include "shell/ShellLink.h"
 #include "shell/frmBackUp.h"
 #include "shell/frmClubNaam.h"
+#include "shell/frmHelpAlgemeen.h"
 #include "shell/frmKlok.h"
+#include "shell/frmLogo_laden.h"
 #include "shell/frmRestore.h"
 #include "shell/frmToer.h"
 #include "shell/mdiHoofd.h"
@@ -75,7 +77,7 @@ WindowOpener modal(void (*showIt)(QWidget *parent))
 }
 
 // One line per window. Windows that commands name but that are not here yet: frmMatrix, frmOvUitslag,
-// frmOvDatum, frmLogo_laden, frmHelpAlgemeen.
+// frmOvDatum.
 const QHash<QString, WindowOpener> &openers()
 {
     static const QHash<QString, WindowOpener> kOpeners = {
@@ -111,6 +113,8 @@ const QHash<QString, WindowOpener> &openers()
         {QStringLiteral("frmMoySpeler"), modal(&frmMoySpeler::toon)},
         {QStringLiteral("frmClubNaam"), modal<frmClubNaam>()},
         {QStringLiteral("frmToer"), modal<frmToer>()},
+        {QStringLiteral("frmHelpAlgemeen"), working<&frmHelpAlgemeen::open>()},
+        {QStringLiteral("frmLogo_laden"), modal(&frmLogo_laden::toon)},
     };
     return kOpeners;
 }

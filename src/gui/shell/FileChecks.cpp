@@ -2,6 +2,7 @@
 
 #include "platform/MessageService.h"
 #include "shell/Commands.h"
+#include "shell/HelpBestand.h"
 #include "shell/Hoofd.h"
 #include "shell/ModStootwerk.h"
 
@@ -79,7 +80,7 @@ bool checkSettingsFile(const std::function<void()> &beforeClose)
 
 bool checkHelpFile()
 {
-    if (BestandBestaat(programmaPad(kHelpBestand)))
+    if (BestandBestaat(helpBestandPad()))
         return true;
     refuse({QStringLiteral("Helpbestand niet gevonden !"),
             QStringLiteral("Plaats het bestand StootwerkHelp.hlp terug in de directory van dit programma!")},

@@ -24,7 +24,7 @@ bool checkResultsFile();
 // false.
 bool checkSettingsFile(const std::function<void()> &beforeClose = {});
 
-// The help topics file "StootwerkHelp.hlp" in the program folder.
+// The help topics file "StootwerkHelp.hlp" among the data that comes with the program.
 bool checkHelpFile();
 
 } // namespace sw

@@ -3,6 +3,7 @@
 #include "records/Competitie.h"
 #include "records/RecordFile.h"
 #include "shell/CommandWindows.h"
+#include "shell/HelpBestand.h"
 #include "shell/Hoofd.h"
 #include "shell/ModStootwerk.h"
 #include "shell/ShellLink.h"
@@ -146,7 +147,9 @@ protected:
         if (files.members)
             write(sw::programmaPad(sw::kLedenBestand), QByteArray());
         if (files.help)
-            write(sw::programmaPad(sw::kHelpBestand), QByteArray());
+            write(sw::helpBestandPad(), QByteArray());
+        else
+            QFile::remove(sw::helpBestandPad());
     }
 
     static void write(const QString &path, const QByteArray &bytes)
