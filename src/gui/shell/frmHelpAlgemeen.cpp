@@ -177,10 +177,8 @@ frmHelpAlgemeen::~frmHelpAlgemeen()
 frmHelpAlgemeen *frmHelpAlgemeen::open()
 {
     auto *window = new frmHelpAlgemeen;
-    showFixedChild(window);
-    if (auto *frame = qobject_cast<QMdiSubWindow *>(window->parentWidget()))
-        frame->move(twipsToPixels(kLeft), twipsToPixels(kTop));
-    return window;
+    window->move(twipsToPixels(kLeft), twipsToPixels(kTop));
+    return showWorkingWindow(window, WindowFrame::FixedMinimise);
 }
 
 void frmHelpAlgemeen::buildControls()

@@ -1,4 +1,5 @@
 #include "shell/frmLogo_laden.h"
+#include "shell/WindowFrame.h"
 
 #include "platform/MessageService.h"
 #include "platform/Services.h"
@@ -89,8 +90,7 @@ QImage opslagVorm(const QImage &picture)
 frmLogo_laden::frmLogo_laden(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmLogo_laden"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setDialogFrame(this, WindowFrame::Fixed);
     buildControls();
     runGuarded([this] { Form_Load(); });
 }

@@ -32,6 +32,13 @@ const std::vector<FrameCase> kWorkingWindows = {
     {"mnuSpelersToevoegen", true, "frmKoppelen", WindowFrame::Fixed},
     {"mnuSpelersVerwijderen", true, "frmOntkoppelen", WindowFrame::Fixed},
     {"mnuSpelersOverzicht", true, "frmOvSpelers", WindowFrame::Fixed},
+    {"mnuLedenOverzicht", false, "frmLeden", WindowFrame::Fixed},
+    {"mnuUitslagenWijzig", true, "frmWijzigUitslag", WindowFrame::Fixed},
+    {"mnuPlanningAvond", true, "frmPlanning", WindowFrame::FixedMovable},
+    {"mnuSpelersCheck", true, "frmCheck", WindowFrame::Fixed},
+    {"mnuSpelersNaamplaatjes", true, "frmNaamplaatjes", WindowFrame::Fixed},
+    {"mnuDiversenKlok", false, "frmKlok", WindowFrame::FixedMinimise},
+    {"mnuHelpAlgemeen", false, "frmHelpAlgemeen", WindowFrame::FixedMinimise},
 };
 
 const std::vector<FrameCase> kDialogs = {
@@ -39,6 +46,13 @@ const std::vector<FrameCase> kDialogs = {
     {"mnuDiversenClubnaam", false, "frmClubNaam", WindowFrame::FixedMovable},
     {"mnuDiversenBondstabelNormaal", false, "frmKlassen", WindowFrame::FixedMovable},
     {"mnuHelpInfo", false, "frmToer", WindowFrame::FixedNoClose},
+    {"mnuLedenEtiket", false, "frmEtiket", WindowFrame::Fixed},
+    {"mnuDisciplinesOverzicht", false, "frmDisciplines", WindowFrame::FixedMovable},
+    {"mnuDiversenCompOverzicht", true, "frmOvComp", WindowFrame::FixedMovable},
+    {"mnuDiversenCompWijzig", true, "frmWijzigComp", WindowFrame::Fixed},
+    {"mnuDiversenLogo", false, "frmLogo_laden", WindowFrame::Fixed},
+    {"mnuSpelersBondsnummer", true, "frmBondsnummer", WindowFrame::FixedMovable},
+    {"mnuMoyenneAanpassenRonde1", true, "frmMoySpeler", WindowFrame::FixedMovable},
 };
 
 class WindowConventions : public cmdtest::CommandTest
