@@ -9,11 +9,21 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <random>
+#include <vector>
 
 namespace bench {
+
+// What a benchmark keeps for the whole run and must let go of while the application still exists
+// (windows): main runs these after the last benchmark.
+inline std::vector<std::function<void()>> &atEnd()
+{
+    static std::vector<std::function<void()>> tasks;
+    return tasks;
+}
 
 struct Competition {
     QTemporaryDir dir;

@@ -1,5 +1,6 @@
 // The benchmarks run inside the program's own application object, offscreen, so that windows can be
 // opened and timed as well as computations.
+#include "BenchData.h"
 #include "shell/GuardedApplication.h"
 
 #include <QLocale>
@@ -14,5 +15,7 @@ int main(int argc, char **argv)
     ::benchmark::Initialize(&argc, argv);
     ::benchmark::RunSpecifiedBenchmarks();
     ::benchmark::Shutdown();
+    for (const auto &task : bench::atEnd())
+        task();
     return 0;
 }

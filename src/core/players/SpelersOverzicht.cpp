@@ -3,6 +3,8 @@
 #include "shell/FixedMath.h"
 #include "shell/ModStootwerk.h"
 
+#include <QHash>
+
 namespace sw {
 
 QString DrieCijfers(qint32 n)
@@ -22,14 +24,18 @@ QString getalMetTeken(qint64 n)
 
 QList<qint32> telPartijen(const QList<Speler> &spelers, const QList<Uitslag> &uitslagen)
 {
-    QList<qint32> counts(spelers.size(), 0);
+    // Games per number in one pass over the results, not one pass per player.
+    QHash<qint32, qint32> perNummer;
+    perNummer.reserve(spelers.size());
     for (const Uitslag &u : uitslagen) {
-        for (qsizetype k = 0; k < spelers.size(); ++k) {
-            const qint32 nr = spelers[k].Nummer;
-            if (nr == u.Speler1.Nummer || nr == u.Speler2.Nummer)
-                ++counts[k];
-        }
+        ++perNummer[u.Speler1.Nummer];
+        if (u.Speler2.Nummer != u.Speler1.Nummer)
+            ++perNummer[u.Speler2.Nummer];
     }
+    QList<qint32> counts;
+    counts.reserve(spelers.size());
+    for (const Speler &s : spelers)
+        counts.append(perNummer.value(s.Nummer));
     return counts;
 }
 

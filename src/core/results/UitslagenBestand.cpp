@@ -8,8 +8,10 @@ RecordFile uitslagenBestand() { return RecordFile(uitslagenPad(), Uitslag::Lengt
 
 QList<Uitslag> alleUitslagen()
 {
+    const QList<QByteArray> records = uitslagenBestand().readAll();
     QList<Uitslag> out;
-    for (const QByteArray &b : uitslagenBestand().readAll())
+    out.reserve(records.size()); // a season's file holds tens of thousands of games
+    for (const QByteArray &b : records)
         out.append(Uitslag::fromBytes(b));
     return out;
 }
