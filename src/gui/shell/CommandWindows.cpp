@@ -18,6 +18,7 @@
 #include "shell/frmRestore.h"
 #include "shell/frmToer.h"
 #include "shell/mdiHoofd.h"
+#include "standings/frmMatrix.h"
 #include "standings/frmStand.h"
 
 #include <QAction>
@@ -91,7 +92,7 @@ WindowOpener modal(void (*showIt)(QWidget *parent))
 }
 
 // One line per window. Windows that commands name but that are not here yet: frmLeden, frmEtiket,
-// frmDisciplines, frmWijzigUitslag, frmMatrix, frmOvUitslag, frmOvDatum, frmPlanning, frmCheck,
+// frmDisciplines, frmWijzigUitslag, frmOvUitslag, frmOvDatum, frmPlanning, frmCheck,
 // frmBondsnummer, frmNaamplaatjes, frmMoyStart, frmMoySpeler, frmLogo_laden, frmKlok, frmOvComp,
 // frmWijzigComp, frmHelpAlgemeen.
 const QHash<QString, WindowOpener> &openers()
@@ -111,6 +112,7 @@ const QHash<QString, WindowOpener> &openers()
         {QStringLiteral("frmKlassenR"), modal(&showFederationTableRecreanten)},
         {QStringLiteral("frmInvoer"), working<&frmInvoer::open>()},
         {QStringLiteral("frmStand"), working<&frmStand::open>()},
+        {QStringLiteral("frmMatrix"), working<&frmMatrix::open>()},
         {QStringLiteral("frmKoppelen"), working<&frmKoppelen::open>()},
         {QStringLiteral("frmOntkoppelen"), working<&frmOntkoppelen::open>()},
         {QStringLiteral("frmOvSpelers"), working<&frmOvSpelers::open>()},

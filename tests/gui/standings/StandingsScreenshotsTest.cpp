@@ -1,0 +1,63 @@
+// Pictures of the matrix and overview windows, for a person to look at. They are written only when
+// SW_SCREENSHOT_DIR names a folder.
+#include "MatrixFixture.h"
+#include "standings/frmPrintMatrix.h"
+
+#include <QDialog>
+
+using namespace standtest;
+using swtest::saveScreenshot;
+using swtest::screenshotFolder;
+
+class StandingsScreenshots : public MatrixTest
+{
+  protected:
+    static void writeClub25();
+};
+
+// 25 players with Dutch names; round 1 has about two thirds of the games played.
+void StandingsScreenshots::writeClub25()
+{
+    static const char *const namen[] = {"Jansen",  "de Vries", "Bakker",   "Visser",   "Smit",
+                                        "Meijer",  "de Boer",  "Mulder",   "de Groot", "Bos",
+                                        "Vos",     "Peters",   "Hendriks", "van Leeuwen", "Dekker",
+                                        "Brouwer", "de Wit",   "Dijkstra", "Smits",    "de Graaf",
+                                        "van der Meer", "van der Linden", "Kok", "Jacobs", "de Haan"};
+    QList<Target> spelers;
+    for (int i = 0; i < 25; ++i)
+        spelers.append({100 + i, namen[i], "A.", {qint16(20 + (i * 7) % 60), 30, 30, 30}});
+    writeTargets(spelers);
+    QList<Game> games;
+    for (int a = 0; a < 25; ++a) {
+        for (int b = a + 1; b < 25; ++b) {
+            const int h = (a * 31 + b * 17) % 9;
+            if (h < 3)
+                continue;
+            const qint16 ra = h < 5 ? 2 : (h < 6 ? 1 : 0);
+            const qint16 rb = qint16(2 - ra);
+            const qint16 pa = ra == 2 ? qint16(10 + h) : (ra == 1 ? qint16(5) : qint16(h - 5));
+            const qint16 pb = rb == 2 ? qint16(10 + h) : (rb == 1 ? qint16(5) : qint16(h % 3));
+            games.append({1, 20, {100 + a, 30, 4, pa, ra, 30, 10000}, {100 + b, 20, 3, pb, rb, 30, 10000}});
+        }
+    }
+    writeGames(games);
+}
+
+TEST_F(StandingsScreenshots, MatrixAndPrintDialog)
+{
+    if (screenshotFolder().isEmpty())
+        GTEST_SKIP() << "SW_SCREENSHOT_DIR not set";
+    writeClub25();
+    sw::rCompetitie.PuntenInMatrix = -1;
+    sw::frmMatrix w;
+    w.show();
+    saveScreenshot(&w, QStringLiteral("frmMatrix"));
+    w.Label4_DblClick(0);
+    for (int i = 0; i < 120; ++i)
+        w.Timer1_Timer();
+    saveScreenshot(&w, QStringLiteral("frmMatrix-verborgen"));
+
+    sw::frmPrintMatrix dialog(&w);
+    dialog.show();
+    saveScreenshot(&dialog, QStringLiteral("frmPrintMatrix"));
+}
