@@ -4,6 +4,8 @@
 #include "standings/frmPrintMatrix.h"
 
 #include <QDialog>
+#include <QPushButton>
+#include <QRadioButton>
 
 using namespace standtest;
 using swtest::saveScreenshot;
@@ -60,4 +62,20 @@ TEST_F(StandingsScreenshots, MatrixAndPrintDialog)
     sw::frmPrintMatrix dialog(&w);
     dialog.show();
     saveScreenshot(&dialog, QStringLiteral("frmPrintMatrix"));
+
+    // Both formats as PDF.
+    for (const int optie : {0, 1}) {
+        env.printers.pdfFile = screenshotFolder() + (optie == 0 ? QStringLiteral("/matrix-klein.pdf")
+                                                                : QStringLiteral("/matrix-groot.pdf"));
+        env.modal.onNext([optie](QDialog *d) {
+            d->findChild<QRadioButton *>(QStringLiteral("Option1(%1)").arg(optie))->click();
+            d->findChild<QPushButton *>(QStringLiteral("Command3"))->click();
+        });
+        if (optie == 1)
+            env.messages.answer(sw::Answer::Yes);
+        trigger(&w, "But03");
+    }
+    // The list of games still to play.
+    env.printers.pdfFile = screenshotFolder() + QStringLiteral("/lijstje.pdf");
+    trigger(&w, "But06");
 }
