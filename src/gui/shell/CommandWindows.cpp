@@ -19,6 +19,7 @@
 #include "shell/frmToer.h"
 #include "shell/mdiHoofd.h"
 #include "standings/frmMatrix.h"
+#include "standings/frmOvDatum.h"
 #include "standings/frmStand.h"
 
 #include <QAction>
@@ -92,7 +93,7 @@ WindowOpener modal(void (*showIt)(QWidget *parent))
 }
 
 // One line per window. Windows that commands name but that are not here yet: frmLeden, frmEtiket,
-// frmDisciplines, frmWijzigUitslag, frmOvUitslag, frmOvDatum, frmPlanning, frmCheck,
+// frmDisciplines, frmWijzigUitslag, frmOvUitslag, frmPlanning, frmCheck,
 // frmBondsnummer, frmNaamplaatjes, frmMoyStart, frmMoySpeler, frmLogo_laden, frmKlok, frmOvComp,
 // frmWijzigComp, frmHelpAlgemeen.
 const QHash<QString, WindowOpener> &openers()
@@ -113,6 +114,7 @@ const QHash<QString, WindowOpener> &openers()
         {QStringLiteral("frmInvoer"), working<&frmInvoer::open>()},
         {QStringLiteral("frmStand"), working<&frmStand::open>()},
         {QStringLiteral("frmMatrix"), working<&frmMatrix::open>()},
+        {QStringLiteral("frmOvDatum"), working<&frmOvDatum::open>()},
         {QStringLiteral("frmKoppelen"), working<&frmKoppelen::open>()},
         {QStringLiteral("frmOntkoppelen"), working<&frmOntkoppelen::open>()},
         {QStringLiteral("frmOvSpelers"), working<&frmOvSpelers::open>()},
