@@ -20,6 +20,7 @@
 #include "shell/mdiHoofd.h"
 #include "standings/frmMatrix.h"
 #include "standings/frmOvDatum.h"
+#include "standings/frmOvUitslag.h"
 #include "standings/frmStand.h"
 
 #include <QAction>
@@ -93,7 +94,7 @@ WindowOpener modal(void (*showIt)(QWidget *parent))
 }
 
 // One line per window. Windows that commands name but that are not here yet: frmLeden, frmEtiket,
-// frmDisciplines, frmWijzigUitslag, frmOvUitslag, frmPlanning, frmCheck,
+// frmDisciplines, frmWijzigUitslag, frmPlanning, frmCheck,
 // frmBondsnummer, frmNaamplaatjes, frmMoyStart, frmMoySpeler, frmLogo_laden, frmKlok, frmOvComp,
 // frmWijzigComp, frmHelpAlgemeen.
 const QHash<QString, WindowOpener> &openers()
@@ -115,6 +116,7 @@ const QHash<QString, WindowOpener> &openers()
         {QStringLiteral("frmStand"), working<&frmStand::open>()},
         {QStringLiteral("frmMatrix"), working<&frmMatrix::open>()},
         {QStringLiteral("frmOvDatum"), working<&frmOvDatum::open>()},
+        {QStringLiteral("frmOvUitslag"), working<&frmOvUitslag::open>()},
         {QStringLiteral("frmKoppelen"), working<&frmKoppelen::open>()},
         {QStringLiteral("frmOntkoppelen"), working<&frmOntkoppelen::open>()},
         {QStringLiteral("frmOvSpelers"), working<&frmOvSpelers::open>()},
