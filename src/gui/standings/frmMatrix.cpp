@@ -45,7 +45,9 @@ const QString kHelp = crlfLines(
 
 QString rondeTekst(qint16 ronde)
 {
-    return QStringLiteral("Ronde-") + QString::number(ronde);
+    static const char *const teksten[4] = {"Ronde-1", "Ronde-2", "Ronde-3", "Ronde-4"};
+    return ronde >= 1 && ronde <= 4 ? QString::fromLatin1(teksten[ronde - 1])
+                                    : QStringLiteral("Ronde-") + QString::number(ronde);
 }
 
 int px(int twips)

@@ -1,8 +1,13 @@
 // Pictures of the matrix and overview windows, for a person to look at. They are written only when
 // SW_SCREENSHOT_DIR names a folder.
 #include "MatrixFixture.h"
+#include "OverzichtFixture.h"
+#include "standings/frmOvDatum.h"
+#include "standings/frmOvUitslag.h"
 #include "standings/frmPrintMatrix.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -78,4 +83,57 @@ TEST_F(StandingsScreenshots, MatrixAndPrintDialog)
     // The list of games still to play.
     env.printers.pdfFile = screenshotFolder() + QStringLiteral("/lijstje.pdf");
     trigger(&w, "But06");
+}
+
+class OverviewScreenshots : public OverzichtTest
+{
+};
+
+TEST_F(OverviewScreenshots, OverviewsAndTheirPrintouts)
+{
+    if (screenshotFolder().isEmpty())
+        GTEST_SKIP() << "SW_SCREENSHOT_DIR not set";
+    writePlayers({{101, "Jansen", "J."},
+                  {102, "Pietersen", "P."},
+                  {103, "Bakker", "K.L."},
+                  {104, "Visser", "W."},
+                  {105, "van der Linden-Oosterhout", "A.B.C."},
+                  {106, "de Vries", "M."}});
+    QList<DatedGame> games;
+    const QDate avond(2024, 3, 15); // the test clock's date
+    int i = 0;
+    for (qint32 a = 101; a <= 106; ++a) {
+        for (qint32 b = a + 1; b <= 106; ++b, ++i) {
+            const qint16 ronde = qint16(1 + i % 2);
+            const QDate datum = avond.addDays(-7 * (i % 4));
+            const qint16 beurten = qint16(15 + i % 11);
+            const qint16 carA = qint16(20 + i % 11), carB = qint16(30 - i % 7);
+            games.append({datum, ronde, beurten,
+                          {a, carA, 30, sw::Fixed(carA) * 10000 / beurten, 15000, qint16(2 + i % 5), qint16(i % 3 ? 2 : 0)},
+                          {b, carB, 30, sw::Fixed(carB) * 10000 / beurten, 12000, qint16(1 + i % 4), qint16(i % 3 ? 0 : 2)}});
+        }
+    }
+    writeDatedGames(games);
+    sw::rCompetitie.Decimalen = 2;
+
+    {
+        sw::frmOvDatum w;
+        w.show();
+        saveScreenshot(&w, QStringLiteral("frmOvDatum"));
+        env.printers.pdfFile = screenshotFolder() + QStringLiteral("/overzicht-datum.pdf");
+        trigger(&w, "But03");
+    }
+    {
+        sw::iStandaardRonde = 1;
+        sw::frmOvUitslag w;
+        w.show();
+        w.findChild<QCheckBox *>(QStringLiteral("Check1(2)"))->click();
+        auto *combo = w.findChild<QComboBox *>(QStringLiteral("Combo1"));
+        const int k = combo->findText(QStringLiteral("Jansen, J."));
+        combo->setCurrentIndex(k);
+        emit combo->activated(k);
+        saveScreenshot(&w, QStringLiteral("frmOvUitslag"));
+        env.printers.pdfFile = screenshotFolder() + QStringLiteral("/overzicht-speler.pdf");
+        trigger(&w, "But03");
+    }
 }
