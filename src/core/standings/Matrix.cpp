@@ -72,14 +72,14 @@ quint64 paar(qint32 a, qint32 b)
 
 } // namespace
 
-ResultatenMatrix vulMatrix(const QList<MatrixSpeler> &spelers, const QList<Uitslag> &uitslagen, qint16 ronde,
+ResultatenMatrix vulMatrix(const QList<MatrixSpeler> &spelers, const QList<Partij> &uitslagen, qint16 ronde,
                            bool puntenInMatrix)
 {
     ResultatenMatrix m;
     m.n = int(spelers.size());
     m.cellen.resize(qsizetype(m.n) * m.n);
     const QHash<qint32, int> posities = matrixPosities(spelers);
-    for (const Uitslag &u : uitslagen) {
+    for (const Partij &u : uitslagen) {
         if (u.Ronde != ronde)
             continue;
         const int p = posities.value(u.Speler1.Nummer, 0);
@@ -92,10 +92,10 @@ ResultatenMatrix vulMatrix(const QList<MatrixSpeler> &spelers, const QList<Uitsl
     return m;
 }
 
-QList<QList<int>> nogTeSpelen(const QList<MatrixSpeler> &spelers, const QList<Uitslag> &uitslagen, qint16 ronde)
+QList<QList<int>> nogTeSpelen(const QList<MatrixSpeler> &spelers, const QList<Partij> &uitslagen, qint16 ronde)
 {
     QSet<quint64> ontmoet;
-    for (const Uitslag &u : uitslagen)
+    for (const Partij &u : uitslagen)
         if (u.Ronde == ronde)
             ontmoet.insert(paar(u.Speler1.Nummer, u.Speler2.Nummer));
     QList<QList<int>> out;

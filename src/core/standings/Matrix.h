@@ -1,7 +1,7 @@
 #pragma once
 
 #include "records/Speler.h"
-#include "records/Uitslag.h"
+#include "standings/Partijen.h"
 
 #include <QHash>
 #include <QList>
@@ -61,12 +61,12 @@ QHash<qint32, int> matrixPosities(const QList<MatrixSpeler> &spelers);
 // puntenInMatrix, gives them each side's points as caption. Results are applied in file order, so
 // a later game of a pair overwrites an earlier one; a result naming a player who is not listed
 // changes nothing.
-ResultatenMatrix vulMatrix(const QList<MatrixSpeler> &spelers, const QList<Uitslag> &uitslagen, qint16 ronde,
+ResultatenMatrix vulMatrix(const QList<MatrixSpeler> &spelers, const QList<Partij> &uitslagen, qint16 ronde,
                            bool puntenInMatrix);
 
 // For each listed player (in list order), the list positions (0-based, in list order) of the
 // players with another member number whom he has not met in round `ronde`: no result of that round
 // holds the two, in either order.
-QList<QList<int>> nogTeSpelen(const QList<MatrixSpeler> &spelers, const QList<Uitslag> &uitslagen, qint16 ronde);
+QList<QList<int>> nogTeSpelen(const QList<MatrixSpeler> &spelers, const QList<Partij> &uitslagen, qint16 ronde);
 
 } // namespace sw

@@ -53,11 +53,11 @@ QString datumTekst(const QDate &datum)
     return datum.toString(QStringLiteral("dd-MM-yyyy"));
 }
 
-QList<QStringList> overzichtOpDatum(const QList<Uitslag> &uitslagen, const QHash<qint32, QString> &namen,
+QList<QStringList> overzichtOpDatum(const QList<Partij> &uitslagen, const QHash<qint32, QString> &namen,
                                     const QDate &datum, qint16 decimalen)
 {
     QList<QStringList> rijen;
-    for (const Uitslag &u : uitslagen) {
+    for (const Partij &u : uitslagen) {
         if (serialToDate(u.Datum) != datum)
             continue;
         QStringList r;
@@ -101,7 +101,7 @@ QStringList standRij(const QString &eerste, const QString &ronde, const Standing
     return cellen;
 }
 
-QStringList spelRij(const Uitslag &u, const UitslagSpeler &eigen, const UitslagSpeler &tegen,
+QStringList spelRij(const Partij &u, const UitslagSpeler &eigen, const UitslagSpeler &tegen,
                     const QHash<qint32, QString> &namen, qint16 decimalen)
 {
     return {serialToDate(u.Datum).toString(QStringLiteral("yyyy-MM-dd")),
@@ -137,16 +137,17 @@ std::optional<QList<QStringList>> overzichtPerSpeler(const Competitie &c, const 
                                                      const QString &uitslagenPad, qint32 speler,
                                                      const std::array<bool, 4> &rondes)
 {
+    // Both files are read once; every standings computation below works on what was read.
+    const QList<QByteArray> spelerRecords = RecordFile(spelersPad, Speler::Length).readAll();
     QList<Speler> spelers;
-    for (const QByteArray &b : RecordFile(spelersPad, Speler::Length).readAll())
+    for (const QByteArray &b : spelerRecords)
         spelers << Speler::fromBytes(b);
     const QHash<qint32, QString> namen = spelerNamen(spelers);
     if (!namen.contains(speler))
         return std::nullopt;
 
-    QList<Uitslag> uitslagen;
-    for (const QByteArray &b : RecordFile(uitslagenPad, Uitslag::Length).readAll())
-        uitslagen << Uitslag::fromBytes(b);
+    const QList<QByteArray> uitslagRecords = RecordFile(uitslagenPad, Uitslag::Length).readAll();
+    const QList<Partij> uitslagen = partijenUit(uitslagRecords);
 
     QList<QStringList> rijen;
     const qint16 d = c.Decimalen;
@@ -161,7 +162,7 @@ std::optional<QList<QStringList>> overzichtPerSpeler(const Competitie &c, const 
         };
         QList<Ingang> ingangen;
         for (int i = 0; i < uitslagen.size(); ++i) {
-            const Uitslag &u = uitslagen.at(i);
+            const Partij &u = uitslagen.at(i);
             if (u.Ronde != k)
                 continue;
             const QString datum = serialToDate(u.Datum).toString(QStringLiteral("yyyy-MM-dd"));
@@ -173,7 +174,7 @@ std::optional<QList<QStringList>> overzichtPerSpeler(const Competitie &c, const 
         std::stable_sort(ingangen.begin(), ingangen.end(),
                          [](const Ingang &a, const Ingang &b) { return a.datum < b.datum; });
         for (const Ingang &in : ingangen) {
-            const Uitslag &u = uitslagen.at(in.index);
+            const Partij &u = uitslagen.at(in.index);
             if (u.Speler1.Nummer == speler)
                 rijen << spelRij(u, u.Speler1, u.Speler2, namen, d);
             if (u.Speler2.Nummer == speler)
@@ -181,13 +182,13 @@ std::optional<QList<QStringList>> overzichtPerSpeler(const Competitie &c, const 
         }
         std::array<bool, 4> alleen{};
         alleen[k - 1] = true;
-        const Standings stand = BerekenStand(c, spelersPad, uitslagenPad, rondeMasker(alleen), false, 0);
+        const Standings stand = BerekenStand(c, spelerRecords, uitslagRecords, rondeMasker(alleen), false, 0);
         if (const StandingsRow *r = rijVan(stand, speler))
             rijen << standRij(kSubtotaal, QLatin1Char(' ') + getal(k), *r, d);
         rijen << QStringList(16, QString());
     }
     if (const qint16 masker = rondeMasker(rondes); masker != 0) {
-        const Standings stand = BerekenStand(c, spelersPad, uitslagenPad, masker, false, 0);
+        const Standings stand = BerekenStand(c, spelerRecords, uitslagRecords, masker, false, 0);
         if (const StandingsRow *r = rijVan(stand, speler))
             rijen << standRij(kTotaal, QString(), *r, d);
     }

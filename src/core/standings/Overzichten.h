@@ -2,7 +2,7 @@
 
 #include "records/Competitie.h"
 #include "records/Speler.h"
-#include "records/Uitslag.h"
+#include "standings/Partijen.h"
 
 #include <QDate>
 #include <QHash>
@@ -37,7 +37,7 @@ QHash<qint32, QString> spelerNamen(const QList<Speler> &spelers);
 // leading blank, then for player 1 name, Car, Beurten, HS, Moy, Punten, % Car, % Moy, an empty
 // separator cell, then the same for player 2. Rows in round order; games of one round keep their
 // file order.
-QList<QStringList> overzichtOpDatum(const QList<Uitslag> &uitslagen, const QHash<qint32, QString> &namen,
+QList<QStringList> overzichtOpDatum(const QList<Partij> &uitslagen, const QHash<qint32, QString> &namen,
                                     const QDate &datum, qint16 decimalen);
 
 // The date of a stored game as the overview per date writes it: dd-mm-yyyy.

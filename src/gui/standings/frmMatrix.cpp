@@ -2,7 +2,6 @@
 
 #include "platform/Services.h"
 #include "players/SpelersBestand.h"
-#include "results/UitslagenBestand.h"
 #include "shell/CommandWindows.h"
 #include "shell/FileChecks.h"
 #include "shell/ModStootwerk.h"
@@ -347,7 +346,7 @@ void frmMatrix::VulMatrix(qint16 ronde)
         return;
     if (!BestandBestaat(uitslagenPad()))
         return;
-    m_beeld.cellen = vulMatrix(m_beeld.spelers, alleUitslagen(), ronde, rCompetitie.PuntenInMatrix != 0);
+    m_beeld.cellen = vulMatrix(m_beeld.spelers, leesPartijen(uitslagenPad()), ronde, rCompetitie.PuntenInMatrix != 0);
 }
 
 void frmMatrix::VScroll1_Change(int value)

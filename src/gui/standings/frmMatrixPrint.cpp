@@ -4,7 +4,6 @@
 
 #include "platform/Printout.h"
 #include "players/SpelersOverzicht.h"
-#include "results/UitslagenBestand.h"
 #include "shell/ModStootwerk.h"
 #include "shell/PrintPaginaKop.h"
 #include "shell/WindowParts.h"
@@ -209,7 +208,7 @@ void frmMatrix::lijstje()
         };
         romp();
         const QList<MatrixSpeler> &spelers = List1();
-        const QList<QList<int>> tegen = nogTeSpelen(spelers, uitslagen ? alleUitslagen() : QList<Uitslag>(), ronde);
+        const QList<QList<int>> tegen = nogTeSpelen(spelers, uitslagen ? leesPartijen(uitslagenPad()) : QList<Partij>(), ronde);
         const int aantal = int(spelers.size());
         for (int i = 0; i < aantal; ++i) {
             const auto kop = [&] {

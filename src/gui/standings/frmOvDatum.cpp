@@ -4,7 +4,6 @@
 #include "platform/Services.h"
 #include "players/SpelersBestand.h"
 #include "players/SpelersVenster.h"
-#include "results/UitslagenBestand.h"
 #include "shell/CommandWindows.h"
 #include "shell/FileChecks.h"
 #include "shell/ModStootwerk.h"
@@ -199,7 +198,7 @@ void frmOvDatum::DTPicker1_CloseUp()
     if (!checkResultsFile())
         return;
     const QList<QStringList> rijen =
-        overzichtOpDatum(alleUitslagen(), spelerNamen(alleSpelers()), m_datum, rCompetitie.Decimalen);
+        overzichtOpDatum(leesPartijen(uitslagenPad()), spelerNamen(alleSpelers()), m_datum, rCompetitie.Decimalen);
     QList<QTreeWidgetItem *> items;
     items.reserve(rijen.size());
     for (const QStringList &r : rijen) {

@@ -134,14 +134,14 @@ TEST(MatrixTest, CellsOfARound)
          {". .4 .", ".7 . .", ". . ."}},
     };
     for (const Case &c : cases) {
-        const ResultatenMatrix m = vulMatrix(l, c.uitslagen, 1, c.punten);
+        const ResultatenMatrix m = vulMatrix(l, partijen(c.uitslagen), 1, c.punten);
         EXPECT_EQ(rijen(m), c.rows) << c.name;
     }
 }
 
 TEST(MatrixTest, NoPlayersGiveAnEmptyMatrix)
 {
-    const ResultatenMatrix m = vulMatrix({}, {spel(1, 10, 2, 2, 20, 0, 0)}, 1, true);
+    const ResultatenMatrix m = vulMatrix({}, partijen({spel(1, 10, 2, 2, 20, 0, 0)}), 1, true);
     EXPECT_EQ(m.n, 0);
     EXPECT_TRUE(m.cellen.isEmpty());
     EXPECT_TRUE(nogTeSpelen({}, {}, 1).isEmpty());
@@ -171,5 +171,5 @@ TEST(MatrixTest, GamesStillToPlay)
          {{}, {}, {}, {}}},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(nogTeSpelen(l, c.uitslagen, 1), c.tegen) << c.name;
+        EXPECT_EQ(nogTeSpelen(l, partijen(c.uitslagen), 1), c.tegen) << c.name;
 }

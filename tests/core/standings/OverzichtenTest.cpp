@@ -88,7 +88,7 @@ TEST(OverzichtenTest, GamesOfADateInRoundOrder)
         spel(dag, 1, 17, kant(2, 21, 30, 12352, 10000), kant(99, 15, 30, 8823, 10000), 0.75),
         spel(dag, 3, 12, kant(2, 5, 30, 4166, 10000), kant(1, 30, 30, 25000, 20000)),
     };
-    const QList<QStringList> rijen = overzichtOpDatum(uitslagen, namen, dag, 2);
+    const QList<QStringList> rijen = overzichtOpDatum(partijen(uitslagen), namen, dag, 2);
     const QList<QStringList> verwacht = {
         {" 1", "Bakker, K.L.", "21", "17", "0", "1,23", "0", "70,00", "123,52", "", "", "15", "17", "0", "0,88",
          "0", "50,00", "88,23"},
@@ -98,7 +98,7 @@ TEST(OverzichtenTest, GamesOfADateInRoundOrder)
          "2,50", "0", "100,00", "125,00"},
     };
     EXPECT_EQ(rijen, verwacht);
-    EXPECT_TRUE(overzichtOpDatum(uitslagen, namen, QDate(2011, 1, 5), 2).isEmpty());
+    EXPECT_TRUE(overzichtOpDatum(partijen(uitslagen), namen, QDate(2011, 1, 5), 2).isEmpty());
     EXPECT_EQ(datumTekst(QDate(2009, 3, 7)), QStringLiteral("07-03-2009"));
 }
 

@@ -85,9 +85,10 @@ TEST_F(MatrixTest, PrintDialogAsksForTheFormat)
         trigger(&w, "But03");
         EXPECT_EQ(sw::iMatrixPrintFormaat, c.antwoord);
         EXPECT_EQ(int(env.printers.documents().size()) - before, c.antwoord != 0 ? 1 : 0);
-        if (c.antwoord != 0)
+        if (c.antwoord != 0) {
             EXPECT_EQ(env.printers.lastDocument().texts.first().fontName,
                       c.antwoord == 1 ? QStringLiteral("Arial Narrow") : QStringLiteral("Arial"));
+        }
     }
 }
 
@@ -244,10 +245,11 @@ TEST_F(MatrixTest, EverythingOnASheetAtItsPlace)
         ASSERT_NE(doel, nullptr);
         // The whole long name reaches past the target's column in the small format, which puts the
         // target on the next line, as a tab to a column already passed does.
-        if (c.optie == 1)
+        if (c.optie == 1) {
             EXPECT_EQ(doel->y, pietersen->y);
-        else
+        } else {
             EXPECT_GT(doel->y, pietersen->y);
+        }
         // Targets end just before the edge column: 130 starts three columns before it, 7 one.
         const sw::PrintedText *zeven = d.findText(QStringLiteral("7"));
         ASSERT_NE(zeven, nullptr);

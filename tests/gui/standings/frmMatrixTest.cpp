@@ -69,8 +69,9 @@ TEST_F(MatrixTest, WindowSizeAndScrollBarsFollowTheNumberOfPlayers)
             EXPECT_EQ(v->x(), sw::twipsToPixels(c.vLeft));
             EXPECT_EQ(v->value(), 0);
         }
-        if (c.hMax >= 0)
+        if (c.hMax >= 0) {
             EXPECT_EQ(h->maximum(), c.hMax);
+        }
         // Each arrow click moves one row or column.
         EXPECT_EQ(v->singleStep(), 1);
         EXPECT_EQ(v->pageStep(), 1);
