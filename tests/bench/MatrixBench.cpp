@@ -13,8 +13,7 @@
 #include <QComboBox>
 #include <benchmark/benchmark.h>
 
-namespace
-{
+namespace {
 using bench::competition;
 using bench::Competition;
 using bench::useCompetition;

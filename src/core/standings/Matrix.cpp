@@ -53,10 +53,17 @@ namespace {
 void zet(MatrixCel &cel, const UitslagSpeler &s, bool puntenInMatrix)
 {
     switch (s.Resultaat) {
-    case 2: cel.kleur = CelKleur::Winst; break;
-    case 1: cel.kleur = CelKleur::Remise; break;
-    case 0: cel.kleur = CelKleur::Verlies; break;
-    default: break;
+    case 2:
+        cel.kleur = CelKleur::Winst;
+        break;
+    case 1:
+        cel.kleur = CelKleur::Remise;
+        break;
+    case 0:
+        cel.kleur = CelKleur::Verlies;
+        break;
+    default:
+        break;
     }
     if (puntenInMatrix) {
         cel.metPunten = true;
@@ -92,7 +99,8 @@ ResultatenMatrix vulMatrix(const QList<MatrixSpeler> &spelers, const QList<Parti
     return m;
 }
 
-QList<QList<int>> nogTeSpelen(const QList<MatrixSpeler> &spelers, const QList<Partij> &uitslagen, qint16 ronde)
+QList<QList<int>> nogTeSpelen(const QList<MatrixSpeler> &spelers, const QList<Partij> &uitslagen,
+                              qint16 ronde)
 {
     QSet<quint64> ontmoet;
     for (const Partij &u : uitslagen)

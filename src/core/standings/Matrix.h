@@ -67,6 +67,7 @@ ResultatenMatrix vulMatrix(const QList<MatrixSpeler> &spelers, const QList<Parti
 // For each listed player (in list order), the list positions (0-based, in list order) of the
 // players with another member number whom he has not met in round `ronde`: no result of that round
 // holds the two, in either order.
-QList<QList<int>> nogTeSpelen(const QList<MatrixSpeler> &spelers, const QList<Partij> &uitslagen, qint16 ronde);
+QList<QList<int>> nogTeSpelen(const QList<MatrixSpeler> &spelers, const QList<Partij> &uitslagen,
+                              qint16 ronde);
 
 } // namespace sw

@@ -10,12 +10,21 @@ namespace sw {
 
 namespace {
 
-QString getal(qint64 v) { return QString::number(v); }
+QString getal(qint64 v)
+{
+    return QString::number(v);
+}
 
 // The shown text of a cut value: d decimals with the comma.
-QString cut(Fixed v, qint16 decimalen) { return formatCut(v, decimalen); }
+QString cut(Fixed v, qint16 decimalen)
+{
+    return formatCut(v, decimalen);
+}
 
-int decimals(qint16 decimalen) { return shownDecimals(decimalen); }
+int decimals(qint16 decimalen)
+{
+    return shownDecimals(decimalen);
+}
 
 } // namespace
 
@@ -80,7 +89,8 @@ QList<QStringList> overzichtOpDatum(const QList<Partij> &uitslagen, const QHash<
 
 qint16 rondeMasker(const std::array<bool, 4> &rondes)
 {
-    return qint16((rondes[0] ? 1000 : 0) + (rondes[1] ? 100 : 0) + (rondes[2] ? 10 : 0) + (rondes[3] ? 1 : 0));
+    return qint16((rondes[0] ? 1000 : 0) + (rondes[1] ? 100 : 0) + (rondes[2] ? 10 : 0) +
+                  (rondes[3] ? 1 : 0));
 }
 
 namespace {

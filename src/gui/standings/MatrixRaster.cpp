@@ -35,10 +35,14 @@ std::pair<int, int> zichtbaar(int van, int tot, int eerste, int aantal)
 QColor celKleur(CelKleur kleur, const QColor &knopKleur)
 {
     switch (kleur) {
-    case CelKleur::Winst: return kGroen;
-    case CelKleur::Remise: return kGeel;
-    case CelKleur::Verlies: return kRood;
-    case CelKleur::NietGespeeld: break;
+    case CelKleur::Winst:
+        return kGroen;
+    case CelKleur::Remise:
+        return kGeel;
+    case CelKleur::Verlies:
+        return kRood;
+    case CelKleur::NietGespeeld:
+        break;
     }
     return knopKleur;
 }
@@ -191,9 +195,9 @@ void Rijen::paintEvent(QPaintEvent *event)
     QPainter p(this);
     const QRect r = event->rect();
     const auto [a, b] = zichtbaar(r.top(), r.bottom(), m_beeld.eersteRij, int(m_beeld.spelers.size()));
-    const int naamBreedte = 134;  // 2010 twips
-    const int doelLinks = 133;    // 1995 twips
-    const int doelBreedte = 29;   // 435 twips
+    const int naamBreedte = 134; // 2010 twips
+    const int doelLinks = 133;   // 1995 twips
+    const int doelBreedte = 29;  // 435 twips
     for (int k = a; k < b; ++k) {
         const int y = (k - m_beeld.eersteRij) * kVak;
         const QRect naam(0, y, naamBreedte, kVak);

@@ -20,13 +20,13 @@ constexpr int kDekvakjes = kAfbeeldingKolommen * kAfbeeldingRijen;
 
 // What the window shows; the painted parts read it.
 struct MatrixBeeld {
-    QList<MatrixSpeler> spelers;    // List1
-    QList<qint16> doelen;           // the targets shown (Label6), one per player
+    QList<MatrixSpeler> spelers; // List1
+    QList<qint16> doelen;        // the targets shown (Label6), one per player
     ResultatenMatrix cellen;
-    int eersteRij = 0;              // rows scrolled out of view above
-    int eersteKolom = 0;            // columns scrolled out of view to the left
+    int eersteRij = 0;   // rows scrolled out of view above
+    int eersteKolom = 0; // columns scrolled out of view to the left
     bool afbeeldingZichtbaar = false;
-    QImage afbeelding;              // the hidden picture on show
+    QImage afbeelding;                   // the hidden picture on show
     std::array<bool, kDekvakjes> open{}; // a cover square made transparent
 };
 

@@ -36,7 +36,8 @@ const QString kHelp = crlfLines(
      "speler en dan naar de speler wiens naam vertikaal staat.",
      "Als er meer dan 20 spelers zijn, kunt u met de schuifbalken die dan worden getoond door de matrix heen "
      "bewegen.",
-     "U kunt de matrix uitprinten, u kunt de ronde (1-4) kiezen en u kunt een lijstje uitprinten wie nog tegen "
+     "U kunt de matrix uitprinten, u kunt de ronde (1-4) kiezen en u kunt een lijstje uitprinten wie nog "
+     "tegen "
      "wie moet spelen in de gekozen ronde.",
      "",
      "N.B. Via het menu \"Diversen > Competitiegegevens wijzigen\" kunt u kiezen of u in de matrix ook het "
@@ -65,8 +66,7 @@ class LegendaVakje : public QLabel
 public:
     LegendaVakje(std::function<void()> dubbelklik, QWidget *parent)
         : QLabel(parent), m_dubbelklik(std::move(dubbelklik))
-    {
-    }
+    {}
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override
@@ -178,8 +178,8 @@ void frmMatrix::buildControls()
                    {2, QColor(255, 255, 0), "remise"}};
     int top = 255;
     for (const auto &l : legenda) {
-        auto *vak = new LegendaVakje([this, i = l.index] { runGuarded([this, i] { Label4_DblClick(i); }); },
-                                     Frame1);
+        auto *vak =
+            new LegendaVakje([this, i = l.index] { runGuarded([this, i] { Label4_DblClick(i); }); }, Frame1);
         vak->setObjectName(arrayName("Label4", l.index));
         vak->setFrameShape(QFrame::Panel);
         vak->setFrameShadow(QFrame::Sunken);
@@ -346,7 +346,8 @@ void frmMatrix::VulMatrix(qint16 ronde)
         return;
     if (!BestandBestaat(uitslagenPad()))
         return;
-    m_beeld.cellen = vulMatrix(m_beeld.spelers, leesPartijen(uitslagenPad()), ronde, rCompetitie.PuntenInMatrix != 0);
+    m_beeld.cellen =
+        vulMatrix(m_beeld.spelers, leesPartijen(uitslagenPad()), ronde, rCompetitie.PuntenInMatrix != 0);
 }
 
 void frmMatrix::VScroll1_Change(int value)

@@ -43,10 +43,10 @@ public:
     int iAantalSpelers() const { return int(m_beeld.spelers.size()); }
     qint16 iMatrixRonde() const { return m_iMatrixRonde; }
     const QList<MatrixSpeler> &List1() const { return m_beeld.spelers; }
-    QString rijNaam(int k) const;             // Label2(k)
-    QString doelTekst(int k) const;           // Label6(k)
-    QColor celKleur(int k, int j) const;      // background of the cell (black on the diagonal)
-    QString celTekst(int k, int j) const;     // its caption
+    QString rijNaam(int k) const;         // Label2(k)
+    QString doelTekst(int k) const;       // Label6(k)
+    QColor celKleur(int k, int j) const;  // background of the cell (black on the diagonal)
+    QString celTekst(int k, int j) const; // its caption
     const MatrixCel &cel(int k, int j) const { return m_beeld.cellen.cel(k, j); }
 
     // The hidden picture behind the legend.

@@ -18,15 +18,15 @@ namespace {
 struct Formaat {
     int spelers;
     const char *font;
-    double grootte;      // row names and cell captions
-    int naamLengte;      // 0: the whole row name
-    int carKolom;        // "Car" in the header line
-    int doelRand;        // the target ends before this column
-    int w, h;            // a cell
-    int naamTop;         // top of row m's name: naamTop + h m
-    int celTop;          // top of row m's cells: celTop + h m
-    int kopBreedte;      // a column head as printed
-    int offset[3];       // caption left offset for points below 10, 10 to 99, 100 and more
+    double grootte; // row names and cell captions
+    int naamLengte; // 0: the whole row name
+    int carKolom;   // "Car" in the header line
+    int doelRand;   // the target ends before this column
+    int w, h;       // a cell
+    int naamTop;    // top of row m's name: naamTop + h m
+    int celTop;     // top of row m's cells: celTop + h m
+    int kopBreedte; // a column head as printed
+    int offset[3];  // caption left offset for points below 10, 10 to 99, 100 and more
     int captionTop;
 };
 
@@ -69,8 +69,8 @@ void frmMatrix::matrix(qint16 formaat)
     const int n = iAantalSpelers();
     const int b = n / f.spelers + (n % f.spelers != 0 ? 1 : 0);
     if (b > 1) {
-        const QString vraag = QStringLiteral("De matrix wordt uitgeprint op ") + getalMetTeken(qint64(b) * b) +
-                              QStringLiteral(" vellen.\r\nWilt u doorgaan ?");
+        const QString vraag = QStringLiteral("De matrix wordt uitgeprint op ") +
+                              getalMetTeken(qint64(b) * b) + QStringLiteral(" vellen.\r\nWilt u doorgaan ?");
         if (!askYesNo(vraag, MsgIcon::Information, 1))
             return;
     }
@@ -102,7 +102,8 @@ void frmMatrix::printBlad(Printer &p, qint16 formaat, int c, int d, int b)
     p.setFontBold(true);
     QString kop = rtrim(rCompetitie.Naam);
     if (b >= 2)
-        kop += QStringLiteral("   Blad ") + getalMetTeken(c) + QLatin1Char('.') + getalMetTeken(d) + QLatin1Char('.');
+        kop += QStringLiteral("   Blad ") + getalMetTeken(c) + QLatin1Char('.') + getalMetTeken(d) +
+               QLatin1Char('.');
     printOp(p, 3400, 200, kop);
 
     // The legend: an empty square, then won, draw and lost.
@@ -208,7 +209,8 @@ void frmMatrix::lijstje()
         };
         romp();
         const QList<MatrixSpeler> &spelers = List1();
-        const QList<QList<int>> tegen = nogTeSpelen(spelers, uitslagen ? leesPartijen(uitslagenPad()) : QList<Partij>(), ronde);
+        const QList<QList<int>> tegen =
+            nogTeSpelen(spelers, uitslagen ? leesPartijen(uitslagenPad()) : QList<Partij>(), ronde);
         const int aantal = int(spelers.size());
         for (int i = 0; i < aantal; ++i) {
             const auto kop = [&] {

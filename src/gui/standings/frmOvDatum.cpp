@@ -32,12 +32,14 @@ namespace {
 const QString kCaption = QStringLiteral("Overzicht uitslagen op datum (c.q. speelavond)");
 const QString kHelpKalender = crlfLines(
     {"Click op het pijltje en een kalender valt open. Click op de datum waarvan u de uitslagen wilt zien.",
-     "Met de pijltjes kunt u door de maanden heen lopen; door een click op de maand kunt u een maand kiezen en "
+     "Met de pijltjes kunt u door de maanden heen lopen; door een click op de maand kunt u een maand kiezen "
+     "en "
      "door op het jaartal te clicken, kunt u door de jaren heen lopen."});
 const QString kHelp = crlfLines(
     {"Hier kunt u een overzicht oproepen (en uitprinten) van alle wedstrijden die op een bepaalde datum "
      "(speelavond) zijn gespeeld.",
-     "Kies een datum en het overzicht wordt gegeven (als er op die datum niet gespeeld is, krijgt u uiteraard "
+     "Kies een datum en het overzicht wordt gegeven (als er op die datum niet gespeeld is, krijgt u "
+     "uiteraard "
      "ook geen overzicht).",
      "De datum is de datum die u hebt ingegeven bij het invoeren van een uitslag."});
 const QString kGeenUitslagen = QStringLiteral("Er zijn geen uitslagen om uit te printen !");
@@ -51,11 +53,11 @@ struct Kolom {
 constexpr Qt::Alignment L = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr Qt::Alignment R = Qt::AlignRight | Qt::AlignVCenter;
 constexpr Qt::Alignment C = Qt::AlignHCenter | Qt::AlignVCenter;
-const Kolom kKolommen[18] = {{"Rnd", 500, L},   {"Speler 1", 1800, L}, {"Car", 500, R},   {"Brt", 500, R},
-                             {"HS", 500, R},    {"Moy", 800, R},       {"Pnt", 500, R},   {"% Car", 800, R},
-                             {"% Moy", 800, R}, {"-", 400, C},         {"Speler 2", 1800, L}, {"Car", 500, R},
-                             {"Brt", 500, R},   {"HS", 500, R},        {"Moy", 800, R},   {"Pnt", 500, R},
-                             {"% Car", 800, R}, {"% Moy", 800, R}};
+const Kolom kKolommen[18] = {
+    {"Rnd", 500, L},       {"Speler 1", 1800, L}, {"Car", 500, R},   {"Brt", 500, R},   {"HS", 500, R},
+    {"Moy", 800, R},       {"Pnt", 500, R},       {"% Car", 800, R}, {"% Moy", 800, R}, {"-", 400, C},
+    {"Speler 2", 1800, L}, {"Car", 500, R},       {"Brt", 500, R},   {"HS", 500, R},    {"Moy", 800, R},
+    {"Pnt", 500, R},       {"% Car", 800, R},     {"% Moy", 800, R}};
 
 // A page holds 18 games of three lines: a new page starts once more than 52 lines are printed.
 constexpr int kRegelsPerPagina = 52;
@@ -91,12 +93,13 @@ void frmOvDatum::buildControls()
     setFont(QFont(QStringLiteral("Arial"), 8));
     setFixedSize(clientWidth(twipsToPixels(14400)), clientHeight(twipsToPixels(9255)));
 
-    Toolbar1 = makeToolbar(this,
-                           {{"But02", "Sluiten", QStyle::SP_DialogCloseButton},
-                            {"But03", "Printen", QStyle::SP_FileIcon},
-                            {"But05", "Help", QStyle::SP_MessageBoxQuestion}},
-                           [this](const QString &key) { runGuarded([this, key] { Toolbar1_ButtonClick(key); }); },
-                           Qt::ToolButtonTextUnderIcon);
+    Toolbar1 = makeToolbar(
+        this,
+        {{"But02", "Sluiten", QStyle::SP_DialogCloseButton},
+         {"But03", "Printen", QStyle::SP_FileIcon},
+         {"But05", "Help", QStyle::SP_MessageBoxQuestion}},
+        [this](const QString &key) { runGuarded([this, key] { Toolbar1_ButtonClick(key); }); },
+        Qt::ToolButtonTextUnderIcon);
     Toolbar1->setGeometry(0, 0, width(), twipsToPixels(630));
     if (QAction *a = Toolbar1->findChild<QAction *>(QStringLiteral("But02")))
         a->setIcon(standicons::sluiten());
@@ -115,7 +118,8 @@ void frmOvDatum::buildControls()
     DTPicker1->setGeometry(twips(210, 345, 2310, 330));
     Command1 = helpButton(QStringLiteral("Command1"), frame);
     Command1->setGeometry(twips(2730, 345, 330, 330));
-    connect(Command1, &QPushButton::clicked, this, [this] { runGuarded([this] { showHelp(kHelpKalender); }); });
+    connect(Command1, &QPushButton::clicked, this,
+            [this] { runGuarded([this] { showHelp(kHelpKalender); }); });
     // A date picked in the calendar, or typed and confirmed, rebuilds the list.
     connect(DTPicker1->calendarWidget(), &QCalendarWidget::clicked, this,
             [this] { runGuarded([this] { DTPicker1_CloseUp(); }); });
@@ -197,8 +201,8 @@ void frmOvDatum::DTPicker1_CloseUp()
     ListView1->clear();
     if (!checkResultsFile())
         return;
-    const QList<QStringList> rijen =
-        overzichtOpDatum(leesPartijen(uitslagenPad()), spelerNamen(alleSpelers()), m_datum, rCompetitie.Decimalen);
+    const QList<QStringList> rijen = overzichtOpDatum(
+        leesPartijen(uitslagenPad()), spelerNamen(alleSpelers()), m_datum, rCompetitie.Decimalen);
     QList<QTreeWidgetItem *> items;
     items.reserve(rijen.size());
     for (const QStringList &r : rijen) {

@@ -35,11 +35,12 @@ namespace {
 const QString kCaption = QStringLiteral("Uitslagen per speler");
 const QString kHelpSpeler = crlfLines({"Click op het pijltje en er valt een lijstje met spelersnamen open.",
                                        "Click op de spelersnaam van uw keuze."});
-const QString kHelpRonde =
-    QStringLiteral("U kunt hier kiezen uit welke ronde(n) u de uitslagen van de gekozen speler wilt zien. Dat kan "
-                   "één ronde of meerdere ronden opgeteld zijn (meerdere vakjes aanvinken).");
-const QString kHelp = QStringLiteral("U kunt hier van elke speler de uitslagen oproepen en uitprinten. Kies de "
-                                     "juiste speler en kies de juiste ronde(n).");
+const QString kHelpRonde = QStringLiteral(
+    "U kunt hier kiezen uit welke ronde(n) u de uitslagen van de gekozen speler wilt zien. Dat kan "
+    "één ronde of meerdere ronden opgeteld zijn (meerdere vakjes aanvinken).");
+const QString kHelp =
+    QStringLiteral("U kunt hier van elke speler de uitslagen oproepen en uitprinten. Kies de "
+                   "juiste speler en kies de juiste ronde(n).");
 const QString kGeenUitslagen = QStringLiteral("Er zijn geen uitslagen om uit te printen !");
 // A player can leave the players file only when it is changed outside the program.
 const QString kNietGevonden = QStringLiteral("Deze speler staat niet meer in het spelersbestand !");
@@ -50,12 +51,14 @@ struct Kolom {
     int breedte;
     bool rechts;
 };
-const Kolom kKolommen[16] = {{"Datum", 1200, false}, {"Ronde", 700, true},         {"Car", 650, true},
-                             {"Brt", 650, true},     {"HS", 650, true},            {"Moy", 850, true},
-                             {"Pnt", 500, true},     {"% Car", 900, true},         {"% Moy", 900, true},
-                             {"Tegenstander", 2000, false}, {"Car", 650, true},    {"HS", 650, true},
-                             {"Moy", 850, true},     {"Pnt", 500, true},           {"% Car", 900, true},
-                             {"% Moy", 900, true}};
+const Kolom kKolommen[16] = {{"Datum", 1200, false}, {"Ronde", 700, true},
+                             {"Car", 650, true},     {"Brt", 650, true},
+                             {"HS", 650, true},      {"Moy", 850, true},
+                             {"Pnt", 500, true},     {"% Car", 900, true},
+                             {"% Moy", 900, true},   {"Tegenstander", 2000, false},
+                             {"Car", 650, true},     {"HS", 650, true},
+                             {"Moy", 850, true},     {"Pnt", 500, true},
+                             {"% Car", 900, true},   {"% Moy", 900, true}};
 
 // A page holds 36 rows: a new page starts once more than 35 are printed and another follows.
 constexpr int kRijenPerPagina = 35;
@@ -92,12 +95,13 @@ void frmOvUitslag::buildControls()
     setFont(QFont(QStringLiteral("Arial"), 8));
     setFixedSize(clientWidth(twipsToPixels(14400)), clientHeight(twipsToPixels(9255)));
 
-    Toolbar1 = makeToolbar(this,
-                           {{"But02", "Sluiten", QStyle::SP_DialogCloseButton},
-                            {"But03", "Printen", QStyle::SP_FileIcon},
-                            {"But05", "Help", QStyle::SP_MessageBoxQuestion}},
-                           [this](const QString &key) { runGuarded([this, key] { Toolbar1_ButtonClick(key); }); },
-                           Qt::ToolButtonTextUnderIcon);
+    Toolbar1 = makeToolbar(
+        this,
+        {{"But02", "Sluiten", QStyle::SP_DialogCloseButton},
+         {"But03", "Printen", QStyle::SP_FileIcon},
+         {"But05", "Help", QStyle::SP_MessageBoxQuestion}},
+        [this](const QString &key) { runGuarded([this, key] { Toolbar1_ButtonClick(key); }); },
+        Qt::ToolButtonTextUnderIcon);
     Toolbar1->setGeometry(0, 0, width(), twipsToPixels(630));
     if (QAction *a = Toolbar1->findChild<QAction *>(QStringLiteral("But02")))
         a->setIcon(standicons::sluiten());
@@ -121,7 +125,8 @@ void frmOvUitslag::buildControls()
         Check1[size_t(k)] = new QCheckBox(QString::number(k), frame2);
         Check1[size_t(k)]->setObjectName(arrayName("Check1", k));
         Check1[size_t(k)]->setGeometry(twips(210 + 600 * (k - 1), 345, 555, 330));
-        connect(Check1[size_t(k)], &QCheckBox::clicked, this, [this, k] { runGuarded([this, k] { Check1_Click(k); }); });
+        connect(Check1[size_t(k)], &QCheckBox::clicked, this,
+                [this, k] { runGuarded([this, k] { Check1_Click(k); }); });
     }
     for (int i = 0; i < 2; ++i) {
         Command1[size_t(i)] = helpButton(arrayName("Command1", i), i == 0 ? frame1 : frame2);
@@ -201,7 +206,8 @@ void frmOvUitslag::Form_Load()
     QList<Item> items;
     for (const Speler &s : spelers)
         items.append({rtrim(s.Achternaam) + QStringLiteral(", ") + rtrim(s.Voorletters), s.Nummer});
-    std::stable_sort(items.begin(), items.end(), [](const Item &a, const Item &b) { return nameLess(a.tekst, b.tekst); });
+    std::stable_sort(items.begin(), items.end(),
+                     [](const Item &a, const Item &b) { return nameLess(a.tekst, b.tekst); });
     for (const Item &i : items)
         Combo1->addItem(i.tekst, i.nummer);
     Combo1->setCurrentIndex(-1);
@@ -282,8 +288,9 @@ void frmOvUitslag::VulLijst()
         return;
     ListView1->clear();
     BepaalRondeMasker();
-    const std::array<bool, 4> rondes = {sRondeKeuze1 == QLatin1String("1"), sRondeKeuze2 == QLatin1String("1"),
-                                        sRondeKeuze3 == QLatin1String("1"), sRondeKeuze4 == QLatin1String("1")};
+    const std::array<bool, 4> rondes = {
+        sRondeKeuze1 == QLatin1String("1"), sRondeKeuze2 == QLatin1String("1"),
+        sRondeKeuze3 == QLatin1String("1"), sRondeKeuze4 == QLatin1String("1")};
     const auto rijen = overzichtPerSpeler(rCompetitie, spelersPad(), uitslagenPad(), lGekozenSpeler, rondes);
     if (!rijen) {
         refuse(kNietGevonden);
@@ -294,7 +301,8 @@ void frmOvUitslag::VulLijst()
     for (const QStringList &r : *rijen) {
         auto *item = new QTreeWidgetItem(r);
         for (int c = 0; c < 16; ++c)
-            item->setTextAlignment(c, (kKolommen[c].rechts ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+            item->setTextAlignment(c,
+                                   (kKolommen[c].rechts ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
         items << item;
     }
     ListView1->addTopLevelItems(items);
@@ -309,9 +317,9 @@ void frmOvUitslag::PrintKolomKoppen(Printer &p)
     const struct {
         int kolom;
         const char *tekst;
-    } koppen[] = {{7, "Datum"},  {20, "Rnd"}, {27, "Car"},   {34, "Brt"},   {41, "HS"},   {50, "Moy"},
-                  {59, "Pnt"},   {67, "%Car"}, {78, "%Moy"}, {89, "Tegenstander"}, {121, "Car"}, {128, "HS"},
-                  {137, "Moy"},  {145, "Pnt"}, {155, "%Car"}, {166, "%Moy"}};
+    } koppen[] = {{7, "Datum"}, {20, "Rnd"},  {27, "Car"},   {34, "Brt"},          {41, "HS"},   {50, "Moy"},
+                  {59, "Pnt"},  {67, "%Car"}, {78, "%Moy"},  {89, "Tegenstander"}, {121, "Car"}, {128, "HS"},
+                  {137, "Moy"}, {145, "Pnt"}, {155, "%Car"}, {166, "%Moy"}};
     for (const auto &k : koppen) {
         p.tab(k.kolom);
         p.write(QString::fromLatin1(k.tekst));
@@ -354,7 +362,8 @@ void frmOvUitslag::PrintOverzicht()
                 if (!rij->text(9).isEmpty()) {
                     p.tab(96);
                     p.write(rij->text(9).left(24));
-                    const int tegen[6] = {133, 140, drie ? 147 : 148, 159, drie ? 168 : 169, drie ? 181 : 182};
+                    const int tegen[6] = {
+                        133, 140, drie ? 147 : 148, 159, drie ? 168 : 169, drie ? 181 : 182};
                     for (int c = 0; c < 6; ++c)
                         rechts(tegen[c], rij->text(10 + c));
                 }

@@ -50,12 +50,12 @@ private:
 
     QToolBar *Toolbar1 = nullptr;
     QComboBox *Combo1 = nullptr;
-    std::array<QCheckBox *, 5> Check1{};    // 1 to 4
+    std::array<QCheckBox *, 5> Check1{}; // 1 to 4
     std::array<QPushButton *, 2> Command1{};
     QLabel *Label2 = nullptr;
-    QLabel *Label1Ronde = nullptr;         // Label1(1)
-    std::array<QLabel *, 5> Label4{};      // 1 to 4
-    std::array<QLabel *, 5> Label5{};      // 2 to 4
+    QLabel *Label1Ronde = nullptr;    // Label1(1)
+    std::array<QLabel *, 5> Label4{}; // 1 to 4
+    std::array<QLabel *, 5> Label5{}; // 2 to 4
     QTreeWidget *ListView1 = nullptr;
 };
 

@@ -35,7 +35,8 @@ QRect twips(int left, int top, int width, int height)
 class Voorbeeld : public QWidget
 {
 public:
-    Voorbeeld(int vakTwips, bool vet, QWidget *parent) : QWidget(parent), m_vak(twipsToPixels(vakTwips)), m_vet(vet)
+    Voorbeeld(int vakTwips, bool vet, QWidget *parent)
+        : QWidget(parent), m_vak(twipsToPixels(vakTwips)), m_vet(vet)
     {
         setFixedSize(5 * m_vak + 1, 5 * m_vak + 1);
     }

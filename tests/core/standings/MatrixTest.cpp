@@ -6,7 +6,8 @@ using namespace sw;
 
 namespace {
 
-Speler speler(qint32 nummer, const char *achternaam, const char *voorletters, qint16 car1 = 0, qint16 car2 = 0)
+Speler speler(qint32 nummer, const char *achternaam, const char *voorletters, qint16 car1 = 0,
+              qint16 car2 = 0)
 {
     Speler s;
     s.Nummer = nummer;
@@ -165,9 +166,12 @@ TEST(MatrixTest, GamesStillToPlay)
         {"a game counts for both, in either order, whatever its outcome",
          {spel(1, 30, 1, 1, 20, 1, 1)},
          {{1, 3}, {0, 2}, {1, 3}, {0, 2}}},
-        {"a game of another round does not count", {spel(2, 30, 2, 2, 20, 0, 0)}, {{1, 2, 3}, {0, 2}, {0, 1, 3}, {0, 2}}},
+        {"a game of another round does not count",
+         {spel(2, 30, 2, 2, 20, 0, 0)},
+         {{1, 2, 3}, {0, 2}, {0, 1, 3}, {0, 2}}},
         // A game against number 10 removes both of its records.
-        {"everyone met", {spel(1, 20, 2, 2, 10, 0, 0), spel(1, 30, 0, 0, 20, 2, 2), spel(1, 10, 1, 1, 30, 1, 1)},
+        {"everyone met",
+         {spel(1, 20, 2, 2, 10, 0, 0), spel(1, 30, 0, 0, 20, 2, 2), spel(1, 10, 1, 1, 30, 1, 1)},
          {{}, {}, {}, {}}},
     };
     for (const Case &c : cases)

@@ -1,5 +1,5 @@
-#include "records/RecordFile.h"
 #include "standings/Overzichten.h"
+#include "records/RecordFile.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -8,7 +8,8 @@ using namespace sw;
 
 namespace {
 
-UitslagSpeler kant(qint32 nummer, qint16 car, qint16 standaard, Fixed moy, Fixed moyStandaard, qint16 aangepast = 0)
+UitslagSpeler kant(qint32 nummer, qint16 car, qint16 standaard, Fixed moy, Fixed moyStandaard,
+                   qint16 aangepast = 0)
 {
     UitslagSpeler s;
     s.Nummer = nummer;
@@ -79,8 +80,8 @@ TEST(OverzichtenTest, FiguresOfAGameAreExactCuts)
 TEST(OverzichtenTest, GamesOfADateInRoundOrder)
 {
     const QDate dag(2010, 1, 5);
-    const QHash<qint32, QString> namen = spelerNamen({speler(1, "Jansen  ", "J.  "), speler(2, "Bakker", "K.L."),
-                                                     speler(1, "Dubbel", "D.")});
+    const QHash<qint32, QString> namen =
+        spelerNamen({speler(1, "Jansen  ", "J.  "), speler(2, "Bakker", "K.L."), speler(1, "Dubbel", "D.")});
     const QList<Uitslag> uitslagen = {
         spel(dag, 3, 20, kant(1, 30, 30, 15000, 10000), kant(2, 10, 30, 5000, 0)),
         spel(dag.addDays(-1), 1, 10, kant(1, 1, 30, 1000, 10000), kant(2, 1, 30, 1000, 10000)),
@@ -90,12 +91,12 @@ TEST(OverzichtenTest, GamesOfADateInRoundOrder)
     };
     const QList<QStringList> rijen = overzichtOpDatum(partijen(uitslagen), namen, dag, 2);
     const QList<QStringList> verwacht = {
-        {" 1", "Bakker, K.L.", "21", "17", "0", "1,23", "0", "70,00", "123,52", "", "", "15", "17", "0", "0,88",
-         "0", "50,00", "88,23"},
-        {" 3", "Jansen, J.", "30", "20", "0", "1,50", "0", "100,00", "150,00", "", "Bakker, K.L.", "10", "20", "0",
-         "0,50", "0", "33,33", "0,00"},
-        {" 3", "Bakker, K.L.", "5", "12", "0", "0,41", "0", "16,66", "41,66", "", "Jansen, J.", "30", "12", "0",
-         "2,50", "0", "100,00", "125,00"},
+        {" 1", "Bakker, K.L.", "21", "17", "0", "1,23", "0", "70,00", "123,52", "", "", "15", "17", "0",
+         "0,88", "0", "50,00", "88,23"},
+        {" 3", "Jansen, J.", "30", "20", "0", "1,50", "0", "100,00", "150,00", "", "Bakker, K.L.", "10", "20",
+         "0", "0,50", "0", "33,33", "0,00"},
+        {" 3", "Bakker, K.L.", "5", "12", "0", "0,41", "0", "16,66", "41,66", "", "Jansen, J.", "30", "12",
+         "0", "2,50", "0", "100,00", "125,00"},
     };
     EXPECT_EQ(rijen, verwacht);
     EXPECT_TRUE(overzichtOpDatum(partijen(uitslagen), namen, QDate(2011, 1, 5), 2).isEmpty());
@@ -117,7 +118,8 @@ protected:
         c.PuntenRemise = 1;
         c.Decimalen = 2;
         const RecordFile ps(spelers, Speler::Length);
-        for (const Speler &s : {speler(1, "Jansen", "J."), speler(2, "Bakker", "K.L."), speler(3, "Visser", "W.")})
+        for (const Speler &s :
+             {speler(1, "Jansen", "J."), speler(2, "Bakker", "K.L."), speler(3, "Visser", "W.")})
             ps.append(s.toBytes());
         const RecordFile us(uitslagen, Uitslag::Length);
         const auto won = [](UitslagSpeler s) {
@@ -128,7 +130,8 @@ protected:
         const QList<Uitslag> games = {
             // Round 1, out of date order in the file; Jansen is once the second player.
             spel(QDate(2010, 1, 5), 1, 10, won(kant(1, 30, 30, 30000, 20000)), kant(2, 12, 30, 12000, 10000)),
-            spel(QDate(2009, 12, 30), 1, 20, kant(2, 30, 30, 15000, 10000), kant(1, 25, 30, 12500, 20000, 25)),
+            spel(QDate(2009, 12, 30), 1, 20, kant(2, 30, 30, 15000, 10000),
+                 kant(1, 25, 30, 12500, 20000, 25)),
             // Round 3.
             spel(QDate(2010, 2, 1), 3, 15, won(kant(3, 30, 30, 20000, 10000)), kant(1, 9, 30, 6000, 20000)),
             // Round 2 has none of Jansen's.
@@ -152,21 +155,23 @@ TEST_F(OverzichtPerSpelerTest, RoundsWithSubtotalsAndTotal)
         std::array<bool, 4> rondes;
         QList<QStringList> rijen;
     };
-    const QStringList dec30 = {"2009-12-30", "1", "25", "20", "0", "1,25", "0", "83,33", "62,50",
-                               "Bakker, K.L.", "30", "0", "1,50", "0", "100,00", "150,00"};
-    const QStringList jan05 = {"2010-01-05", "1", "30", "10", "0", "3,00", "2", "100,00", "150,00",
-                               "Bakker, K.L.", "12", "0", "1,20", "0", "40,00", "120,00"};
+    const QStringList dec30 = {"2009-12-30",   "1",  "25", "20",   "0", "1,25",   "0",     "83,33", "62,50",
+                               "Bakker, K.L.", "30", "0",  "1,50", "0", "100,00", "150,00"};
+    const QStringList jan05 = {"2010-01-05",   "1",  "30", "10",   "0", "3,00",  "2",     "100,00", "150,00",
+                               "Bakker, K.L.", "12", "0",  "1,20", "0", "40,00", "120,00"};
     // Round 1: 55 in 30 innings (1.833) on targets 25 (lowered) + 30; the last standard moyenne is 2.
     const QStringList sub1 = rij({"Subtotaal", " 1", "55", "30", "0", "1,83", "2", "100,00", "91,65"});
     const QStringList sub2 = rij({"Subtotaal", " 2", "0", "0", "0", "0,00", "0", "0,00", "0,00"});
-    const QStringList feb01 = {"2010-02-01", "3", "9", "15", "0", "0,60", "0", "30,00", "30,00",
-                               "Visser, W.", "30", "0", "2,00", "2", "100,00", "200,00"};
+    const QStringList feb01 = {"2010-02-01", "3",          "9",  "15", "0",    "0,60", "0",      "30,00",
+                               "30,00",      "Visser, W.", "30", "0",  "2,00", "2",    "100,00", "200,00"};
     const QStringList sub3 = rij({"Subtotaal", " 3", "9", "15", "0", "0,60", "0", "30,00", "30,00"});
     const Case cases[] = {
         // One round: subtotal and total alike.
-        {{true, false, false, false}, {dec30, jan05, sub1, leeg, rij({"Totaal", "", "55", "30", "0", "1,83", "2", "100,00", "91,65"})}},
+        {{true, false, false, false},
+         {dec30, jan05, sub1, leeg, rij({"Totaal", "", "55", "30", "0", "1,83", "2", "100,00", "91,65"})}},
         // Rounds in order 1 to 4; a round without games still has its zero subtotal.
-        {{false, true, true, false}, {sub2, leeg, feb01, sub3, leeg, rij({"Totaal", "", "9", "15", "0", "0,60", "0", "30,00", "30,00"})}},
+        {{false, true, true, false},
+         {sub2, leeg, feb01, sub3, leeg, rij({"Totaal", "", "9", "15", "0", "0,60", "0", "30,00", "30,00"})}},
         {{false, false, false, false}, {}},
     };
     for (const Case &k : cases) {

@@ -3,8 +3,7 @@
 using namespace standtest;
 using sw::MsgIcon;
 
-namespace
-{
+namespace {
 
 QStringList onPage(const sw::PrintedDocument &d, int page, double minY = 2400)
 {
@@ -32,10 +31,10 @@ TEST_F(MatrixTest, GamesStillToPlayFourToALine)
     EXPECT_NE(d.findText(QStringLiteral("Lijstje wie tegen wie in ronde  1"), 1), nullptr);
     EXPECT_NE(d.findText(QStringLiteral("Pagina  1"), 1), nullptr);
     // A game of round 2 does not count.
-    EXPECT_EQ(onPage(d, 1), QStringList({"Bakker, K moet nog tegen:", "Jansen, J", "Visser, W",
-                                         "Jansen, J moet nog tegen:", "Bakker, K", "Visser, W",
-                                         "Pietersen, P moet nog tegen:", "Visser, W",
-                                         "Visser, W moet nog tegen:", "Bakker, K", "Jansen, J", "Pietersen, P"}));
+    EXPECT_EQ(onPage(d, 1),
+              QStringList({"Bakker, K moet nog tegen:", "Jansen, J", "Visser, W", "Jansen, J moet nog tegen:",
+                           "Bakker, K", "Visser, W", "Pietersen, P moet nog tegen:", "Visser, W",
+                           "Visser, W moet nog tegen:", "Bakker, K", "Jansen, J", "Pietersen, P"}));
     const sw::PrintedText *kop = d.findText(QStringLiteral("Bakker, K moet nog tegen:"));
     EXPECT_TRUE(kop->bold);
     EXPECT_EQ(kop->fontSize, 11);
@@ -47,7 +46,8 @@ TEST_F(MatrixTest, GamesStillToPlayFourToALine)
     // Round 2 after the round menu: Visser and Jansen met there.
     trigger(&w, "But0802");
     trigger(&w, "But06");
-    EXPECT_NE(env.printers.lastDocument().findText(QStringLiteral("Lijstje wie tegen wie in ronde  2")), nullptr);
+    EXPECT_NE(env.printers.lastDocument().findText(QStringLiteral("Lijstje wie tegen wie in ronde  2")),
+              nullptr);
     EXPECT_EQ(onPage(env.printers.lastDocument(), 1).mid(0, 4),
               QStringList({"Bakker, K moet nog tegen:", "Jansen, J", "Pietersen, P", "Visser, W"}));
 }
@@ -93,11 +93,12 @@ TEST_F(MatrixTest, GamesStillToPlayPageBreaks)
     EXPECT_NE(d.findText(QStringLiteral("Pagina  2"), 2), nullptr);
     EXPECT_NE(d.findText(QStringLiteral("Lijstje wie tegen wie in ronde  1"), 2), nullptr);
     const QStringList eerste = onPage(d, 1);
-    EXPECT_EQ(eerste.mid(eerste.size() - 5),
-              QStringList({"Speler11, A moet nog tegen:", "Speler01, A", "Speler02, A", "Speler03, A", "Speler04, A"}));
+    EXPECT_EQ(eerste.mid(eerste.size() - 5), QStringList({"Speler11, A moet nog tegen:", "Speler01, A",
+                                                          "Speler02, A", "Speler03, A", "Speler04, A"}));
     EXPECT_EQ(onPage(d, 2).mid(0, 9),
-              QStringList({"Speler11, A moet nog tegen:", "Speler05, A", "Speler06, A", "Speler07, A", "Speler08, A",
-                           "Speler09, A", "Speler10, A", "Speler12, A", "Speler12, A moet nog tegen:"}));
+              QStringList({"Speler11, A moet nog tegen:", "Speler05, A", "Speler06, A", "Speler07, A",
+                           "Speler08, A", "Speler09, A", "Speler10, A", "Speler12, A",
+                           "Speler12, A moet nog tegen:"}));
 
     // Players file gone: the message and nothing printed; a cancelled printer dialog: nothing at all.
     const int made = env.printers.printersMade;
@@ -107,7 +108,8 @@ TEST_F(MatrixTest, GamesStillToPlayPageBreaks)
     EXPECT_EQ(env.printers.printersMade, made);
     ASSERT_EQ(env.messages.log().size(), 1);
     EXPECT_EQ(env.messages.log().first().icon, MsgIcon::Critical);
-    EXPECT_TRUE(env.messages.texts().first().startsWith(QStringLiteral("Spelersbestand niet gevonden !\r\n")));
+    EXPECT_TRUE(
+        env.messages.texts().first().startsWith(QStringLiteral("Spelersbestand niet gevonden !\r\n")));
     writeManyPlayers(12);
     env.messages.clear();
     env.printDialog.answers.push_back(false);

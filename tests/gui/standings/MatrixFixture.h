@@ -5,8 +5,7 @@
 
 #include <QToolBar>
 
-namespace standtest
-{
+namespace standtest {
 
 // A player with his targets of the four rounds.
 struct Target {
@@ -18,7 +17,7 @@ struct Target {
 
 class MatrixTest : public StandTest
 {
-  protected:
+protected:
     static void writeTargets(const QList<Target> &players)
     {
         QFile::remove(sw::spelersPad());
@@ -60,12 +59,12 @@ class MatrixTest : public StandTest
             QStringList r;
             for (int j = 1; j <= w.iAantalSpelers(); ++j) {
                 const QColor c = w.celKleur(k, j);
-                QString s = c == Qt::black                 ? QStringLiteral("X")
-                            : c == knop                    ? QStringLiteral(".")
-                            : c == QColor(0, 255, 0)       ? QStringLiteral("W")
-                            : c == QColor(255, 255, 0)     ? QStringLiteral("R")
-                            : c == QColor(255, 0, 0)       ? QStringLiteral("V")
-                                                           : QStringLiteral("?");
+                QString s = c == Qt::black             ? QStringLiteral("X")
+                            : c == knop                ? QStringLiteral(".")
+                            : c == QColor(0, 255, 0)   ? QStringLiteral("W")
+                            : c == QColor(255, 255, 0) ? QStringLiteral("R")
+                            : c == QColor(255, 0, 0)   ? QStringLiteral("V")
+                                                       : QStringLiteral("?");
                 r << s + w.celTekst(k, j);
             }
             out << r.join(QLatin1Char(' '));

@@ -9,8 +9,7 @@ using namespace standtest;
 using sw::MsgIcon;
 using sw::PrintedLine;
 
-namespace
-{
+namespace {
 
 // Answers the print dialog: the option clicked (-1: none), then "Printen" or "Cancel".
 std::function<void(QDialog *)> kies(int optie, bool printen = true)
@@ -18,7 +17,8 @@ std::function<void(QDialog *)> kies(int optie, bool printen = true)
     return [optie, printen](QDialog *d) {
         if (optie >= 0)
             d->findChild<QRadioButton *>(QStringLiteral("Option1(%1)").arg(optie))->click();
-        d->findChild<QPushButton *>(printen ? QStringLiteral("Command3") : QStringLiteral("Command2"))->click();
+        d->findChild<QPushButton *>(printen ? QStringLiteral("Command3") : QStringLiteral("Command2"))
+            ->click();
     };
 }
 
@@ -46,19 +46,24 @@ TEST_F(MatrixTest, PrintDialogAsksForTheFormat)
     sw::frmPrintMatrix d;
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Matrix printen"));
     EXPECT_TRUE(child<QRadioButton>(&d, QStringLiteral("Option1(1)"))->isChecked());
-    EXPECT_EQ(child<QRadioButton>(&d, QStringLiteral("Option1(0)"))->text(), QStringLiteral("Klein (30 spelers per vel)"));
-    EXPECT_EQ(child<QRadioButton>(&d, QStringLiteral("Option1(1)"))->text(), QStringLiteral("Groot (20 spelers per vel)"));
+    EXPECT_EQ(child<QRadioButton>(&d, QStringLiteral("Option1(0)"))->text(),
+              QStringLiteral("Klein (30 spelers per vel)"));
+    EXPECT_EQ(child<QRadioButton>(&d, QStringLiteral("Option1(1)"))->text(),
+              QStringLiteral("Groot (20 spelers per vel)"));
     EXPECT_EQ(child<QPushButton>(&d, QStringLiteral("Command2"))->toolTip(), QStringLiteral("Niet printen"));
     EXPECT_EQ(child<QPushButton>(&d, QStringLiteral("Command3"))->toolTip(), QStringLiteral("Print matrix"));
 
     const QString helps[3] = {
-        QStringLiteral("Met deze keuze worden er maximaal 30 spelers op één vel geprint.\r\nDe letters en de vakjes "
-                       "zijn dan wat kleiner."),
-        QStringLiteral("Met deze keuze worden er maximaal 20 spelers op één vel geprint.\r\nDe letters en de vakjes "
-                       "zijn dan wat groter."),
-        QStringLiteral("U kunt hier kiezen hoeveel spelers er maximaal op één vel worden uitgeprint: 20 of 30 "
-                       "spelers.\r\nBij 30 spelers maximaal wordt alles wat kleiner geprint dan bij 20 spelers "
-                       "maximaal\r\n\r\nMet Cancel keert u terug naar de matrix zonder dat er wat wordt uitgeprint."),
+        QStringLiteral(
+            "Met deze keuze worden er maximaal 30 spelers op één vel geprint.\r\nDe letters en de vakjes "
+            "zijn dan wat kleiner."),
+        QStringLiteral(
+            "Met deze keuze worden er maximaal 20 spelers op één vel geprint.\r\nDe letters en de vakjes "
+            "zijn dan wat groter."),
+        QStringLiteral(
+            "U kunt hier kiezen hoeveel spelers er maximaal op één vel worden uitgeprint: 20 of 30 "
+            "spelers.\r\nBij 30 spelers maximaal wordt alles wat kleiner geprint dan bij 20 spelers "
+            "maximaal\r\n\r\nMet Cancel keert u terug naar de matrix zonder dat er wat wordt uitgeprint."),
     };
     for (int i = 0; i < 3; ++i) {
         env.modal.onNext([](QDialog *h) { h->accept(); });
@@ -209,8 +214,11 @@ TEST_F(MatrixTest, EverythingOnASheetAtItsPlace)
         const struct {
             const char *tekst;
             double x, y;
-        } vast[] = {{"winst", 2200, 700}, {"remise", 2200, 975}, {"verlies", 2200, 1250},
-                    {"Matrix in ronde  1", 600, 1500}, {"Naam", 600, 1850}};
+        } vast[] = {{"winst", 2200, 700},
+                    {"remise", 2200, 975},
+                    {"verlies", 2200, 1250},
+                    {"Matrix in ronde  1", 600, 1500},
+                    {"Naam", 600, 1850}};
         for (const auto &v : vast) {
             const sw::PrintedText *t = d.findText(QString::fromLatin1(v.tekst));
             ASSERT_NE(t, nullptr) << v.tekst;
@@ -266,7 +274,9 @@ TEST_F(MatrixTest, EverythingOnASheetAtItsPlace)
 
         // Cells: Jansen (row 2) beat Pietersen (column 3) with 12 points; Bakker (row 1) beat him with
         // 107; Pietersen lost both with 0 and 7 ... as stored: 7 against Jansen, 0 against Bakker.
-        const auto cel = [&](int rij, int kolom) { return QPointF(3000 + c.w * kolom, c.celTop + c.h * rij); };
+        const auto cel = [&](int rij, int kolom) {
+            return QPointF(3000 + c.w * kolom, c.celTop + c.h * rij);
+        };
         const struct {
             int rij, kolom;
             QColor kleur;
@@ -287,7 +297,8 @@ TEST_F(MatrixTest, EverythingOnASheetAtItsPlace)
             EXPECT_EQ(fill->colour, k.kleur);
             bool gevonden = false;
             for (const sw::PrintedText &t : d.texts)
-                if (t.text == QLatin1String(k.punten) && t.x == hoek.x() + k.offset && t.y == hoek.y() + c.captionTop) {
+                if (t.text == QLatin1String(k.punten) && t.x == hoek.x() + k.offset &&
+                    t.y == hoek.y() + c.captionTop) {
                     gevonden = true;
                     EXPECT_EQ(t.fontSize, c.size);
                 }

@@ -15,12 +15,9 @@ TEST_F(CommandTest, MatrixAndOverviewWindowsGiveBackWhatTheirCommandTook)
         const char *window;
         const char *close; // own toolbar button; nullptr: the command again
     } cases[] = {
-        {"mnuOverzichtenMatrix", "frmMatrix", "But02"},
-        {"But10", "frmMatrix", nullptr},
-        {"mnuOverzichtenDatum", "frmOvDatum", "But02"},
-        {"mnuOverzichtenDatum", "frmOvDatum", nullptr},
-        {"mnuOverzichtenSpeler", "frmOvUitslag", "But02"},
-        {"mnuOverzichtenSpeler", "frmOvUitslag", nullptr},
+        {"mnuOverzichtenMatrix", "frmMatrix", "But02"},    {"But10", "frmMatrix", nullptr},
+        {"mnuOverzichtenDatum", "frmOvDatum", "But02"},    {"mnuOverzichtenDatum", "frmOvDatum", nullptr},
+        {"mnuOverzichtenSpeler", "frmOvUitslag", "But02"}, {"mnuOverzichtenSpeler", "frmOvUitslag", nullptr},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.command);

@@ -2,8 +2,7 @@
 
 #include "StandFixture.h"
 
-namespace standtest
-{
+namespace standtest {
 
 // A stored game with its date: each side number, caramboles, standard target, moyenne and standard
 // moyenne (x 10,000), highest series and points.
@@ -27,7 +26,7 @@ struct DatedGame {
 
 class OverzichtTest : public StandTest
 {
-  protected:
+protected:
     static void writeDatedGames(const QList<DatedGame> &games)
     {
         QFile::remove(sw::uitslagenPad());

@@ -25,7 +25,8 @@ TEST_F(PrintFailureTest, EveryPrintoutStopsAtAPaperFailure)
         {"matrix",
          [this] {
              sw::frmMatrix w;
-             env.modal.onNext([](QDialog *d) { d->findChild<QPushButton *>(QStringLiteral("Command3"))->click(); });
+             env.modal.onNext(
+                 [](QDialog *d) { d->findChild<QPushButton *>(QStringLiteral("Command3"))->click(); });
              trigger(&w, "But03");
          }},
         {"lijstje",

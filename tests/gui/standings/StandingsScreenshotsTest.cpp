@@ -18,18 +18,18 @@ using swtest::screenshotFolder;
 
 class StandingsScreenshots : public MatrixTest
 {
-  protected:
+protected:
     static void writeClub25();
 };
 
 // 25 players with Dutch names; round 1 has about two thirds of the games played.
 void StandingsScreenshots::writeClub25()
 {
-    static const char *const namen[] = {"Jansen",  "de Vries", "Bakker",   "Visser",   "Smit",
-                                        "Meijer",  "de Boer",  "Mulder",   "de Groot", "Bos",
-                                        "Vos",     "Peters",   "Hendriks", "van Leeuwen", "Dekker",
-                                        "Brouwer", "de Wit",   "Dijkstra", "Smits",    "de Graaf",
-                                        "van der Meer", "van der Linden", "Kok", "Jacobs", "de Haan"};
+    static const char *const namen[] = {
+        "Jansen",         "de Vries", "Bakker", "Visser",   "Smit",   "Meijer",   "de Boer",
+        "Mulder",         "de Groot", "Bos",    "Vos",      "Peters", "Hendriks", "van Leeuwen",
+        "Dekker",         "Brouwer",  "de Wit", "Dijkstra", "Smits",  "de Graaf", "van der Meer",
+        "van der Linden", "Kok",      "Jacobs", "de Haan"};
     QList<Target> spelers;
     for (int i = 0; i < 25; ++i)
         spelers.append({100 + i, namen[i], "A.", {qint16(20 + (i * 7) % 60), 30, 30, 30}});
@@ -108,9 +108,13 @@ TEST_F(OverviewScreenshots, OverviewsAndTheirPrintouts)
             const QDate datum = avond.addDays(-7 * (i % 4));
             const qint16 beurten = qint16(15 + i % 11);
             const qint16 carA = qint16(20 + i % 11), carB = qint16(30 - i % 7);
-            games.append({datum, ronde, beurten,
-                          {a, carA, 30, sw::Fixed(carA) * 10000 / beurten, 15000, qint16(2 + i % 5), qint16(i % 3 ? 2 : 0)},
-                          {b, carB, 30, sw::Fixed(carB) * 10000 / beurten, 12000, qint16(1 + i % 4), qint16(i % 3 ? 0 : 2)}});
+            games.append({datum,
+                          ronde,
+                          beurten,
+                          {a, carA, 30, sw::Fixed(carA) * 10000 / beurten, 15000, qint16(2 + i % 5),
+                           qint16(i % 3 ? 2 : 0)},
+                          {b, carB, 30, sw::Fixed(carB) * 10000 / beurten, 12000, qint16(1 + i % 4),
+                           qint16(i % 3 ? 0 : 2)}});
         }
     }
     writeDatedGames(games);

@@ -15,11 +15,11 @@
 using namespace standtest;
 using sw::MsgIcon;
 
-namespace
-{
+namespace {
 
-const QStringList kGeenSpelers = {"Spelersbestand niet gevonden !\r\nU heeft nog geen spelers aan de competitie "
-                                  "gekoppeld,\r\nof het bestand is beschadigd (gebruik dan Restore)."};
+const QStringList kGeenSpelers = {
+    "Spelersbestand niet gevonden !\r\nU heeft nog geen spelers aan de competitie "
+    "gekoppeld,\r\nof het bestand is beschadigd (gebruik dan Restore)."};
 
 QStringList targets(const sw::frmMatrix &w)
 {
@@ -46,9 +46,12 @@ TEST_F(MatrixTest, WindowSizeAndScrollBarsFollowTheNumberOfPlayers)
         int hMax; // -1: no horizontal bar
     };
     const Case cases[] = {
-        {0, 5200, 5100, -1, 0, -1},       {7, 5200, 5100, -1, 0, -1},
-        {8, 5500, 5400, -1, 0, -1},       {20, 9100, 9000, -1, 0, -1},
-        {21, 9900, 9255, 1, 300 * 21 + 2720, -1}, {36, 14400, 9255, 16, 300 * 36 + 2720, -1},
+        {0, 5200, 5100, -1, 0, -1},
+        {7, 5200, 5100, -1, 0, -1},
+        {8, 5500, 5400, -1, 0, -1},
+        {20, 9100, 9000, -1, 0, -1},
+        {21, 9900, 9255, 1, 300 * 21 + 2720, -1},
+        {36, 14400, 9255, 16, 300 * 36 + 2720, -1},
         {37, 14400, 9255, 17, 13520, 1},
     };
     for (const Case &c : cases) {
@@ -97,7 +100,8 @@ TEST_F(MatrixTest, CellsTargetsAndTheRoundMenu)
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Matrix"));
         EXPECT_EQ(text1(&w), QStringLiteral("Ronde-1"));
         EXPECT_EQ(w.iMatrixRonde(), 1);
-        EXPECT_EQ(targets(w), QStringList({"Bakker, K 30", "Jansen, J 21", "Pietersen, P 30", "Visser, W 30"}));
+        EXPECT_EQ(targets(w),
+                  QStringList({"Bakker, K 30", "Jansen, J 21", "Pietersen, P 30", "Visser, W 30"}));
         EXPECT_EQ(cellRows(w), c.rondeEen);
     }
 
@@ -216,17 +220,19 @@ TEST_F(MatrixTest, HelpAndTheMainWindowsCommand)
     env.modal.onNext([](QDialog *d) { d->accept(); });
     trigger(&w, "But11");
     EXPECT_EQ(env.modal.shown, QStringList{QStringLiteral("frmHelp")});
-    EXPECT_EQ(sw::sHelpTekst,
-              QStringLiteral(
-                  "U ziet hier in Matrix-vorm wie tegen wie heeft gespeeld en wat het resultaat is van die "
-                  "ontmoeting.\r\nU \"leest\" de matrix altijd vanuit de spelers in de linkerkolom, dus eerst "
-                  "horizontaal vanuit die speler en dan naar de speler wiens naam vertikaal staat.\r\nAls er meer "
-                  "dan 20 spelers zijn, kunt u met de schuifbalken die dan worden getoond door de matrix heen "
-                  "bewegen.\r\nU kunt de matrix uitprinten, u kunt de ronde (1-4) kiezen en u kunt een lijstje "
-                  "uitprinten wie nog tegen wie moet spelen in de gekozen ronde.\r\n\r\nN.B. Via het menu "
-                  "\"Diversen > Competitiegegevens wijzigen\" kunt u kiezen of u in de matrix ook het behaalde "
-                  "aantal punten in de vakjes wilt zien."));
-    const QStringList tips = {"Sluiten", "Matrix printen", "Lijstje wie tegen wie printen", "Kies ronde", "Help"};
+    EXPECT_EQ(
+        sw::sHelpTekst,
+        QStringLiteral(
+            "U ziet hier in Matrix-vorm wie tegen wie heeft gespeeld en wat het resultaat is van die "
+            "ontmoeting.\r\nU \"leest\" de matrix altijd vanuit de spelers in de linkerkolom, dus eerst "
+            "horizontaal vanuit die speler en dan naar de speler wiens naam vertikaal staat.\r\nAls er meer "
+            "dan 20 spelers zijn, kunt u met de schuifbalken die dan worden getoond door de matrix heen "
+            "bewegen.\r\nU kunt de matrix uitprinten, u kunt de ronde (1-4) kiezen en u kunt een lijstje "
+            "uitprinten wie nog tegen wie moet spelen in de gekozen ronde.\r\n\r\nN.B. Via het menu "
+            "\"Diversen > Competitiegegevens wijzigen\" kunt u kiezen of u in de matrix ook het behaalde "
+            "aantal punten in de vakjes wilt zien."));
+    const QStringList tips = {"Sluiten", "Matrix printen", "Lijstje wie tegen wie printen", "Kies ronde",
+                              "Help"};
     const char *keys[] = {"But02", "But03", "But06", "But08", "But11"};
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(w.findChild<QAction *>(QString::fromLatin1(keys[i]))->toolTip(), tips.at(i));

@@ -1,5 +1,5 @@
-#include "OverzichtFixture.h"
 #include "standings/frmOvDatum.h"
+#include "OverzichtFixture.h"
 
 #include <QCalendarWidget>
 #include <QDateEdit>
@@ -9,11 +9,9 @@
 using namespace standtest;
 using sw::MsgIcon;
 
-namespace
-{
+namespace {
 
 const QDate kVandaag(2024, 3, 15); // the test clock's date
-
 
 } // namespace
 
@@ -31,11 +29,12 @@ TEST_F(OverzichtTest, PerDateOpensOnTodaysGamesInRoundOrder)
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Overzicht uitslagen op datum (c.q. speelavond)"));
     EXPECT_EQ(child<QDateEdit>(&w, QStringLiteral("DTPicker1"))->date(), kVandaag);
     EXPECT_EQ(label(&w, QStringLiteral("Label2")), QStringLiteral("15-03-2024"));
-    EXPECT_EQ(listRows(&w),
-              QList<QStringList>({cells({" 1", "Pietersen, P.", "25", "17", "4", "1,470", "2", "83,333", "147,050", "",
-                                         "", "15", "17", "0", "0,882", "0", "50,000", "88,230"}),
-                                  cells({" 3", "Jansen, J.", "29", "20", "5", "1,450", "2", "96,666", "145,000", "",
-                                         "Bakker, K.L.", "10", "20", "0", "0,500", "0", "33,333", "0,000"})}));
+    EXPECT_EQ(
+        listRows(&w),
+        QList<QStringList>({cells({" 1", "Pietersen, P.", "25", "17", "4", "1,470", "2", "83,333", "147,050",
+                                   "", "", "15", "17", "0", "0,882", "0", "50,000", "88,230"}),
+                            cells({" 3", "Jansen, J.", "29", "20", "5", "1,450", "2", "96,666", "145,000", "",
+                                   "Bakker, K.L.", "10", "20", "0", "0,500", "0", "33,333", "0,000"})}));
     const QStringList koppen = {"Rnd", "Speler 1", "Car", "Brt", "HS", "Moy", "Pnt", "% Car", "% Moy",
                                 "-",   "Speler 2", "Car", "Brt", "HS", "Moy", "Pnt", "% Car", "% Moy"};
     auto *lijst = w.findChild<QTreeWidget *>(QStringLiteral("ListView1"));
@@ -55,7 +54,8 @@ TEST_F(OverzichtTest, PerDateRebuildsOnEveryChosenDate)
     EXPECT_TRUE(listRows(&w).isEmpty());
     // Nothing to print today.
     trigger(&w, "But03");
-    EXPECT_EQ(env.messages.texts(), QStringList{QStringLiteral("Er zijn geen uitslagen om uit te printen !")});
+    EXPECT_EQ(env.messages.texts(),
+              QStringList{QStringLiteral("Er zijn geen uitslagen om uit te printen !")});
     EXPECT_EQ(env.messages.log().first().icon, MsgIcon::Information);
     EXPECT_EQ(env.printDialog.shown, 0);
 
@@ -78,7 +78,9 @@ TEST_F(OverzichtTest, PerDateRebuildsOnEveryChosenDate)
     w.DTPicker1_CloseUp();
     picker->setDate(QDate(2020, 1, 1));
     trigger(&w, "But03");
-    EXPECT_NE(env.printers.lastDocument().findText(QStringLiteral("Overzicht uitslagen op datum: 14-03-2024")), nullptr);
+    EXPECT_NE(
+        env.printers.lastDocument().findText(QStringLiteral("Overzicht uitslagen op datum: 14-03-2024")),
+        nullptr);
 
     // Only a click on "Rnd" sorts.
     auto *lijst = w.findChild<QTreeWidget *>(QStringLiteral("ListView1"));
@@ -95,8 +97,9 @@ TEST_F(OverzichtTest, PerDateRebuildsOnEveryChosenDate)
     w.DTPicker1_CloseUp();
     EXPECT_TRUE(listRows(&w).isEmpty());
     EXPECT_EQ(env.messages.texts(),
-              QStringList{QStringLiteral("Uitslagenbestand niet gevonden !\r\nU heeft nog geen uitslagen ingevoerd,\r\nof "
-                                         "het bestand is beschadigd (gebruik dan Restore).")});
+              QStringList{QStringLiteral(
+                  "Uitslagenbestand niet gevonden !\r\nU heeft nog geen uitslagen ingevoerd,\r\nof "
+                  "het bestand is beschadigd (gebruik dan Restore).")});
     EXPECT_EQ(env.messages.log().first().icon, MsgIcon::Critical);
     EXPECT_TRUE(w.isVisible());
 }
@@ -107,7 +110,8 @@ TEST_F(OverzichtTest, PerDatePrintoutThreeLinesAGameEighteenAPage)
     for (const int aantal : {18, 19}) {
         QList<DatedGame> games;
         for (int i = 0; i < aantal; ++i)
-            games.append({kVandaag, 1, 20, {101, 29, 30, 14500, 10000, 5, 2}, {103, 250, 300, 12500, 10000, 12, 0}});
+            games.append(
+                {kVandaag, 1, 20, {101, 29, 30, 14500, 10000, 5, 2}, {103, 250, 300, 12500, 10000, 12, 0}});
         writeDatedGames(games);
         for (const qint16 decimalen : {2, 3}) {
             SCOPED_TRACE(aantal * 10 + decimalen);
@@ -144,7 +148,11 @@ TEST_F(OverzichtTest, PerDatePrintoutThreeLinesAGameEighteenAPage)
                 int begin; // column where the text begins (edge minus its whole digits)
                 bool speler2;
             } getallen[] = {
-                {"29", 49, false},  {"250", 48, true}, {"20", 59, false}, {"5", 71, false}, {"12", 70, true},
+                {"29", 49, false},
+                {"250", 48, true},
+                {"20", 59, false},
+                {"5", 71, false},
+                {"12", 70, true},
                 {twee ? "1,45" : "1,450", twee ? 82 : 81, false},
                 {"2", 95, false},
                 {twee ? "96,66" : "96,666", twee ? 107 : 106, false},

@@ -1,5 +1,5 @@
-#include "OverzichtFixture.h"
 #include "standings/frmOvUitslag.h"
+#include "OverzichtFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -7,8 +7,7 @@
 using namespace standtest;
 using sw::MsgIcon;
 
-namespace
-{
+namespace {
 
 // Which round labels and plus signs show: "1+2 .+4" style.
 QString rondeRegel(QWidget *w)
@@ -67,7 +66,8 @@ TEST_F(OverzichtTest, PerPlayerRoundsPlayersAndRows)
     const struct {
         int box;
         const char *regel;
-    } stappen[] = {{3, ". . . ."}, {4, ". . . 4"}, {1, "1 . .+4"}, {3, "1 .+3+4"}, {1, ". . 3+4"}, {2, ". 2+3+4"}};
+    } stappen[] = {{3, ". . . ."}, {4, ". . . 4"}, {1, "1 . .+4"},
+                   {3, "1 .+3+4"}, {1, ". . 3+4"}, {2, ". 2+3+4"}};
     for (const auto &s : stappen) {
         vink(&w, s.box);
         EXPECT_EQ(rondeRegel(&w), QString::fromLatin1(s.regel)) << s.box;
@@ -88,14 +88,14 @@ TEST_F(OverzichtTest, PerPlayerRoundsPlayersAndRows)
         return c;
     };
     const QList<QStringList> verwacht = {
-        rij({"2009-12-30", "1", "25", "20", "3", "1,25", "0", "83,33", "62,50", "Bakker, K.L.", "30", "5", "1,50",
-             "2", "100,00", "150,00"}),
-        rij({"2010-01-05", "1", "30", "10", "6", "3,00", "2", "100,00", "150,00", "Bakker, K.L.", "12", "4", "1,20",
-             "0", "40,00", "120,00"}),
+        rij({"2009-12-30", "1", "25", "20", "3", "1,25", "0", "83,33", "62,50", "Bakker, K.L.", "30", "5",
+             "1,50", "2", "100,00", "150,00"}),
+        rij({"2010-01-05", "1", "30", "10", "6", "3,00", "2", "100,00", "150,00", "Bakker, K.L.", "12", "4",
+             "1,20", "0", "40,00", "120,00"}),
         rij({"Subtotaal", " 1", "55", "30", "6", "1,83", "2", "91,66", "91,65"}),
         leeg,
-        rij({"2010-02-01", "3", "9", "15", "2", "0,60", "0", "30,00", "30,00", "Visser, W.", "30", "9", "2,00", "2",
-             "100,00", "200,00"}),
+        rij({"2010-02-01", "3", "9", "15", "2", "0,60", "0", "30,00", "30,00", "Visser, W.", "30", "9",
+             "2,00", "2", "100,00", "200,00"}),
         rij({"Subtotaal", " 3", "9", "15", "2", "0,60", "0", "30,00", "30,00"}),
         leeg,
         rij({"Totaal", "", "64", "45", "6", "1,42", "2", "71,11", "71,10"}),
@@ -115,7 +115,8 @@ TEST_F(OverzichtTest, PerPlayerRoundsPlayersAndRows)
     vink(&w, 3);
     EXPECT_TRUE(listRows(&w).isEmpty());
     trigger(&w, "But03");
-    EXPECT_EQ(env.messages.texts(), QStringList{QStringLiteral("Er zijn geen uitslagen om uit te printen !")});
+    EXPECT_EQ(env.messages.texts(),
+              QStringList{QStringLiteral("Er zijn geen uitslagen om uit te printen !")});
     EXPECT_EQ(env.messages.log().first().icon, MsgIcon::Information);
     EXPECT_EQ(env.printDialog.shown, 0);
 }
@@ -134,7 +135,8 @@ TEST_F(OverzichtTest, PerPlayerChosenPlayerNoLongerInThePlayersFile)
     vink(&w, 2);
     EXPECT_TRUE(listRows(&w).isEmpty());
     ASSERT_EQ(env.messages.log().size(), 1);
-    EXPECT_EQ(env.messages.texts().first(), QStringLiteral("Deze speler staat niet meer in het spelersbestand !"));
+    EXPECT_EQ(env.messages.texts().first(),
+              QStringLiteral("Deze speler staat niet meer in het spelersbestand !"));
     EXPECT_EQ(env.messages.log().first().icon, MsgIcon::Exclamation);
 }
 
@@ -144,7 +146,10 @@ TEST_F(OverzichtTest, PerPlayerPrintoutThirtySixRowsAPage)
     for (const int spellen : {33, 34}) {
         QList<DatedGame> games;
         for (int i = 0; i < spellen; ++i)
-            games.append({QDate(2010, 1, 1).addDays(i), 1, 20, {101, 250, 300, 12500, 10000, 12, 2},
+            games.append({QDate(2010, 1, 1).addDays(i),
+                          1,
+                          20,
+                          {101, 250, 300, 12500, 10000, 12, 2},
                           {102, 29, 30, 14500, 10000, 5, 0}});
         writeDatedGames(games);
         for (const qint16 decimalen : {2, 3}) {
@@ -160,7 +165,8 @@ TEST_F(OverzichtTest, PerPlayerPrintoutThirtySixRowsAPage)
             ASSERT_EQ(d.pageCount(), spellen == 33 ? 1 : 2);
             EXPECT_EQ(d.pages.first(), sw::PageOrientation::Landscape);
             for (int p = 1; p <= d.pageCount(); ++p) {
-                EXPECT_NE(d.findText(QStringLiteral("Overzicht uitslagen speler: Jansen, J."), p), nullptr) << p;
+                EXPECT_NE(d.findText(QStringLiteral("Overzicht uitslagen speler: Jansen, J."), p), nullptr)
+                    << p;
                 EXPECT_NE(d.findText(QStringLiteral("Tegenstander"), p), nullptr) << p;
             }
             if (spellen == 34) {
