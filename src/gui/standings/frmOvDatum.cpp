@@ -121,8 +121,10 @@ void frmOvDatum::buildControls()
     connect(Command1, &QPushButton::clicked, this,
             [this] { runGuarded([this] { showHelp(kHelpKalender); }); });
     // A date picked in the calendar, or typed and confirmed, rebuilds the list.
-    connect(DTPicker1->calendarWidget(), &QCalendarWidget::clicked, this,
-            [this] { runGuarded([this] { DTPicker1_CloseUp(); }); });
+    connect(DTPicker1->calendarWidget(), &QCalendarWidget::clicked, this, [this](QDate datum) {
+        DTPicker1->setDate(datum);
+        runGuarded([this] { DTPicker1_CloseUp(); });
+    });
     connect(DTPicker1, &QDateEdit::editingFinished, this, [this] {
         if (DTPicker1->date() != m_datum)
             runGuarded([this] { DTPicker1_CloseUp(); });

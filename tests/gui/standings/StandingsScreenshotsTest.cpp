@@ -83,6 +83,12 @@ TEST_F(StandingsScreenshots, MatrixAndPrintDialog)
     // The list of games still to play.
     env.printers.pdfFile = screenshotFolder() + QStringLiteral("/lijstje.pdf");
     trigger(&w, "But06");
+
+    // A small club: the smallest window.
+    writeMatrixClub();
+    sw::frmMatrix klein;
+    klein.show();
+    saveScreenshot(&klein, QStringLiteral("frmMatrix-4"));
 }
 
 class OverviewScreenshots : public OverzichtTest

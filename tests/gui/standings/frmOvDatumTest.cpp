@@ -68,7 +68,6 @@ TEST_F(OverzichtTest, PerDateRebuildsOnEveryChosenDate)
     EXPECT_EQ(column(&w, 0), QStringList({" 1", " 2"}));
 
     // A date picked in the calendar.
-    picker->setDate(kVandaag);
     emit picker->calendarWidget()->clicked(kVandaag);
     EXPECT_TRUE(listRows(&w).isEmpty());
     EXPECT_EQ(w.getoondeDatum(), kVandaag);
