@@ -107,9 +107,7 @@ frmMatrix::~frmMatrix()
 
 frmMatrix *frmMatrix::open()
 {
-    auto *w = new frmMatrix;
-    showFixedChild(w);
-    return w;
+    return showWorkingWindow(new frmMatrix, WindowFrame::FixedMovable);
 }
 
 void frmMatrix::buildControls()

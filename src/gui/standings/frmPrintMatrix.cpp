@@ -1,4 +1,5 @@
 #include "standings/frmPrintMatrix.h"
+#include "shell/WindowFrame.h"
 
 #include "platform/Services.h"
 #include "shell/Twips.h"
@@ -86,8 +87,7 @@ frmPrintMatrix::frmPrintMatrix(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmPrintMatrix"));
     setWindowTitle(QStringLiteral("Matrix printen"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setDialogFrame(this, WindowFrame::FixedMovable);
     setFixedSize(clientWidth(twipsToPixels(5280)), clientHeight(twipsToPixels(6210)));
 
     auto *keuze = new QGroupBox(QStringLiteral(" Maak uw keuze "), this);
