@@ -665,6 +665,27 @@ TEST_F(Wizard, NewCompetitionNeverTakesANumberTheFolderHolds)
     EXPECT_EQ(fileBytes(folder + QStringLiteral("Oud_SW004.swc")).size(), 154);
 }
 
+TEST_F(Wizard, NewCompetitionCarriesNoByteOfAnEarlierRecord)
+{
+    // An earlier competition was open and then closed: clearing keeps its spare bytes, marker and
+    // round in memory.
+    sw::rCompetitie.Reserve1 = QByteArray("\xDE\xAD", 2);
+    sw::rCompetitie.Reserve2 = QByteArray(10, '\x77');
+    sw::rCompetitie.Kenmerk = sw::Competitie::KenmerkWaarde;
+    sw::rCompetitie.StandaardRonde = 3;
+    sw::WisCompetitieGegevens();
+
+    const QString folder = env.competitionFolder();
+    sw::frmNieuw04 *step = walkToStep4(QStringLiteral("Schoon"));
+    ASSERT_TRUE(step->browser()->setFolder(folder));
+    click(step, QStringLiteral("Command2"));
+    const QByteArray bytes = fileBytes(folder + QStringLiteral("Schoon_SW001.swc"));
+    ASSERT_EQ(bytes.size(), 154);
+    EXPECT_EQ(bytes.left(18).toHex(' '), QByteArray("00 00 00 00 00 00 00 00 00 00 00 00 8d 00 02 00 01 00"));
+    EXPECT_EQ(sw::rCompetitie.toBytes(), bytes);
+    EXPECT_EQ(sw::iStandaardRonde, 1);
+}
+
 TEST_F(Wizard, NewCompetitionRefusedWhenNoNumberIsFreeOrTheFileCannotBeWritten)
 {
     const QString full = env.tempPath(QStringLiteral("vol")) + QStringLiteral("/");
