@@ -168,17 +168,25 @@ TEST_F(BackupTest, MembersRestoreSucceedsOnlyWithAWholeMembersFile)
          ZipResult::Success,
          newFile},
         {"empty members file", {{"LedenSW.dat", ""}}, ZipResult::Success, ""},
-        {"largest members file", {{"LedenSW.dat", QByteArray(32766 * 314, 'n')}}, ZipResult::Success,
+        {"largest members file",
+         {{"LedenSW.dat", QByteArray(32766 * 314, 'n')}},
+         ZipResult::Success,
          QByteArray(32766 * 314, 'n')},
-        {"one record too many", {{"LedenSW.dat", QByteArray(32767 * 314, 'n')}}, ZipResult::InvalidFileContents,
+        {"one record too many",
+         {{"LedenSW.dat", QByteArray(32767 * 314, 'n')}},
+         ZipResult::InvalidFileContents,
          oldFile},
         {"truncated", {{"LedenSW.dat", newFile.left(627)}}, ZipResult::InvalidFileContents, oldFile},
         {"a byte too many", {{"LedenSW.dat", newFile + 'x'}}, ZipResult::InvalidFileContents, oldFile},
         {"other case", {{"ledensw.dat", newFile}}, ZipResult::NoMembersFile, oldFile},
         {"no members file", {{"Voorjaar_SW001.swc", "x"}}, ZipResult::NoMembersFile, oldFile},
-        {"hostile", {{"LedenSW.dat", newFile}, {"../LedenSW.dat", "evil"}}, ZipResult::UnsafeEntryName,
+        {"hostile",
+         {{"LedenSW.dat", newFile}, {"../LedenSW.dat", "evil"}},
+         ZipResult::UnsafeEntryName,
          oldFile},
-        {"two of one name", {{"LedenSW.dat", newFile}, {"LedenSW.daX", newFile}}, ZipResult::DuplicateEntry,
+        {"two of one name",
+         {{"LedenSW.dat", newFile}, {"LedenSW.daX", newFile}},
+         ZipResult::DuplicateEntry,
          oldFile},
     };
     for (const Case &c : cases) {
@@ -307,7 +315,8 @@ TEST_F(BackupTest, DamagedCompetitionArchivesReplaceNothing)
     const QByteArray players(112, 's');
     const QByteArray results(116, 'u');
     const Case cases[] = {
-        {"settings wrong marker", settingsBytes("Voorjaar", 4711), players, results, ZipResult::InvalidFileContents},
+        {"settings wrong marker", settingsBytes("Voorjaar", 4711), players, results,
+         ZipResult::InvalidFileContents},
         {"settings truncated", good.left(153), players, results, ZipResult::InvalidFileContents},
         {"settings a byte too long", longer, players, results, ZipResult::InvalidFileContents},
         {"settings empty", QByteArray(), players, results, ZipResult::InvalidFileContents},
@@ -318,7 +327,8 @@ TEST_F(BackupTest, DamagedCompetitionArchivesReplaceNothing)
         {"stored name leads elsewhere", with([](Competitie &c) { c.Naam = QStringLiteral("../x"); }), players,
          results, ZipResult::InvalidFileContents},
         {"players truncated", good, players.left(111), results, ZipResult::InvalidFileContents},
-        {"players over the limit", good, QByteArray(32767 * 112, 's'), results, ZipResult::InvalidFileContents},
+        {"players over the limit", good, QByteArray(32767 * 112, 's'), results,
+         ZipResult::InvalidFileContents},
         {"results a byte too long", good, players, results + 'u', ZipResult::InvalidFileContents},
     };
     for (const Case &c : cases) {
@@ -332,7 +342,8 @@ TEST_F(BackupTest, DamagedCompetitionArchivesReplaceNothing)
                                            {"DataUitslag_SW007.swu", c.results}});
         Zip zip;
         RestorePlan plan;
-        ASSERT_EQ(planRestore(zip, kBackupCompetitie, path("a_SWcomp.zip"), target, plan), ZipResult::Success);
+        ASSERT_EQ(planRestore(zip, kBackupCompetitie, path("a_SWcomp.zip"), target, plan),
+                  ZipResult::Success);
         EXPECT_EQ(runRestore(zip, plan), c.code);
         EXPECT_EQ(folderContents(target), QStringList({"DataSpelers_SW007.sws", "Voorjaar_SW007.swc"}));
         EXPECT_EQ(fileBytes(target + QStringLiteral("Voorjaar_SW007.swc")), settingsBytes("Oud"));
@@ -344,7 +355,8 @@ TEST_F(BackupTest, DamagedCompetitionArchivesReplaceNothing)
     renameInArchive(path("a_SWcomp.zip"), "Voorjaar_SW007.swX", "Voorjaar_SW007.swc");
     Zip zip;
     RestorePlan plan;
-    EXPECT_EQ(planRestore(zip, kBackupCompetitie, path("a_SWcomp.zip"), target, plan), ZipResult::DuplicateEntry);
+    EXPECT_EQ(planRestore(zip, kBackupCompetitie, path("a_SWcomp.zip"), target, plan),
+              ZipResult::DuplicateEntry);
     EXPECT_NE(runRestore(zip, plan), ZipResult::Success);
     EXPECT_EQ(fileBytes(target + QStringLiteral("Voorjaar_SW007.swc")), settingsBytes("Oud"));
 }

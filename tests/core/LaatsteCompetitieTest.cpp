@@ -73,7 +73,8 @@ TEST_F(LaatsteCompetitieTest, ReopenChecksEverythingBeforeItSetsAnything)
         {"stored name leads elsewhere", ok, ok, settingsBytes("../Voorjaar"), ReopenResult::NotASettingsFile},
         {"stored name is a folder", ok, ok, settingsBytes("a/b"), ReopenResult::NotASettingsFile},
         {"discipline 0", ok, ok, discipline0, ReopenResult::NotASettingsFile},
-        {"round 5", ok, ok, settingsBytes("Voorjaar", Competitie::KenmerkWaarde, 5), ReopenResult::NotASettingsFile},
+        {"round 5", ok, ok, settingsBytes("Voorjaar", Competitie::KenmerkWaarde, 5),
+         ReopenResult::NotASettingsFile},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -110,8 +111,10 @@ TEST_F(LaatsteCompetitieTest, ReopenChecksEverythingBeforeItSetsAnything)
     // looked for, nor an older one of that name taken instead.
     resetSharedState();
     sProgrammaMap = prog;
-    writeBytes(comp + QStringLiteral("Voorjaar_SW007.swc"), settingsBytes("Najaar", Competitie::KenmerkWaarde, 2));
-    writeBytes(comp + QStringLiteral("Najaar_SW007.swc"), settingsBytes("Najaar", Competitie::KenmerkWaarde, 4));
+    writeBytes(comp + QStringLiteral("Voorjaar_SW007.swc"),
+               settingsBytes("Najaar", Competitie::KenmerkWaarde, 2));
+    writeBytes(comp + QStringLiteral("Najaar_SW007.swc"),
+               settingsBytes("Najaar", Competitie::KenmerkWaarde, 4));
     writeIni(comp + QStringLiteral("Voorjaar_SW007.swc"), QStringLiteral("Voorjaar_SW007.swc"));
     ASSERT_EQ(reopenLastCompetition(), ReopenResult::Loaded);
     EXPECT_EQ(sCompetitieMap, comp);

@@ -26,8 +26,14 @@ bool heeftKenmerk(const Competitie &c) { return c.Kenmerk == Competitie::Kenmerk
 
 namespace {
 
-bool in(qint16 v, int low, int high) { return v >= low && v <= high; }
-bool isFlag(qint16 v) { return v == -1 || v == 0; }
+bool in(qint16 v, int low, int high)
+{
+    return v >= low && v <= high;
+}
+bool isFlag(qint16 v)
+{
+    return v == -1 || v == 0;
+}
 
 bool carambolesMethodeBruikbaar(const Competitie &c)
 {

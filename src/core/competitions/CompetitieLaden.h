@@ -8,7 +8,6 @@
 
 namespace sw {
 
-
 // What a settings file turned out to be.
 enum class SettingsFileVerdict {
     Ok,

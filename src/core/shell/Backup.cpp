@@ -170,8 +170,9 @@ int runRestore(Zip &zip, const RestorePlan &plan)
     zip.setZipFilename(plan.archive);
     zip.setUnzipToFolder(plan.targetFolder);
     zip.setEntriesToExtract(plan.toExtract);
-    zip.setEntryCheck(
-        [&plan](const QString &name, const QByteArray &bytes) { return fitsRestoredFile(plan, name, bytes); });
+    zip.setEntryCheck([&plan](const QString &name, const QByteArray &bytes) {
+        return fitsRestoredFile(plan, name, bytes);
+    });
     const int result = zip.unzip();
     zip.setEntryCheck(nullptr);
     return result;

@@ -7,7 +7,6 @@
 
 #include <QFile>
 
-
 namespace sw
 {
 

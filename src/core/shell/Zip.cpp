@@ -353,7 +353,8 @@ QString Zip::getErrorDescription(int code)
     case ZipResult::NoSettingsFile:
         return QStringLiteral("Het zip-bestand bevat geen competitiebestand (.swc); er is niets uitgepakt.");
     case ZipResult::DuplicateEntry:
-        return QStringLiteral("Het zip-bestand bevat twee bestanden met dezelfde naam; er is niets uitgepakt.");
+        return QStringLiteral(
+            "Het zip-bestand bevat twee bestanden met dezelfde naam; er is niets uitgepakt.");
     case ZipResult::InvalidFileContents:
         return QStringLiteral("Een bestand in het zip-bestand is beschadigd of is geen Stootwerk-bestand; er "
                               "is niets uitgepakt.");

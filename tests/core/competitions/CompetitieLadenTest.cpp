@@ -88,7 +88,7 @@ const FieldCase kFieldCases[] = {
 
 class CompetitieLaden : public ShellTest
 {
-  protected:
+protected:
     void expectNothingLoaded()
     {
         EXPECT_FALSE(bCompetitieGeladen);
@@ -145,9 +145,11 @@ TEST_F(CompetitieLaden, LoadsExactlyTheFileItIsGiven)
     };
     const Case cases[] = {
         {"missing", QStringLiteral("Voorjaar_SW007.swc"), QByteArray(), SettingsFileVerdict::Missing, false},
-        {"truncated", QStringLiteral("Voorjaar_SW007.swc"), good.left(153), SettingsFileVerdict::NotSettingsFile},
+        {"truncated", QStringLiteral("Voorjaar_SW007.swc"), good.left(153),
+         SettingsFileVerdict::NotSettingsFile},
         {"empty", QStringLiteral("Voorjaar_SW007.swc"), QByteArray(), SettingsFileVerdict::NotSettingsFile},
-        {"wrong marker", QStringLiteral("Voorjaar_SW007.swc"), wrongMarker, SettingsFileVerdict::NotSettingsFile},
+        {"wrong marker", QStringLiteral("Voorjaar_SW007.swc"), wrongMarker,
+         SettingsFileVerdict::NotSettingsFile},
         {"no number", QStringLiteral("Voorjaar.swc"), good, SettingsFileVerdict::NotSettingsFile},
         {"name part leads elsewhere", QStringLiteral(".._SW007.swc"), good, SettingsFileVerdict::UnsafeName},
     };
@@ -166,8 +168,10 @@ TEST_F(CompetitieLaden, LoadsExactlyTheFileItIsGiven)
 
     // Renamed outside the program: this file is the competition, not one of the stored name.
     resetSharedState();
-    writeBytes(comp + QStringLiteral("Najaar_SW007.swc"), settingsBytes("Najaar", Competitie::KenmerkWaarde, 1));
-    writeBytes(comp + QStringLiteral("Kopie_SW012.swc"), settingsBytes("Najaar", Competitie::KenmerkWaarde, 3));
+    writeBytes(comp + QStringLiteral("Najaar_SW007.swc"),
+               settingsBytes("Najaar", Competitie::KenmerkWaarde, 1));
+    writeBytes(comp + QStringLiteral("Kopie_SW012.swc"),
+               settingsBytes("Najaar", Competitie::KenmerkWaarde, 3));
     ASSERT_EQ(loadCompetition(comp, QStringLiteral("Kopie_SW012.swc")), SettingsFileVerdict::Ok);
     EXPECT_EQ(sCompetitieMap, comp);
     EXPECT_EQ(sCompetitieBestand, QStringLiteral("Kopie_SW012.swc"));

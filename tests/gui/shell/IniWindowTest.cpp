@@ -121,8 +121,9 @@ TEST(FrmIni, AFailedReopeningLoadsNothing)
     other.Kenmerk = 4711;
     sw::Competitie round9 = settings(QStringLiteral("Voorjaar"));
     round9.StandaardRonde = 9;
-    const QString cannotOpen = QStringLiteral("Dit bestand kan niet worden geopend!\r\nHet bestand is beschadigd "
-                                              "of het is geen Stootwerk-bestand.\r\nU komt nu in het hoofdmenu.");
+    const QString cannotOpen =
+        QStringLiteral("Dit bestand kan niet worden geopend!\r\nHet bestand is beschadigd "
+                       "of het is geen Stootwerk-bestand.\r\nU komt nu in het hoofdmenu.");
     const Case cases[] = {
         {"settings file gone", "%1Voorjaar_SW007.swc", QByteArray(), MsgIcon::Critical,
          QStringLiteral("Fout !"),
@@ -133,8 +134,8 @@ TEST(FrmIni, AFailedReopeningLoadsNothing)
          QStringLiteral("Let op!"), cannotOpen},
         {"round out of range", "%1Voorjaar_SW007.swc", round9.toBytes(), MsgIcon::Critical,
          QStringLiteral("Let op!"), cannotOpen},
-        {"truncated", "%1Voorjaar_SW007.swc", settings(QStringLiteral("Voorjaar")).toBytes().left(100), MsgIcon::Critical,
-         QStringLiteral("Let op!"), cannotOpen},
+        {"truncated", "%1Voorjaar_SW007.swc", settings(QStringLiteral("Voorjaar")).toBytes().left(100),
+         MsgIcon::Critical, QStringLiteral("Let op!"), cannotOpen},
         {"no folder in line 1", "Voorjaar_SW007.swc", settings(QStringLiteral("Voorjaar")).toBytes(),
          MsgIcon::Exclamation, QStringLiteral("Let op!"), notFound},
     };
