@@ -60,11 +60,11 @@ class Zip : public QObject
     void setEntriesToExtract(const QStringList &names) { m_entriesToExtract = names; }
     QStringList entriesToExtract() const { return m_entriesToExtract; }
     void setUnzipToFolder(const QString &folder) { m_unzipToFolder = folder; }
+    QString unzipToFolder() const { return m_unzipToFolder; }
     // What unzip() asks of each chosen entry's bytes, read whole, before anything is replaced; an
     // entry that fails refuses the run with InvalidFileContents. None: every entry passes.
     using EntryCheck = std::function<bool(const QString &name, const QByteArray &bytes)>;
     void setEntryCheck(EntryCheck check) { m_entryCheck = std::move(check); }
-    QString unzipToFolder() const { return m_unzipToFolder; }
 
     // Writes the archive under a temporary name beside it and renames it over an older archive
     // of the same name only when complete, so a failed run leaves the older one as it was.
