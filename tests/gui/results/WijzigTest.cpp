@@ -927,6 +927,7 @@ TEST_F(WijzigTest, FailedRewriteOrDeleteIsReported)
         QFile::remove(sw::uitslagenPad());
         storeFourGames();
         const QByteArray before = resultsBytes();
+        const QStringList folder = swtest::folderContents(sw::sCompetitieMap);
         openDialog(mode, 2);
         if (mode == 1)
             type(QStringLiteral("Text4"), QStringLiteral("34"));
@@ -940,8 +941,11 @@ TEST_F(WijzigTest, FailedRewriteOrDeleteIsReported)
         ASSERT_EQ(env.messages.log().size(), 2);
         EXPECT_EQ(env.messages.log()[1].title, QStringLiteral("Error"));
         EXPECT_EQ(env.messages.log()[1].icon, MsgIcon::Critical);
+        EXPECT_TRUE(env.messages.log()[1].text.contains(QStringLiteral("Beschrijving: File too large")))
+            << env.messages.log()[1].text.toStdString();
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_EQ(resultsBytes(), before);
+        EXPECT_EQ(swtest::folderContents(sw::sCompetitieMap), folder) << "no scratch file is left";
         if (mode == 1) {
             EXPECT_TRUE(dlg("Text4")->isEnabled());
             EXPECT_EQ(dlg<QLineEdit>("Text4")->text(), QStringLiteral("34"));
