@@ -1,6 +1,6 @@
+#include "shell/FileOps.h"
 #include "records/AppError.h"
 #include "records/RecordFile.h"
-#include "shell/FileOps.h"
 #include "support/FileHelpers.h"
 
 #include <QFile>
@@ -61,8 +61,8 @@ TEST_F(FileOpsTest, AFullDiskIsReportedWithTheSystemsReason)
         std::function<void(const QString &)> run;
         bool replacesNothing; // a whole-file copy; an append in place may leave a partial tail
     } cases[] = {
-        {"atomic write, nothing fits", 0, [](const QString &p) { writeFileAtomically(p, QByteArray(100, 'x')); },
-         true},
+        {"atomic write, nothing fits", 0,
+         [](const QString &p) { writeFileAtomically(p, QByteArray(100, 'x')); }, true},
         {"atomic write, part-way", 50, [](const QString &p) { writeFileAtomically(p, QByteArray(100, 'x')); },
          true},
         {"atomic write, large", 70000,
@@ -72,7 +72,8 @@ TEST_F(FileOpsTest, AFullDiskIsReportedWithTheSystemsReason)
              RecordFile(p, 8).deleteByCopy(path("hulp.dat"), [](const QByteArray &b) { return b[0] == 'B'; });
          },
          true},
-        {"append, part-way", 28, [](const QString &p) { RecordFile(p, 8).append(QByteArray(8, 'D')); }, false},
+        {"append, part-way", 28, [](const QString &p) { RecordFile(p, 8).append(QByteArray(8, 'D')); },
+         false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -111,7 +112,8 @@ TEST_F(FileOpsTest, AReadErrorIsNeverTheEndOfTheFile)
     } cases[] = {
         {"lookup", [&] { f.find([](const QByteArray &) { return false; }); }},
         {"every record", [&] { f.readAll(); }},
-        {"delete by copy", [&] { f.deleteByCopy(path("hulp.dat"), [](const QByteArray &) { return false; }); }},
+        {"delete by copy",
+         [&] { f.deleteByCopy(path("hulp.dat"), [](const QByteArray &) { return false; }); }},
         {"copy of a file", [&] { copyFileAtomically(p, path("b.dat")); }},
     };
     for (const auto &c : cases) {
