@@ -158,9 +158,11 @@ TEST_F(OverzichtTest, PerDatePrintoutThreeLinesAGameEighteenAPage)
                 {twee ? "145,00" : "145,000", twee ? 121 : 120, false},
                 {twee ? "83,33" : "83,333", twee ? 107 : 106, true},
             };
+            // Kept for the pointers below into it: the page list is handed out as a copy.
+            const QList<sw::PrintedText> pagina1 = d.textsOnPage(1);
             for (const auto &g : getallen) {
                 const sw::PrintedText *t = nullptr;
-                for (const sw::PrintedText &x : d.textsOnPage(1))
+                for (const sw::PrintedText &x : pagina1)
                     if (x.text == QLatin1String(g.tekst) && x.y == (g.speler2 ? bakker->y : jansen->y)) {
                         t = &x;
                         break;
@@ -170,7 +172,7 @@ TEST_F(OverzichtTest, PerDatePrintoutThreeLinesAGameEighteenAPage)
             }
             // The next game starts three lines down.
             const sw::PrintedText *volgende = nullptr;
-            for (const sw::PrintedText &x : d.textsOnPage(1))
+            for (const sw::PrintedText &x : pagina1)
                 if (x.text == QLatin1String("Jansen, J.") && x.y > jansen->y) {
                     volgende = &x;
                     break;

@@ -184,8 +184,10 @@ TEST_F(OverzichtTest, PerPlayerPrintoutThirtySixRowsAPage)
             EXPECT_FALSE(datum->bold);
             EXPECT_EQ(datum->fontSize, 10);
             const double kolom = datum->x / 6;
+            // Kept for the pointers op hands out: the page list is handed out as a copy.
+            const QList<sw::PrintedText> pagina1 = d.textsOnPage(1);
             const auto op = [&](const QString &tekst, double y) -> const sw::PrintedText * {
-                for (const sw::PrintedText &t : d.textsOnPage(1))
+                for (const sw::PrintedText &t : pagina1)
                     if (t.text == tekst && t.y == y)
                         return &t;
                 return nullptr;
