@@ -30,7 +30,7 @@ WizardStep::WizardStep(int step, QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Nieuwe competitie aanmaken (stap %1)").arg(step));
     setFont(QFont(QStringLiteral("Arial"), 8));
-    setFixedSize(kClientWidth, kClientHeight);
+    setFixedSize(clientAreaWidth(), clientAreaHeight());
 
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(6, 4, 6, 6);

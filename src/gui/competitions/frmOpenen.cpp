@@ -136,7 +136,7 @@ void frmOpenen::buildControls()
 void frmOpenen::Form_Load()
 {
     setWindowTitle(kCaption);
-    setFixedSize(kClientWidth, kClientHeight);
+    setFixedSize(clientAreaWidth(), clientAreaHeight());
     sCompetitieMap = folderWithSlash(m_browser->folder());
     iVervolg = 0;
 }

@@ -191,7 +191,7 @@ frmOvComp::frmOvComp(QWidget *parent) : QDialog(parent)
         connect(TabStrip1, signal, this,
                 [this](int index) { guarded(kPlaats, [this, index] { TabStrip1_Click(index); }); });
 
-    setFixedSize(640, 480);
+    setFixedSize(screenPixels(640), screenPixels(480));
     guarded(kPlaats, [this] { Form_Load(); });
 }
 

@@ -90,7 +90,7 @@ const QString kProefRegel[3] = {QStringLiteral("A.B.C.  van 't  Achter0000000000
 const QColor kGekozen(0x40, 0x40, 0x40);
 const QColor kNietGekozen(0xC0, 0xC0, 0xC0);
 
-constexpr int px(int twips)
+int px(int twips)
 {
     return twipsToPixels(twips);
 }
@@ -145,7 +145,7 @@ frmEtiket::frmEtiket(QWidget *parent) : QDialog(parent)
     setObjectName(kPlaats);
     setWindowTitle(kCaption);
     setDialogFrame(this, WindowFrame::Fixed);
-    setFixedSize(clientWidth(kOuterWidth), clientHeight(kOuterHeight));
+    setFixedSize(clientWidth(screenPixels(kOuterWidth)), clientHeight(screenPixels(kOuterHeight)));
     buildControls();
     guarded(kPlaats, [this] { Form_Load(); });
 }

@@ -160,10 +160,8 @@ constexpr qint16 kKadristCode[7] = {0, 4, 5, 6, 10, 11, 12};
 
 // --- Look ---
 
-constexpr int px(int twips) { return twips / kTwipsPerPixel; }
+int px(int twips) { return twipsToPixelsDown(twips); }
 
-constexpr int kClientWidth = clientWidth(px(6600));
-constexpr int kClientHeight = clientHeight(px(9255));
 
 QFont boxFont() { return QFont(QStringLiteral("Courier New"), 9); }
 
@@ -387,7 +385,7 @@ void frmLidNieuw::buildControls()
 
 void frmLidNieuw::Form_Load()
 {
-    setFixedSize(kClientWidth, kClientHeight);
+    setFixedSize(clientWidth(px(6600)), clientHeight(px(9255)));
     move(0, 0);
     Option1[0]->setChecked(true);
     TabStrip1->setCurrentIndex(0);

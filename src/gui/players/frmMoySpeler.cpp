@@ -197,7 +197,7 @@ void frmMoySpeler::buildControls()
         b->setAutoDefault(false);
 
     Frame1->hide();
-    setFixedSize(610, 368);
+    setFixedSize(screenPixels(610), screenPixels(368));
 }
 
 // --- List ---

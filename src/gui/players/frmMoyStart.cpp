@@ -4,6 +4,7 @@
 #include "platform/Services.h"
 #include "players/MoyenneAanpassing.h"
 #include "players/frmMoyenne.h"
+#include "shell/Twips.h"
 #include "shell/FixedMath.h"
 #include "shell/ModStootwerk.h"
 #include "shell/WindowParts.h"
@@ -434,9 +435,8 @@ void frmMoyStart::buildControls()
     Option2_Click(3);
 
     // Wide enough for each note on one or two lines; as high as that width needs.
-    constexpr int kBreedte = 1000;
-    setFixedSize(kBreedte,
-                 outer->hasHeightForWidth() ? outer->heightForWidth(kBreedte) : sizeHint().height());
+    const int breedte = screenPixels(1000);
+    setFixedSize(breedte, outer->hasHeightForWidth() ? outer->heightForWidth(breedte) : sizeHint().height());
 }
 
 // --- Events ---

@@ -120,8 +120,8 @@ const QString kHelpWerkbalk = crlfLines(
 
 // --- Look ---
 
-constexpr int kClientWidth = clientWidth(frmInvoer::kOuterWidth);
-constexpr int kClientHeight = clientHeight(frmInvoer::kOuterHeight);
+int clientAreaWidth() { return clientWidth(screenPixels(frmInvoer::kOuterWidth)); }
+int clientAreaHeight() { return clientHeight(screenPixels(frmInvoer::kOuterHeight)); }
 
 // List columns.
 enum Column { ColNummer, ColNaam, ColVl, ColCar, ColMoy };
@@ -533,7 +533,7 @@ void frmInvoer::buildControls()
 
 void frmInvoer::Form_Load()
 {
-    setFixedSize(kClientWidth, kClientHeight);
+    setFixedSize(clientAreaWidth(), clientAreaHeight());
     move(0, 0);
     m_binding = CompetitieBinding{};
     DTPicker1->setDate(platform().clock->today());

@@ -332,7 +332,7 @@ QWidget *frmPlanning::buildPlanFrame()
 
 void frmPlanning::setOuterSize(int widthTwips, int heightTwips)
 {
-    setFixedSize(clientWidth(widthTwips / kTwipsPerPixel), clientHeight(heightTwips / kTwipsPerPixel));
+    setFixedSize(clientWidth(twipsToPixelsDown(widthTwips)), clientHeight(twipsToPixelsDown(heightTwips)));
     if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
         sub->setFixedSize(sub->sizeHint());
 }
@@ -341,7 +341,7 @@ void frmPlanning::setOuterSize(int widthTwips, int heightTwips)
 
 void frmPlanning::Form_Load()
 {
-    setFixedSize(clientWidth(kOuterWidth), clientHeight(kOuterHeight));
+    setFixedSize(clientWidth(screenPixels(kOuterWidth)), clientHeight(screenPixels(kOuterHeight)));
     move(0, 0);
     const int ronde = std::clamp<int>(iStandaardRonde, 1, 4);
     Combo3->setCurrentIndex(ronde - 1);

@@ -4,6 +4,7 @@
 #include "platform/Services.h"
 #include "shell/ErrorReport.h"
 #include "shell/FixedMath.h"
+#include "shell/Twips.h"
 #include "shell/ModStootwerk.h"
 #include "shell/WindowParts.h"
 
@@ -229,7 +230,7 @@ void frmPunten::toon(QWidget *parent)
 
 void frmPunten::buildControls()
 {
-    setFixedSize(kOuterWidth - 2 * 4, kOuterHeight - 2 * 4 - 26);
+    setFixedSize(clientWidth(screenPixels(kOuterWidth)), clientHeight(screenPixels(kOuterHeight)));
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(6, 6, 6, 6);
     outer->setSpacing(0);

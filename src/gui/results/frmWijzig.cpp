@@ -9,6 +9,7 @@
 #include "shell/ErrorReport.h"
 #include "shell/FileChecks.h"
 #include "shell/FixedMath.h"
+#include "shell/Twips.h"
 #include "shell/ModStootwerk.h"
 #include "shell/WindowParts.h"
 
@@ -130,7 +131,7 @@ void frmWijzig::toon(QWidget *parent)
 
 void frmWijzig::buildControls()
 {
-    setFixedSize(kOuterWidth - 2 * 4, kOuterHeight - 2 * 4 - 26);
+    setFixedSize(clientWidth(screenPixels(kOuterWidth)), clientHeight(screenPixels(kOuterHeight)));
     const QFont boxFont(QStringLiteral("Arial"), 9);
     const int boxHeight = QFontMetrics(boxFont).height() + 8;
     QFont bold = font();

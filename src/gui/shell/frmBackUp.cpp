@@ -104,8 +104,8 @@ const QString kHelpBeide =
 
 // --- Look ---
 
-constexpr int kClientWidth = clientWidth(frmBackUp::kOuterWidth);
-constexpr int kClientHeight = clientHeight(frmBackUp::kOuterHeight);
+int clientAreaWidth() { return clientWidth(screenPixels(frmBackUp::kOuterWidth)); }
+int clientAreaHeight() { return clientHeight(screenPixels(frmBackUp::kOuterHeight)); }
 
 } // namespace
 
@@ -267,7 +267,7 @@ void frmBackUp::buildControls()
 
 void frmBackUp::Form_Load()
 {
-    setFixedSize(kClientWidth, kClientHeight);
+    setFixedSize(clientAreaWidth(), clientAreaHeight());
     move(0, 0);
     setWindowTitle(QStringLiteral("Backup"));
     if (m_soort == kBackupCompetitie) {

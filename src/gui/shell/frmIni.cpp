@@ -79,8 +79,8 @@ const QString kPlaats = QStringLiteral("frmIni");
 
 // --- Look ---
 
-constexpr int kClientWidth = clientWidth(frmIni::kOuterWidth);
-constexpr int kClientHeight = clientHeight(frmIni::kOuterHeight);
+int clientAreaWidth() { return clientWidth(screenPixels(frmIni::kOuterWidth)); }
+int clientAreaHeight() { return clientHeight(screenPixels(frmIni::kOuterHeight)); }
 
 // The banner's picture: three balls on the cloth.
 QPixmap bannerPicture()
@@ -128,7 +128,7 @@ frmIni::frmIni(QWidget *parent) : QDialog(parent)
     setWindowTitle(kCaption);
     setDialogFrame(this, WindowFrame::FixedMovable);
     buildControls();
-    setFixedSize(kClientWidth, kClientHeight);
+    setFixedSize(clientAreaWidth(), clientAreaHeight());
 }
 
 frmIni::~frmIni()

@@ -63,7 +63,7 @@ constexpr int kAlarmMax[4] = {2, 9, 5, 9};
 
 double px(double twips)
 {
-    return twips / kTwipsPerPixel;
+    return twips * screenDotsPerInch() / kTwipsPerInch;
 }
 
 // The end of a hand of length L at an angle in degrees; 0 points to 12 and y grows downwards. The
@@ -257,7 +257,7 @@ frmKlok *frmKlok::open()
 
 void frmKlok::buildControls()
 {
-    setFixedSize(clientWidth(kOuterWidth), clientHeight(kOuterHeight));
+    setFixedSize(clientWidth(screenPixels(kOuterWidth)), clientHeight(screenPixels(kOuterHeight)));
 
     Toolbar1 =
         makeToolbar(this,

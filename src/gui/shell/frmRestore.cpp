@@ -213,7 +213,7 @@ void frmRestore::Form_Load()
                               : QStringLiteral("Restore Ledenbestand"));
     m_bron->setPattern(backupFilePattern(m_soort));
     const int outerWidth = competitie ? kOuterWidth : kOuterWidthLeden;
-    setFixedSize(clientWidth(outerWidth), clientHeight(kOuterHeight));
+    setFixedSize(clientWidth(screenPixels(outerWidth)), clientHeight(screenPixels(kOuterHeight)));
     if (competitie) {
         Frame3->setFixedWidth(clientWidth(outerWidth) - 8);
     } else {

@@ -1,4 +1,5 @@
 #include "standings/frmHTML.h"
+#include "shell/Twips.h"
 #include "shell/WindowFrame.h"
 
 #include "platform/MessageService.h"
@@ -103,7 +104,7 @@ frmHTML::~frmHTML() = default;
 void frmHTML::buildControls()
 {
     setFont(QFont(QStringLiteral("Arial"), 8));
-    setFixedSize(606, 356);
+    setFixedSize(screenPixels(606), screenPixels(356));
 
     Label2 =
         new QLabel(QStringLiteral("De stand wordt in de lay-out van onderstaand voorbeeld opgeslagen"), this);

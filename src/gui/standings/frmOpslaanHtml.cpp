@@ -1,4 +1,5 @@
 #include "standings/frmOpslaanHtml.h"
+#include "shell/Twips.h"
 #include "shell/WindowFrame.h"
 
 #include "platform/MessageService.h"
@@ -85,7 +86,7 @@ frmOpslaanHtml::~frmOpslaanHtml()
 void frmOpslaanHtml::buildControls()
 {
     setFont(QFont(QStringLiteral("Arial"), 8));
-    setFixedSize(377, 310);
+    setFixedSize(screenPixels(377), screenPixels(310));
 
     auto *naamLabel = new QLabel(QStringLiteral("Naam bestand"), this);
     naamLabel->setObjectName(QStringLiteral("Label1"));

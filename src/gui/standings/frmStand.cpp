@@ -90,8 +90,8 @@ QRect twips(int left, int top, int width, int height)
     return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
 }
 
-constexpr int kClientWidth = clientWidth(frmStand::kOuterWidth);
-constexpr int kClientHeight = clientHeight(frmStand::kOuterHeight);
+int clientAreaWidth() { return clientWidth(screenPixels(frmStand::kOuterWidth)); }
+int clientAreaHeight() { return clientHeight(screenPixels(frmStand::kOuterHeight)); }
 
 QFont timesBold(double points)
 {
@@ -140,12 +140,12 @@ frmStand *frmStand::open()
 void frmStand::buildControls()
 {
     setFont(QFont(QStringLiteral("Arial"), 8));
-    setFixedSize(kClientWidth, kClientHeight);
+    setFixedSize(clientAreaWidth(), clientAreaHeight());
 
     // Toolbar.
     Toolbar1 = new QToolBar(this);
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-    Toolbar1->setGeometry(0, 0, kClientWidth, twipsToPixels(630));
+    Toolbar1->setGeometry(0, 0, clientAreaWidth(), twipsToPixels(630));
     Toolbar1->setIconSize(QSize(16, 16));
     Toolbar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     Toolbar1->setMovable(false);
