@@ -1,5 +1,6 @@
 #include "competitions/WizardParts.h"
 
+#include "shell/Twips.h"
 #include "members/NumericText.h"
 #include "members/SelecteerTekst.h"
 
@@ -122,7 +123,7 @@ QGroupBox *makeProgressFrame(int step, QWidget *parent)
                                 frame);
         mark->setObjectName(arrayName("Label2", i));
         mark->setFont(markFont);
-        mark->setFixedWidth(14);
+        mark->setFixedWidth(screenPixels(14));
         auto *name = new QLabel(QString::fromUtf8(kSteps[i - 1]), frame);
         name->setObjectName(arrayName("Label3", i));
         QFont f = name->font();

@@ -1,4 +1,5 @@
 #include "competitions/WizardStep.h"
+#include "shell/Twips.h"
 #include "competitions/frmNieuw04.h"
 #include "competitions/frmNieuw03.h"
 #include "competitions/frmNieuw02.h"
@@ -20,7 +21,8 @@ namespace sw {
 
 namespace {
 
-constexpr int kRightColumn = 196;
+// Drawn for 96 dots per inch; it grows with the screen as the step names in it do.
+int rightColumn() { return screenPixels(196); }
 
 } // namespace
 
@@ -51,11 +53,11 @@ WizardStep::WizardStep(int step, QWidget *parent)
     pictureFrame->setObjectName(QStringLiteral("FramePlaatje"));
     auto *pf = new QVBoxLayout(pictureFrame);
     pf->setContentsMargins(6, 6, 6, 6);
-    pf->addWidget(makeDecorativePicture(QSize(kRightColumn - 14, 120), pictureFrame), 0, Qt::AlignCenter);
-    pictureFrame->setFixedWidth(kRightColumn);
+    pf->addWidget(makeDecorativePicture(QSize(rightColumn() - screenPixels(14), screenPixels(120)), pictureFrame), 0, Qt::AlignCenter);
+    pictureFrame->setFixedWidth(rightColumn());
     right->addWidget(pictureFrame);
     QGroupBox *progress = makeProgressFrame(step, this);
-    progress->setFixedWidth(kRightColumn);
+    progress->setFixedWidth(rightColumn());
     right->addWidget(progress);
     top->addLayout(right);
     outer->addLayout(top, 1);
