@@ -152,9 +152,10 @@ TEST_F(BackupTest, AutomaticBackupThatFailsKeepsTheOldArchive)
     EXPECT_EQ(fileBytes(archive), before);
 }
 
-TEST_F(BackupTest, MembersRestoreSucceedsOnlyWithTheMembersFile)
+TEST_F(BackupTest, MembersRestoreSucceedsOnlyWithAWholeMembersFile)
 {
-    writeBytes(prog + QStringLiteral("LedenSW.dat"), "old");
+    const QByteArray oldFile(314, 'o');
+    const QByteArray newFile(2 * 314, 'n');
     struct Case {
         const char *what;
         QList<ArchiveEntry> entries;
@@ -163,17 +164,36 @@ TEST_F(BackupTest, MembersRestoreSucceedsOnlyWithTheMembersFile)
     };
     const Case cases[] = {
         {"members file and a stranger",
-         {{"autorun.sh", "rm"}, {"LedenSW.dat", "new"}},
+         {{"autorun.sh", "rm"}, {"LedenSW.dat", newFile}},
          ZipResult::Success,
-         "new"},
-        {"other case", {{"ledensw.dat", "new"}}, ZipResult::NoMembersFile, "old"},
-        {"no members file", {{"Voorjaar_SW001.swc", "x"}}, ZipResult::NoMembersFile, "old"},
-        {"hostile", {{"LedenSW.dat", "new"}, {"../LedenSW.dat", "evil"}}, ZipResult::UnsafeEntryName, "old"},
+         newFile},
+        {"empty members file", {{"LedenSW.dat", ""}}, ZipResult::Success, ""},
+        {"largest members file",
+         {{"LedenSW.dat", QByteArray(32766 * 314, 'n')}},
+         ZipResult::Success,
+         QByteArray(32766 * 314, 'n')},
+        {"one record too many",
+         {{"LedenSW.dat", QByteArray(32767 * 314, 'n')}},
+         ZipResult::InvalidFileContents,
+         oldFile},
+        {"truncated", {{"LedenSW.dat", newFile.left(627)}}, ZipResult::InvalidFileContents, oldFile},
+        {"a byte too many", {{"LedenSW.dat", newFile + 'x'}}, ZipResult::InvalidFileContents, oldFile},
+        {"other case", {{"ledensw.dat", newFile}}, ZipResult::NoMembersFile, oldFile},
+        {"no members file", {{"Voorjaar_SW001.swc", "x"}}, ZipResult::NoMembersFile, oldFile},
+        {"hostile",
+         {{"LedenSW.dat", newFile}, {"../LedenSW.dat", "evil"}},
+         ZipResult::UnsafeEntryName,
+         oldFile},
+        {"two of one name",
+         {{"LedenSW.dat", newFile}, {"LedenSW.daX", newFile}},
+         ZipResult::DuplicateEntry,
+         oldFile},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        writeBytes(prog + QStringLiteral("LedenSW.dat"), "old");
+        writeBytes(prog + QStringLiteral("LedenSW.dat"), oldFile);
         makeArchive(path("a_SWleden.zip"), c.entries);
+        renameInArchive(path("a_SWleden.zip"), "LedenSW.daX", "LedenSW.dat");
         Zip zip;
         RestorePlan plan;
         int r = planRestore(zip, kBackupLeden, path("a_SWleden.zip"), QString(), plan);
@@ -200,9 +220,9 @@ TEST_F(BackupTest, CompetitionRestoreTakesOneSettingsFileAndItsNumberedFiles)
               ZipResult::Success);
 
     makeArchive(path("club_SWcomp.zip"),
-                {{"DataSpelers_SW007.sws", "spelers"},
+                {{"DataSpelers_SW007.sws", QByteArray(2 * 112, 's')},
                  {"Voorjaar_SW007.swc", settingsBytes("Voorjaar", Competitie::KenmerkWaarde, 3)},
-                 {"DataUitslag_SW007.swu", "uitslagen"},
+                 {"DataUitslag_SW007.swu", QByteArray(116, 'u')},
                  {"DataSpelers_SW008.sws", "other number"},
                  {"Voorjaar_SW007.SWC", "capitals"},
                  {"leesmij.txt", "stranger"}});
@@ -218,7 +238,7 @@ TEST_F(BackupTest, CompetitionRestoreTakesOneSettingsFileAndItsNumberedFiles)
     ASSERT_EQ(runRestore(zip, plan), ZipResult::Success);
     EXPECT_EQ(folderContents(target),
               QStringList({"DataSpelers_SW007.sws", "DataUitslag_SW007.swu", "Voorjaar_SW007.swc"}));
-    EXPECT_EQ(fileBytes(target + QStringLiteral("/DataSpelers_SW007.sws")), QByteArray("spelers"));
+    EXPECT_EQ(fileBytes(target + QStringLiteral("/DataSpelers_SW007.sws")), QByteArray(2 * 112, 's'));
 
     ASSERT_EQ(openRestoredCompetition(plan), RestoreOpenResult::Loaded);
     EXPECT_EQ(sCompetitieBestand, QStringLiteral("Voorjaar_SW007.swc"));
@@ -273,6 +293,102 @@ TEST_F(BackupTest, CompetitionArchivesThatAreRefused)
     }
 }
 
+TEST_F(BackupTest, DamagedCompetitionArchivesReplaceNothing)
+{
+    const QString target = path("doel/");
+    QDir().mkpath(target);
+    const QByteArray good = settingsBytes("Voorjaar");
+    const auto with = [](void (*change)(Competitie &)) {
+        Competitie c = usableSettings(QStringLiteral("Voorjaar"));
+        change(c);
+        return c.toBytes();
+    };
+    QByteArray longer = good;
+    longer.append('\0');
+    struct Case {
+        const char *what;
+        QByteArray settings;
+        QByteArray players;
+        QByteArray results;
+        int code;
+    };
+    const QByteArray players(112, 's');
+    const QByteArray results(116, 'u');
+    const Case cases[] = {
+        {"settings wrong marker", settingsBytes("Voorjaar", 4711), players, results,
+         ZipResult::InvalidFileContents},
+        {"settings truncated", good.left(153), players, results, ZipResult::InvalidFileContents},
+        {"settings a byte too long", longer, players, results, ZipResult::InvalidFileContents},
+        {"settings empty", QByteArray(), players, results, ZipResult::InvalidFileContents},
+        {"discipline 13", with([](Competitie &c) { c.Discipline = 13; }), players, results,
+         ZipResult::InvalidFileContents},
+        {"round 5", with([](Competitie &c) { c.StandaardRonde = 5; }), players, results,
+         ZipResult::InvalidFileContents},
+        {"stored name leads elsewhere", with([](Competitie &c) { c.Naam = QStringLiteral("../x"); }), players,
+         results, ZipResult::InvalidFileContents},
+        {"players truncated", good, players.left(111), results, ZipResult::InvalidFileContents},
+        {"players over the limit", good, QByteArray(32767 * 112, 's'), results,
+         ZipResult::InvalidFileContents},
+        {"results a byte too long", good, players, results + 'u', ZipResult::InvalidFileContents},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString &f : folderContents(target))
+            QFile::remove(target + f);
+        writeBytes(target + QStringLiteral("Voorjaar_SW007.swc"), settingsBytes("Oud"));
+        writeBytes(target + QStringLiteral("DataSpelers_SW007.sws"), "old players");
+        makeArchive(path("a_SWcomp.zip"), {{"Voorjaar_SW007.swc", c.settings},
+                                           {"DataSpelers_SW007.sws", c.players},
+                                           {"DataUitslag_SW007.swu", c.results}});
+        Zip zip;
+        RestorePlan plan;
+        ASSERT_EQ(planRestore(zip, kBackupCompetitie, path("a_SWcomp.zip"), target, plan),
+                  ZipResult::Success);
+        EXPECT_EQ(runRestore(zip, plan), c.code);
+        EXPECT_EQ(folderContents(target), QStringList({"DataSpelers_SW007.sws", "Voorjaar_SW007.swc"}));
+        EXPECT_EQ(fileBytes(target + QStringLiteral("Voorjaar_SW007.swc")), settingsBytes("Oud"));
+        EXPECT_EQ(fileBytes(target + QStringLiteral("DataSpelers_SW007.sws")), QByteArray("old players"));
+    }
+
+    // Two settings files of one name: which one is meant cannot be told.
+    makeArchive(path("a_SWcomp.zip"), {{"Voorjaar_SW007.swc", good}, {"Voorjaar_SW007.swX", good}});
+    renameInArchive(path("a_SWcomp.zip"), "Voorjaar_SW007.swX", "Voorjaar_SW007.swc");
+    Zip zip;
+    RestorePlan plan;
+    EXPECT_EQ(planRestore(zip, kBackupCompetitie, path("a_SWcomp.zip"), target, plan),
+              ZipResult::DuplicateEntry);
+    EXPECT_NE(runRestore(zip, plan), ZipResult::Success);
+    EXPECT_EQ(fileBytes(target + QStringLiteral("Voorjaar_SW007.swc")), settingsBytes("Oud"));
+}
+
+TEST_F(BackupTest, ARenameThatFailsPutsBackWhatWasReplaced)
+{
+    const QString target = path("doel/");
+    QDir().mkpath(target);
+    writeBytes(target + QStringLiteral("Voorjaar_SW007.swc"), settingsBytes("Oud"));
+    writeBytes(target + QStringLiteral("DataSpelers_SW007.sws"), "old players");
+    // A folder where the results file would go: its rename is the one that fails.
+    QDir().mkpath(target + QStringLiteral("DataUitslag_SW007.swu"));
+    makeArchive(path("a_SWcomp.zip"), {{"Voorjaar_SW007.swc", settingsBytes("Voorjaar")},
+                                       {"DataSpelers_SW007.sws", QByteArray(112, 's')},
+                                       {"DataUitslag_SW007.swu", QByteArray(116, 'u')}});
+    Zip zip;
+    RestorePlan plan;
+    ASSERT_EQ(planRestore(zip, kBackupCompetitie, path("a_SWcomp.zip"), target, plan), ZipResult::Success);
+    ASSERT_EQ(plan.toExtract.size(), 3);
+    EXPECT_EQ(runRestore(zip, plan), ZipResult::ExtractWriteError);
+    EXPECT_EQ(folderContents(target),
+              QStringList({"DataSpelers_SW007.sws", "DataUitslag_SW007.swu", "Voorjaar_SW007.swc"}));
+    EXPECT_EQ(fileBytes(target + QStringLiteral("Voorjaar_SW007.swc")), settingsBytes("Oud"));
+    EXPECT_EQ(fileBytes(target + QStringLiteral("DataSpelers_SW007.sws")), QByteArray("old players"));
+
+    // A file that was not there before is removed again.
+    QFile::remove(target + QStringLiteral("DataSpelers_SW007.sws"));
+    EXPECT_EQ(runRestore(zip, plan), ZipResult::ExtractWriteError);
+    EXPECT_EQ(folderContents(target), QStringList({"DataUitslag_SW007.swu", "Voorjaar_SW007.swc"}));
+    EXPECT_EQ(fileBytes(target + QStringLiteral("Voorjaar_SW007.swc")), settingsBytes("Oud"));
+}
+
 TEST_F(BackupTest, RestoreNamesADifferentCompetitionOfTheSameNumber)
 {
     const QString target = path("doel/");
@@ -313,7 +429,11 @@ TEST_F(BackupTest, ARestoredFileThatIsNoSettingsFileLoadsNothing)
     Zip zip;
     RestorePlan plan;
     ASSERT_EQ(planRestore(zip, kBackupCompetitie, path("a_SWcomp.zip"), target, plan), ZipResult::Success);
-    ASSERT_EQ(runRestore(zip, plan), ZipResult::Success);
+    // The restore itself refuses it; a damaged file that reaches the folder otherwise is refused
+    // by the opening.
+    EXPECT_EQ(runRestore(zip, plan), ZipResult::InvalidFileContents);
+    EXPECT_TRUE(folderContents(target).isEmpty());
+    writeBytes(target + plan.settingsFile, settingsBytes("Voorjaar", 4711));
     EXPECT_EQ(openRestoredCompetition(plan), RestoreOpenResult::NotASettingsFile);
     EXPECT_TRUE(sCompetitieBestand.isEmpty());
     EXPECT_TRUE(sSpelersBestand.isEmpty());

@@ -57,6 +57,9 @@ TEST_F(LaatsteCompetitieTest, ReopenChecksEverythingBeforeItSetsAnything)
         ReopenResult result;
     };
     const QString ok = comp + QStringLiteral("Voorjaar_SW007.swc");
+    Competitie zero = usableSettings(QStringLiteral("Voorjaar"));
+    zero.Discipline = 0;
+    const QByteArray discipline0 = zero.toBytes();
     const Case cases[] = {
         {"capitals", comp + "Voorjaar_SW007.SWC", ok, settingsBytes("Voorjaar"), ReopenResult::NotFound},
         {"no folder", "Voorjaar_SW007.swc", ok, settingsBytes("Voorjaar"), ReopenResult::NotFound},
@@ -69,7 +72,9 @@ TEST_F(LaatsteCompetitieTest, ReopenChecksEverythingBeforeItSetsAnything)
         {"short file", ok, ok, QByteArray(20, '\0'), ReopenResult::NotASettingsFile},
         {"stored name leads elsewhere", ok, ok, settingsBytes("../Voorjaar"), ReopenResult::NotASettingsFile},
         {"stored name is a folder", ok, ok, settingsBytes("a/b"), ReopenResult::NotASettingsFile},
-        {"renamed outside the program", ok, ok, settingsBytes("Najaar"), ReopenResult::FileMissing},
+        {"discipline 0", ok, ok, discipline0, ReopenResult::NotASettingsFile},
+        {"round 5", ok, ok, settingsBytes("Voorjaar", Competitie::KenmerkWaarde, 5),
+         ReopenResult::NotASettingsFile},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -101,6 +106,22 @@ TEST_F(LaatsteCompetitieTest, ReopenChecksEverythingBeforeItSetsAnything)
     EXPECT_EQ(sUitslagenBestand, QStringLiteral("DataUitslag_SW007.swu"));
     EXPECT_EQ(rCompetitie.StandaardRonde, 3);
     EXPECT_TRUE(bCompetitieGeladen);
+
+    // A file renamed outside the program is loaded as it is named; no file of the stored name is
+    // looked for, nor an older one of that name taken instead.
+    resetSharedState();
+    sProgrammaMap = prog;
+    writeBytes(comp + QStringLiteral("Voorjaar_SW007.swc"),
+               settingsBytes("Najaar", Competitie::KenmerkWaarde, 2));
+    writeBytes(comp + QStringLiteral("Najaar_SW007.swc"),
+               settingsBytes("Najaar", Competitie::KenmerkWaarde, 4));
+    writeIni(comp + QStringLiteral("Voorjaar_SW007.swc"), QStringLiteral("Voorjaar_SW007.swc"));
+    ASSERT_EQ(reopenLastCompetition(), ReopenResult::Loaded);
+    EXPECT_EQ(sCompetitieMap, comp);
+    EXPECT_EQ(sCompetitieBestand, QStringLiteral("Voorjaar_SW007.swc"));
+    EXPECT_EQ(rtrim(rCompetitie.Naam), QStringLiteral("Najaar"));
+    EXPECT_EQ(rCompetitie.StandaardRonde, 2);
+    EXPECT_EQ(iStandaardRonde, 2);
 }
 
 TEST_F(LaatsteCompetitieTest, WrittenAtExitAndReadBackAtTheNextStart)

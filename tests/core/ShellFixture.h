@@ -20,10 +20,30 @@ using swtest::FileSizeLimit;
 using swtest::folderContents;
 using swtest::writeBytes;
 
+// A settings record as the wizard writes it: libre, method 1 (25 x moyenne + 5), W-R-V 2-1-0.
+inline sw::Competitie usableSettings(const QString &naam)
+{
+    sw::Competitie c;
+    c.Kenmerk = sw::Competitie::KenmerkWaarde;
+    c.StandaardRonde = 1;
+    c.Naam = naam;
+    c.Discipline = 1;
+    c.Decimalen = 2;
+    c.CarambolesMethode = 1;
+    c.Factor = 25;
+    c.Opteller = 5;
+    c.Afronding = 1;
+    c.VolgordePercentage = 1;
+    c.PuntenSysteem = 1;
+    c.PuntenWinst = 2;
+    c.PuntenRemise = 1;
+    return c;
+}
+
 inline QByteArray settingsBytes(const QString &naam, qint32 kenmerk = sw::Competitie::KenmerkWaarde,
                                 qint16 ronde = 1, qint16 autoBackup = 0)
 {
-    sw::Competitie c;
+    sw::Competitie c = usableSettings(naam);
     c.Kenmerk = kenmerk;
     c.StandaardRonde = ronde;
     c.Naam = naam;
@@ -52,6 +72,16 @@ inline void makeArchive(const QString &path, const QList<ArchiveEntry> &entries)
                                              zip_uint32_t(S_IFLNK | 0777) << 16);
     }
     ASSERT_EQ(zip_close(za), 0);
+}
+
+// Gives entries another name of the same length in place, in their local headers and in the
+// central directory alike: the way to an archive that holds two entries of one name.
+inline void renameInArchive(const QString &path, const QByteArray &from, const QByteArray &to)
+{
+    ASSERT_EQ(from.size(), to.size());
+    QByteArray bytes = swtest::fileBytes(path);
+    bytes.replace(from, to);
+    swtest::writeBytes(path, bytes);
 }
 
 // A private program folder and competition folder with the shared state reset around each test.

@@ -91,6 +91,8 @@ TEST_F(ZipTest, HostileArchivesAreRefusedAndNothingIsWritten)
         {"control character", {"Leden\nSW.dat", "evil"}, ZipResult::UnsafeEntryName},
         {"symbolic link", {"link.dat", "/etc/passwd", true}, ZipResult::LinkEntry},
         {"huge entry", {"big.dat", QByteArray(Zip::kMaxEntrySize + 1, '\0')}, ZipResult::EntryTooLarge},
+        // Renamed to "LedenSW.dat" below: a second entry of the same name.
+        {"same name twice", {"LedenSW.daX", "evil"}, ZipResult::DuplicateEntry},
     };
     const QString out = path("out/");
     QDir().mkpath(out);
@@ -99,6 +101,7 @@ TEST_F(ZipTest, HostileArchivesAreRefusedAndNothingIsWritten)
         SCOPED_TRACE(c.what);
         const QString archive = path("hostile.zip");
         makeArchive(archive, {{"LedenSW.dat", good}, c.bad});
+        renameInArchive(archive, "LedenSW.daX", "LedenSW.dat");
         Zip zip;
         zip.setZipFilename(archive);
         int listed = 0;
@@ -111,6 +114,28 @@ TEST_F(ZipTest, HostileArchivesAreRefusedAndNothingIsWritten)
         EXPECT_EQ(folderContents(out), QStringList({"LedenSW.dat"}));
         EXPECT_EQ(fileBytes(out + QStringLiteral("LedenSW.dat")), QByteArray("old"));
     }
+}
+
+TEST_F(ZipTest, AnEntryThatFailsTheCheckReplacesNothing)
+{
+    const QString out = path("out/");
+    QDir().mkpath(out);
+    writeBytes(out + QStringLiteral("a.dat"), "old a");
+    const QString archive = path("two.zip");
+    makeArchive(archive, {{"a.dat", "new a"}, {"b.dat", "bad"}});
+    Zip zip;
+    zip.setZipFilename(archive);
+    zip.setUnzipToFolder(out);
+    zip.setEntriesToExtract({QStringLiteral("a.dat"), QStringLiteral("b.dat")});
+    QStringList seen;
+    zip.setEntryCheck([&](const QString &name, const QByteArray &bytes) {
+        seen << name;
+        return bytes != "bad";
+    });
+    EXPECT_EQ(zip.unzip(), ZipResult::InvalidFileContents);
+    EXPECT_EQ(seen, QStringList({"a.dat", "b.dat"}));
+    EXPECT_EQ(folderContents(out), QStringList({"a.dat"}));
+    EXPECT_EQ(fileBytes(out + QStringLiteral("a.dat")), QByteArray("old a"));
 }
 
 TEST_F(ZipTest, UnzipTakesOnlyTheNamedEntries)

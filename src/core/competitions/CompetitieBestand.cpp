@@ -24,6 +24,71 @@ std::optional<Competitie> leesInstellingen(const QString &path)
 
 bool heeftKenmerk(const Competitie &c) { return c.Kenmerk == Competitie::KenmerkWaarde; }
 
+namespace {
+
+bool in(qint16 v, int low, int high)
+{
+    return v >= low && v <= high;
+}
+bool isFlag(qint16 v)
+{
+    return v == -1 || v == 0;
+}
+
+bool carambolesMethodeBruikbaar(const Competitie &c)
+{
+    switch (c.CarambolesMethode) {
+    case 1:
+        return in(c.Factor, 1, 99) && in(c.Opteller, 0, 99) && in(c.Afronding, 1, 3);
+    case 2: // the table "Normaal" is offered for disciplines 1 to 3 only
+        return c.Discipline <= 3;
+    case 3:
+        return true;
+    case 4:
+        return in(c.VastAantalCar, 3, 999);
+    case 5: // the table "Recreanten" is offered for discipline 1 only
+        return c.Discipline == 1;
+    default:
+        return false;
+    }
+}
+
+bool puntenSysteemBruikbaar(const Competitie &c)
+{
+    switch (c.PuntenSysteem) {
+    case 1:
+        return in(c.PuntenWinst, 0, 99) && in(c.PuntenRemise, 0, 99) && in(c.PuntenVerlies, 0, 99) &&
+               isFlag(c.ExtraPuntWinst) && isFlag(c.ExtraPuntRemise) && isFlag(c.ExtraPuntVerlies) &&
+               isFlag(c.WrvOpCar);
+    case 2:
+        return in(c.VastAantalBeurten, 3, 99) && in(c.VastBeurtenPunten, 1, 4);
+    case 3:
+        return in(c.VariabelBeurtenPunten, 1, 4);
+    case 4:
+        return true;
+    case 5:
+        return in(c.PlusBeurten, 3, 99) && in(c.PlusGehaald, 0, 99) && in(c.PlusGehaaldPer10, 0, 99) &&
+               in(c.PlusNietGehaald, 0, 99) && in(c.PlusNietGehaaldPer10, 0, 99);
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool isBruikbareInstellingen(const Competitie &c)
+{
+    return heeftKenmerk(c) && in(c.StandaardRonde, 1, 4) && isGeldigeCompetitieNaam(rtrim(c.Naam)) &&
+           in(c.Discipline, 1, 12) && in(c.Decimalen, 2, 3) && isFlag(c.AutoBackup) &&
+           isFlag(c.PuntenInMatrix) && isFlag(c.VolgordeMoyenne) && isFlag(c.VolgordeSerie) &&
+           in(c.VolgordePercentage, 1, 2) && carambolesMethodeBruikbaar(c) && puntenSysteemBruikbaar(c);
+}
+
+bool isBruikbaarInstellingenBestand(const QByteArray &bytes)
+{
+    return bytes.size() == Competitie::Length && isBruikbareInstellingen(Competitie::fromBytes(bytes));
+}
+
 void schrijfInstellingen(const QString &path, const Competitie &c)
 {
     RecordFile(path, Competitie::Length).write(1, c.toBytes());

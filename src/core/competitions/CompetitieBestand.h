@@ -13,6 +13,16 @@ std::optional<Competitie> leesInstellingen(const QString &path);
 // A settings file is recognised by its marker 131213.
 bool heeftKenmerk(const Competitie &c);
 
+// Whether a record can be taken as a competition's settings: the marker, a valid competition name,
+// and every coded field within the values the new-competition wizard writes (discipline 1 to 12,
+// standard round 1 to 4, the caramboles method the discipline offers with its numbers, the point
+// system with its numbers, the flags -1 or 0). Parameters of methods and systems not chosen carry
+// no meaning and are not looked at. Anything else is a damaged or foreign file.
+bool isBruikbareInstellingen(const Competitie &c);
+
+// Whether the bytes are a whole settings file: exactly one record that isBruikbareInstellingen.
+bool isBruikbaarInstellingenBestand(const QByteArray &bytes);
+
 // Writes the record as record 1 (the file is created when missing). Raises AppError on failure.
 void schrijfInstellingen(const QString &path, const Competitie &c);
 

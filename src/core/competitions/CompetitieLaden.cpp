@@ -7,30 +7,7 @@
 
 namespace sw {
 
-ChosenSettingsFile inspectSettingsFile(const QString &folder, const QString &fileName)
-{
-    ChosenSettingsFile out;
-    // "<name>_SWnnn.swc": the last ten characters are "_SW", three digits and ".swc".
-    const int nummer = numberFromSettingsFileName(fileName);
-    if (nummer < 0 || fileName.size() < 10 ||
-        fileName.mid(fileName.size() - 10, 3).compare(QLatin1String("_SW"), Qt::CaseInsensitive) != 0)
-        return out;
-    if (!isSafeFileNamePart(fileName.left(fileName.size() - 10))) {
-        out.verdict = SettingsFileVerdict::UnsafeName;
-        return out;
-    }
-    const auto record = leesInstellingen(folderWithSlash(folder) + fileName);
-    if (!record || !heeftKenmerk(*record))
-        return out;
-    if (!isSafeFileNamePart(rtrim(record->Naam))) {
-        out.verdict = SettingsFileVerdict::UnsafeName;
-        return out;
-    }
-    out.verdict = SettingsFileVerdict::Ok;
-    out.record = *record;
-    out.nummer = nummer;
-    return out;
-}
+namespace {
 
 void setLoadedCompetition(const QString &folder, const QString &settingsFile, int nummer,
                           const Competitie &record)
@@ -44,15 +21,92 @@ void setLoadedCompetition(const QString &folder, const QString &settingsFile, in
     bCompetitieGeladen = true;
 }
 
+// The fields a new competition takes from the wizard's record; everything else starts at zero.
+Competitie freshRecord(const Competitie &w)
+{
+    Competitie c;
+    c.Kenmerk = Competitie::KenmerkWaarde;
+    c.StandaardRonde = 1;
+    c.Naam = w.Naam;
+    c.SubAanduiding = w.SubAanduiding;
+    c.AutoBackup = w.AutoBackup;
+    c.Discipline = w.Discipline;
+    c.Decimalen = w.Decimalen;
+    c.PuntenInMatrix = w.PuntenInMatrix;
+    c.CarambolesMethode = w.CarambolesMethode;
+    c.Factor = w.Factor;
+    c.Opteller = w.Opteller;
+    c.Afronding = w.Afronding;
+    c.VastAantalCar = w.VastAantalCar;
+    c.VolgordeMoyenne = w.VolgordeMoyenne;
+    c.VolgordeSerie = w.VolgordeSerie;
+    c.VolgordePercentage = w.VolgordePercentage;
+    c.PuntenSysteem = w.PuntenSysteem;
+    c.PuntenWinst = w.PuntenWinst;
+    c.PuntenRemise = w.PuntenRemise;
+    c.PuntenVerlies = w.PuntenVerlies;
+    c.ExtraPuntWinst = w.ExtraPuntWinst;
+    c.ExtraPuntRemise = w.ExtraPuntRemise;
+    c.ExtraPuntVerlies = w.ExtraPuntVerlies;
+    c.WrvOpCar = w.WrvOpCar;
+    c.VastAantalBeurten = w.VastAantalBeurten;
+    c.VastBeurtenPunten = w.VastBeurtenPunten;
+    c.VariabelBeurtenPunten = w.VariabelBeurtenPunten;
+    c.PlusBeurten = w.PlusBeurten;
+    c.PlusGehaald = w.PlusGehaald;
+    c.PlusGehaaldPer10 = w.PlusGehaaldPer10;
+    c.PlusNietGehaald = w.PlusNietGehaald;
+    c.PlusNietGehaaldPer10 = w.PlusNietGehaaldPer10;
+    return c;
+}
+
+} // namespace
+
+ChosenSettingsFile inspectSettingsFile(const QString &folder, const QString &fileName)
+{
+    ChosenSettingsFile out;
+    // "<name>_SWnnn.swc": the last ten characters are "_SW", three digits and ".swc".
+    const int nummer = numberFromSettingsFileName(fileName);
+    if (nummer < 0 || fileName.size() < 10 ||
+        fileName.mid(fileName.size() - 10, 3).compare(QLatin1String("_SW"), Qt::CaseInsensitive) != 0)
+        return out;
+    if (!isSafeFileNamePart(fileName.left(fileName.size() - 10))) {
+        out.verdict = SettingsFileVerdict::UnsafeName;
+        return out;
+    }
+    const QString path = folderWithSlash(folder) + fileName;
+    if (!BestandBestaat(path)) {
+        out.verdict = SettingsFileVerdict::Missing;
+        return out;
+    }
+    const auto record = leesInstellingen(path);
+    if (!record || !isBruikbareInstellingen(*record))
+        return out;
+    out.verdict = SettingsFileVerdict::Ok;
+    out.record = *record;
+    out.nummer = nummer;
+    return out;
+}
+
+SettingsFileVerdict loadCompetition(const QString &folder, const QString &fileName)
+{
+    const ChosenSettingsFile chosen = inspectSettingsFile(folder, fileName);
+    if (chosen.verdict == SettingsFileVerdict::Ok)
+        setLoadedCompetition(folder, fileName, chosen.nummer, chosen.record);
+    return chosen.verdict;
+}
+
 NewCompetition createCompetition(const QString &programFolder, const QString &folder, Competitie &record)
 {
     NewCompetition out;
+    const Competitie c = freshRecord(record);
+    if (!isBruikbareInstellingen(c)) {
+        out.refused = true;
+        return out;
+    }
     const int nummer = trekVrijCompetitieNummer(programFolder, folderWithSlash(folder));
     if (nummer < 0)
         return out;
-    Competitie c = record;
-    c.Kenmerk = Competitie::KenmerkWaarde;
-    c.StandaardRonde = 1;
     const QString name = settingsFileName(c.Naam, nummer);
     schrijfInstellingen(folderWithSlash(folder) + name, c);
     record = c;

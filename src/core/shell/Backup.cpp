@@ -1,6 +1,11 @@
 #include "shell/Backup.h"
 
 #include "competitions/CompetitieBestand.h"
+#include "competitions/CompetitieLaden.h"
+#include "records/AppError.h"
+#include "records/Lid.h"
+#include "records/Speler.h"
+#include "records/Uitslag.h"
 #include "shell/LaatsteCompetitie.h"
 #include "shell/ModStootwerk.h"
 
@@ -32,6 +37,22 @@ QString otherCompetitionIn(const QString &folder, const QString &nnn, const QStr
 }
 
 } // namespace
+
+bool fitsRestoredFile(const RestorePlan &plan, const QString &name, const QByteArray &bytes)
+{
+    const auto wholeRecords = [&](int length) {
+        return bytes.size() % length == 0 && bytes.size() / length <= kMaxRestoredRecords;
+    };
+    if (plan.kind != kBackupCompetitie)
+        return name == kLedenBestand && wholeRecords(Lid::Length);
+    if (name == plan.settingsFile)
+        return isBruikbaarInstellingenBestand(bytes);
+    if (name == plan.playersFile)
+        return wholeRecords(Speler::Length);
+    if (name == plan.resultsFile)
+        return wholeRecords(Uitslag::Length);
+    return false;
+}
 
 QString backupSuffix(qint16 iBackupSoort)
 {
@@ -149,23 +170,34 @@ int runRestore(Zip &zip, const RestorePlan &plan)
     zip.setZipFilename(plan.archive);
     zip.setUnzipToFolder(plan.targetFolder);
     zip.setEntriesToExtract(plan.toExtract);
-    return zip.unzip();
+    zip.setEntryCheck([&plan](const QString &name, const QByteArray &bytes) {
+        return fitsRestoredFile(plan, name, bytes);
+    });
+    const int result = zip.unzip();
+    zip.setEntryCheck(nullptr);
+    return result;
 }
 
 RestoreOpenResult openRestoredCompetition(const RestorePlan &plan)
 {
-    const QString path = plan.targetFolder + plan.settingsFile;
-    if (plan.settingsFile.isEmpty() || !BestandBestaat(path))
+    if (plan.settingsFile.isEmpty())
         return RestoreOpenResult::FileNotFound;
-    const auto c = leesInstellingen(path);
-    if (!c || !heeftKenmerk(*c))
+    SettingsFileVerdict verdict = SettingsFileVerdict::NotSettingsFile;
+    try {
+        verdict = loadCompetition(plan.targetFolder, plan.settingsFile);
+    } catch (const AppError &) {
         return RestoreOpenResult::NotASettingsFile;
-    sCompetitieMap = plan.targetFolder;
-    sCompetitieBestand = plan.settingsFile;
-    sSpelersBestand = plan.playersFile;
-    sUitslagenBestand = plan.resultsFile;
-    rCompetitie = *c;
-    return RestoreOpenResult::Loaded;
+    }
+    switch (verdict) {
+    case SettingsFileVerdict::Ok:
+        return RestoreOpenResult::Loaded;
+    case SettingsFileVerdict::Missing:
+        return RestoreOpenResult::FileNotFound;
+    case SettingsFileVerdict::NotSettingsFile:
+    case SettingsFileVerdict::UnsafeName:
+        break;
+    }
+    return RestoreOpenResult::NotASettingsFile;
 }
 
 } // namespace sw

@@ -77,14 +77,24 @@ struct RestorePlan {
 int planRestore(Zip &zip, qint16 iBackupSoort, const QString &archive, const QString &targetFolder,
                 RestorePlan &plan);
 
-// Extracts what the plan chose; 0 only when every chosen file was replaced.
+// Most records a restored members, players or results file may hold: record numbers are 16-bit
+// and a copy that deletes a record needs one number more.
+constexpr int kMaxRestoredRecords = 32766;
+
+// Whether a file the plan chose may replace the one in the target folder: the members, players or
+// results file a whole number of its records and at most kMaxRestoredRecords of them; the settings
+// file exactly one record that is accepted as the settings of a competition.
+bool fitsRestoredFile(const RestorePlan &plan, const QString &name, const QByteArray &bytes);
+
+// Extracts what the plan chose, all or none, after every chosen file passed fitsRestoredFile
+// (InvalidFileContents otherwise, nothing replaced); 0 only when every chosen file was replaced.
 int runRestore(Zip &zip, const RestorePlan &plan);
 
 enum class RestoreOpenResult { Loaded, FileNotFound, NotASettingsFile };
 
-// Takes the restored competition's settings: when its settings file exists and carries the
-// marker, sets the three file names and rCompetitie (sCompetitieMap was set by planRestore).
-// A refusal changes nothing. The caller then shows the loaded state.
+// Loads the restored competition through the one loader of competitions: exactly the settings
+// file the plan chose, in the target folder. A refusal changes nothing. The caller then shows the
+// loaded state.
 RestoreOpenResult openRestoredCompetition(const RestorePlan &plan);
 
 } // namespace sw

@@ -1,12 +1,11 @@
 #include "shell/LaatsteCompetitie.h"
 
-#include "competitions/CompetitieBestand.h"
+#include "competitions/CompetitieLaden.h"
+#include "records/AppError.h"
 #include "shell/FileOps.h"
 #include "shell/ModStootwerk.h"
 
 #include <QFile>
-
-#include <optional>
 
 namespace sw
 {
@@ -35,15 +34,6 @@ QStringList textLines(const QString &text)
     if (!current.isEmpty())
         lines << current;
     return lines;
-}
-
-// Record 1 of a settings file when the file holds it whole and carries the marker.
-std::optional<Competitie> readSettings(const QString &path)
-{
-    auto c = leesInstellingen(path);
-    if (c && !heeftKenmerk(*c))
-        return std::nullopt;
-    return c;
 }
 
 } // namespace
@@ -112,29 +102,22 @@ ReopenResult reopenLastCompetition()
     if (nnn.isEmpty() || !isSafeFileNamePart(fileName))
         return ReopenResult::NotFound;
 
-    if (!BestandBestaat(line1))
+    // Exactly the file line 1 names is loaded; its stored name never leads to another file.
+    SettingsFileVerdict verdict = SettingsFileVerdict::NotSettingsFile;
+    try {
+        verdict = loadCompetition(folder, fileName);
+    } catch (const AppError &) {
+        return ReopenResult::NotASettingsFile;
+    }
+    switch (verdict) {
+    case SettingsFileVerdict::Ok:
+        break;
+    case SettingsFileVerdict::Missing:
         return ReopenResult::FileMissing;
-    const std::optional<Competitie> first = readSettings(line1);
-    if (!first)
+    case SettingsFileVerdict::NotSettingsFile:
+    case SettingsFileVerdict::UnsafeName:
         return ReopenResult::NotASettingsFile;
-
-    // The names are rebuilt from the stored name, as opening a competition does.
-    const QString naam = rtrim(first->Naam);
-    if (!isSafeFileNamePart(naam))
-        return ReopenResult::NotASettingsFile;
-    const QString settingsFile = naam + QStringLiteral("_SW") + nnn + kSwc;
-    if (!BestandBestaat(folder + settingsFile))
-        return ReopenResult::FileMissing;
-    const std::optional<Competitie> settings = readSettings(folder + settingsFile);
-    if (!settings)
-        return ReopenResult::NotASettingsFile;
-
-    sCompetitieMap = folder;
-    sCompetitieBestand = settingsFile;
-    sSpelersBestand = playersFileName(nnn.toInt());
-    sUitslagenBestand = resultsFileName(nnn.toInt());
-    rCompetitie = *settings;
-    bCompetitieGeladen = true;
+    }
     return ReopenResult::Loaded;
 }
 

@@ -31,12 +31,12 @@ enum class ReopenResult {
     Loaded,           // the competition is loaded
     NotFound,         // no usable last-competition file: the not-found warning
     FileMissing,      // the settings file it names does not exist: the "Fout !" box
-    NotASettingsFile, // the file is no settings file (marker) or holds an unusable name
+    NotASettingsFile, // the file cannot be read or is refused as a settings file
 };
 
-// Reopens the competition named by line 1. Only when the settings file has passed are
-// sCompetitieMap, the three file names, rCompetitie and bCompetitieGeladen set; a refusal
-// leaves them all as they were. Never creates a file.
+// Reopens exactly the settings file that line 1 names, through the one loader of competitions.
+// Only when it has passed are sCompetitieMap, the three file names, rCompetitie and
+// bCompetitieGeladen set; a refusal leaves them all as they were. Never creates a file.
 ReopenResult reopenLastCompetition();
 
 // At exit: when a settings file name is set, replaces "Stootwerk.ini" (written whole under a

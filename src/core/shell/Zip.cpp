@@ -84,6 +84,9 @@ int readEntries(const QString &path, Archive &archive, QList<Entry> &entries)
             return ZipResult::LinkEntry;
         if (!(st.valid & ZIP_STAT_SIZE) || st.size > zip_uint64_t(Zip::kMaxEntrySize))
             return ZipResult::EntryTooLarge;
+        // Two entries of one name: which of them is meant cannot be told.
+        if (std::any_of(entries.cbegin(), entries.cend(), [&](const Entry &e) { return e.name == name; }))
+            return ZipResult::DuplicateEntry;
         entries.append({zip_uint64_t(i), name, qint64(st.size)});
     }
     return ZipResult::Success;
@@ -259,6 +262,8 @@ int Zip::unzip()
         result = readEntry(archive.get(), *hit, bytes);
         if (result != ZipResult::Success)
             return result;
+        if (m_entryCheck && !m_entryCheck(hit->name, bytes))
+            return ZipResult::InvalidFileContents;
         auto tmp = std::make_unique<QTemporaryFile>(folder + QStringLiteral(".") + hit->name +
                                                     QStringLiteral(".XXXXXX"));
         if (!tmp->open() || tmp->write(bytes) != bytes.size())
@@ -271,10 +276,40 @@ int Zip::unzip()
         tmp->close();
         pending.push_back({std::move(tmp), folder + hit->name});
     }
-    for (Pending &p : pending) {
+    // What the targets hold now, so that a rename failing halfway can be undone.
+    struct Previous {
+        bool existed = false;
+        QByteArray bytes;
+    };
+    std::vector<Previous> previous;
+    for (const Pending &p : pending) {
+        Previous before;
+        if (QFileInfo(p.target).isFile()) {
+            QFile f(p.target);
+            if (!f.open(QIODevice::ReadOnly))
+                return ZipResult::ExtractWriteError;
+            before.bytes = f.readAll();
+            if (f.error() != QFileDevice::NoError)
+                return ZipResult::ExtractWriteError;
+            before.existed = true;
+        }
+        previous.push_back(std::move(before));
+    }
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        Pending &p = pending[i];
         try {
             replaceFile(p.tmp->fileName(), p.target);
         } catch (const AppError &) {
+            for (std::size_t j = 0; j < i; ++j) {
+                try {
+                    if (previous[j].existed)
+                        writeFileAtomically(pending[j].target, previous[j].bytes);
+                    else
+                        QFile::remove(pending[j].target);
+                } catch (const AppError &) {
+                    // Nothing more can be done for this one; the others are still put back.
+                }
+            }
             return ZipResult::ExtractWriteError;
         }
         p.tmp->setAutoRemove(false);
@@ -317,6 +352,12 @@ QString Zip::getErrorDescription(int code)
             "Het zip-bestand bevat geen ledenbestand (LedenSW.dat); er is niets uitgepakt.");
     case ZipResult::NoSettingsFile:
         return QStringLiteral("Het zip-bestand bevat geen competitiebestand (.swc); er is niets uitgepakt.");
+    case ZipResult::DuplicateEntry:
+        return QStringLiteral(
+            "Het zip-bestand bevat twee bestanden met dezelfde naam; er is niets uitgepakt.");
+    case ZipResult::InvalidFileContents:
+        return QStringLiteral("Een bestand in het zip-bestand is beschadigd of is geen Stootwerk-bestand; er "
+                              "is niets uitgepakt.");
     default:
         return QStringLiteral("Onbekende fout.");
     }

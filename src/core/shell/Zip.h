@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace sw
 {
 
@@ -25,6 +27,8 @@ constexpr int DamagedEntry = 10;
 constexpr int ExtractWriteError = 11;
 constexpr int NoMembersFile = 12;
 constexpr int NoSettingsFile = 13;
+constexpr int DuplicateEntry = 14;
+constexpr int InvalidFileContents = 15;
 } // namespace ZipResult
 
 // The zip component of the backup windows and of the automatic backup. Set the archive and what
@@ -32,7 +36,8 @@ constexpr int NoSettingsFile = 13;
 //
 // An archive holds files under their bare names. Reading one treats it as outside input: list and
 // unzip refuse the whole archive (and write nothing) when any entry has a folder, "..", an absolute
-// path, a character a file name may not hold, is a link, or claims more than kMaxEntrySize bytes.
+// path, a character a file name may not hold, is a link, claims more than kMaxEntrySize bytes, or
+// shares its name with another entry.
 class Zip : public QObject
 {
     Q_OBJECT
@@ -56,6 +61,10 @@ class Zip : public QObject
     QStringList entriesToExtract() const { return m_entriesToExtract; }
     void setUnzipToFolder(const QString &folder) { m_unzipToFolder = folder; }
     QString unzipToFolder() const { return m_unzipToFolder; }
+    // What unzip() asks of each chosen entry's bytes, read whole, before anything is replaced; an
+    // entry that fails refuses the run with InvalidFileContents. None: every entry passes.
+    using EntryCheck = std::function<bool(const QString &name, const QByteArray &bytes)>;
+    void setEntryCheck(EntryCheck check) { m_entryCheck = std::move(check); }
 
     // Writes the archive under a temporary name beside it and renames it over an older archive
     // of the same name only when complete, so a failed run leaves the older one as it was.
@@ -66,7 +75,9 @@ class Zip : public QObject
     QStringList entries() const { return m_entries; }
 
     // Writes each chosen entry under a temporary name in the target folder and renames them into
-    // place only after all of them were read whole and checked.
+    // place only after all of them were read whole and checked. The chosen files are replaced all
+    // or none: when one rename fails, the files already replaced get their old content back (and
+    // one that did not exist before is removed again).
     int unzip();
 
     // The text that explains a result code.
@@ -81,6 +92,7 @@ class Zip : public QObject
     QString m_filesToProcess;
     QStringList m_entriesToExtract;
     QString m_unzipToFolder;
+    EntryCheck m_entryCheck;
     QStringList m_entries;
 };
 

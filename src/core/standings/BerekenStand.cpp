@@ -126,11 +126,23 @@ Standings BerekenStand(qint16 iRondeMasker, bool bMatchpunten, qint16 iMinPartij
 Standings BerekenStand(const Competitie &c, const QString &spelersPad, const QString &uitslagenPad,
                        qint16 iRondeMasker, bool bMatchpunten, qint16 iMinPartijen)
 {
+    // The players, in file order. A missing players file is left missing; the results are read only
+    // when they can count.
+    const QList<QByteArray> players = RecordFile(spelersPad, Speler::Length).readAll();
+    const std::array<bool, 4> rounds = roundsOfMask(iRondeMasker);
+    const bool anyRound = std::find(rounds.begin(), rounds.end(), true) != rounds.end();
+    QList<QByteArray> results;
+    if (anyRound && !players.isEmpty() && BestandBestaat(uitslagenPad))
+        results = RecordFile(uitslagenPad, Uitslag::Length).readAll();
+    return BerekenStand(c, players, results, iRondeMasker, bMatchpunten, iMinPartijen);
+}
+
+Standings BerekenStand(const Competitie &c, const QList<QByteArray> &players, const QList<QByteArray> &results,
+                       qint16 iRondeMasker, bool bMatchpunten, qint16 iMinPartijen)
+{
     Standings st;
     st.matchpunten = bMatchpunten;
 
-    // The players, in file order. A missing players file is left missing.
-    const QList<QByteArray> players = RecordFile(spelersPad, Speler::Length).readAll();
     const int n = static_cast<int>(std::min<qsizetype>(players.size(), 32767));
     st.rows.resize(n);
     // Member number -> first row with it; next[] chains the rows of a number that a damaged players
@@ -154,8 +166,7 @@ Standings BerekenStand(const Competitie &c, const QString &spelersPad, const QSt
     QList<Tally> tallies(n);
     const std::array<bool, 4> rounds = roundsOfMask(iRondeMasker);
     const bool anyRound = std::find(rounds.begin(), rounds.end(), true) != rounds.end();
-    if (anyRound && n > 0 && BestandBestaat(uitslagenPad)) {
-        const QList<QByteArray> results = RecordFile(uitslagenPad, Uitslag::Length).readAll();
+    if (anyRound && n > 0) {
         for (const QByteArray &b : results) {
             const qint16 ronde = field::i16(b, 8);
             if (ronde < 1 || ronde > 4 || !rounds[ronde - 1])

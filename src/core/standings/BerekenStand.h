@@ -70,6 +70,12 @@ Standings BerekenStand(qint16 iRondeMasker, bool bMatchpunten, qint16 iMinPartij
 Standings BerekenStand(const Competitie &c, const QString &spelersPad, const QString &uitslagenPad,
                        qint16 iRondeMasker, bool bMatchpunten, qint16 iMinPartijen);
 
+// The same from the records of the two files as read, in file order (a caller that needs several
+// standings of the same files reads them once).
+Standings BerekenStand(const Competitie &c, const QList<QByteArray> &spelerRecords,
+                       const QList<QByteArray> &uitslagRecords, qint16 iRondeMasker, bool bMatchpunten,
+                       qint16 iMinPartijen);
+
 // What the standings window lists below the table: the rows it shows, in position order (in
 // matchpoints mode only the players who take part), the competition average over them and who made
 // the highest series (the first listed on equal series).

@@ -71,14 +71,6 @@ QRadioButton *makeOption(const QString &objectName, const QString &caption, QWid
 
 namespace {
 
-void setCaptionColour(QRadioButton *option, const QColor &colour)
-{
-    QPalette p = option->palette();
-    p.setColor(QPalette::WindowText, colour);
-    p.setColor(QPalette::ButtonText, colour);
-    option->setPalette(p);
-}
-
 } // namespace
 
 QButtonGroup *plainGroup(std::initializer_list<QRadioButton *> options, QObject *owner)

@@ -32,6 +32,10 @@ const QString kOngeldigeNaam =
                "bevatten !",
                "Ga terug naar het eerste invoerscherm om de naam aan te passen."});
 
+// Steps 1 to 3 always fill a usable record; this guards the file against one that is not.
+const QString kOnvolledig = crlfLines({"De competitie kon niet worden opgeslagen !",
+                                       "De gegevens van de competitie zijn niet volledig of niet geldig."});
+
 QString nietOpgeslagen(const AppError &e)
 {
     return QStringLiteral("De competitie kon niet worden opgeslagen !\r\n") + e.description() +
@@ -139,12 +143,26 @@ void frmNieuw04::Command2_Click()
         msgBox(nietOpgeslagen(e), MsgButtons::OK, MsgIcon::Critical, sMeldingTitel);
         return;
     }
+    if (made.refused) {
+        msgBox(kOnvolledig, MsgButtons::OK, MsgIcon::Critical, sMeldingTitel);
+        return;
+    }
     if (made.nummer < 0) {
         refuse(kGeenVrijNummer);
         return;
     }
-    setLoadedCompetition(sCompetitieMap, made.settingsFile, made.nummer, record);
-    iStandaardRonde = 1;
+    // The new competition is loaded the way every competition is: from its file.
+    SettingsFileVerdict loaded = SettingsFileVerdict::NotSettingsFile;
+    try {
+        loaded = loadCompetition(sCompetitieMap, made.settingsFile);
+    } catch (const AppError &e) {
+        msgBox(nietOpgeslagen(e), MsgButtons::OK, MsgIcon::Critical, sMeldingTitel);
+        return;
+    }
+    if (loaded != SettingsFileVerdict::Ok) {
+        msgBox(kOnvolledig, MsgButtons::OK, MsgIcon::Critical, sMeldingTitel);
+        return;
+    }
     msgBox(kOpgeslagen, MsgButtons::OK, MsgIcon::Information, QStringLiteral("Gereed"));
     bCompetitieGeladen = true;
     leave(1);

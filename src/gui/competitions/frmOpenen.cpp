@@ -27,11 +27,10 @@ const QString kKiesCompetitie = QStringLiteral("U moet een competitie kiezen doo
 // The last line is empty: the text ends in CR LF.
 const QString kGeenCompetitiebestand = crlfLines(
     {"Dit bestand kan niet worden geopend!", "Het bestand is beschadigd of het is geen Stootwerk-bestand.", ""});
-// A name that would lead the other files' names out of the folder, or that no file may carry.
+// A file name that would lead the other files' names out of the folder, or that no file may carry.
 const QString kOnveiligeNaam =
     crlfLines({"Dit bestand kan niet worden geopend!",
-               "De naam van het bestand of van de competitie bevat tekens die niet in een "
-               "bestandsnaam mogen staan."});
+               "De naam van het bestand bevat tekens die niet in een bestandsnaam mogen staan."});
 const QString kHelp =
     crlfLines({"Click op de naam van de competitie van uw keuze; de naam wordt blauw. Click op Openen "
                "en het bestand wordt geladen.",
@@ -172,15 +171,18 @@ void frmOpenen::Command3_Click()
         return;
     }
     const QString folder = folderWithSlash(m_browser->folder());
-    ChosenSettingsFile chosen;
+    SettingsFileVerdict verdict = SettingsFileVerdict::NotSettingsFile;
     try {
-        chosen = inspectSettingsFile(folder, fileName);
+        // Exactly the chosen file, even when its name no longer matches the stored name: that is
+        // the file that exists.
+        verdict = loadCompetition(folder, fileName);
     } catch (const AppError &e) {
         msgBox(nietGelezen(e), MsgButtons::OK, MsgIcon::Critical, sMeldingTitel);
         return;
     }
     // A refused file leaves the shared record as it was.
-    switch (chosen.verdict) {
+    switch (verdict) {
+    case SettingsFileVerdict::Missing:
     case SettingsFileVerdict::NotSettingsFile:
         msgBox(kGeenCompetitiebestand, MsgButtons::OK, MsgIcon::Critical, sMeldingTitel);
         return;
@@ -190,9 +192,6 @@ void frmOpenen::Command3_Click()
     case SettingsFileVerdict::Ok:
         break;
     }
-    // The chosen file itself stays the settings file, even when its name no longer matches the
-    // stored name: that is the file that exists.
-    setLoadedCompetition(folder, fileName, chosen.nummer, chosen.record);
     iVervolg = 1;
     closeWindow();
 }

@@ -104,13 +104,7 @@ int px(int twips)
 
 void kleur(QWidget *w, const QColor &c)
 {
-    QPalette p = w->palette();
-    // Active and inactive only: a disabled caption keeps the grey of a disabled control.
-    p.setColor(QPalette::Active, QPalette::WindowText, c);
-    p.setColor(QPalette::Inactive, QPalette::WindowText, c);
-    p.setColor(QPalette::Active, QPalette::ButtonText, c);
-    p.setColor(QPalette::Inactive, QPalette::ButtonText, c);
-    w->setPalette(p);
+    setCaptionColour(w, c);
 }
 
 } // namespace

@@ -66,7 +66,7 @@ void PainterPrinter::drawBox(double x1, double y1, double x2, double y2, bool fi
 {
     const QRectF rect = QRectF(point(x1, y1), point(x2, y2)).normalized();
     if (filled) {
-        m_painter.fillRect(rect, Qt::black);
+        m_painter.fillRect(rect, fillColor());
     } else {
         m_painter.setPen(normalPen());
         m_painter.setBrush(Qt::NoBrush);

@@ -80,8 +80,11 @@ public:
 
     // A line of the normal line width; the print position moves to its end point.
     void line(double x1, double y1, double x2, double y2);
-    // A rectangle outline, or filled; the print position moves to the second corner.
+    // A rectangle outline, or filled in the fill colour; the print position moves to the second corner.
     void box(double x1, double y1, double x2, double y2, bool filled = false);
+    // Colour of the filled boxes drawn from now on; black unless set.
+    QColor fillColor() const { return m_fillColor; }
+    void setFillColor(const QColor &colour) { m_fillColor = colour; }
     // The picture scaled into the box; nothing is cropped.
     void paintPicture(const QImage &image, double x, double y, double width, double height);
 
@@ -135,6 +138,7 @@ private:
     PageOrientation m_orientation = PageOrientation::Portrait;
     int m_page = 1;
     bool m_open = false;
+    QColor m_fillColor = Qt::black;
 
     struct Metrics {
         QFont font;

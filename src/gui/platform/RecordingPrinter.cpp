@@ -76,13 +76,14 @@ void RecordingPrinter::drawText(double x, double y, const QString &text)
 void RecordingPrinter::drawLine(double x1, double y1, double x2, double y2)
 {
     countDrawCall();
-    current().lines << PrintedLine{page(), x1, y1, x2, y2, PrintedLine::Line};
+    current().lines << PrintedLine{page(), x1, y1, x2, y2, PrintedLine::Line, QColor(Qt::black)};
 }
 
 void RecordingPrinter::drawBox(double x1, double y1, double x2, double y2, bool filled)
 {
     countDrawCall();
-    current().lines << PrintedLine{page(), x1, y1, x2, y2, filled ? PrintedLine::FilledBox : PrintedLine::Box};
+    current().lines << PrintedLine{page(), x1, y1, x2, y2, filled ? PrintedLine::FilledBox : PrintedLine::Box,
+                                   filled ? fillColor() : QColor(Qt::black)};
 }
 
 void RecordingPrinter::drawPicture(const QImage &image, double x, double y, double width, double height)

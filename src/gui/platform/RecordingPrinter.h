@@ -32,6 +32,7 @@ struct PrintedLine {
     double x2;
     double y2;
     Kind kind;
+    QColor colour = Qt::black; // of a filled box
 };
 
 struct PrintedPicture {

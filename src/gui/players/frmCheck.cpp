@@ -106,9 +106,7 @@ const QColor kRood(255, 0, 0);
 
 void kleur(QWidget *w, const QColor &c)
 {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    w->setPalette(p);
+    setCaptionColour(w, c);
 }
 
 QLabel *kaderLabel(const QString &name, QWidget *parent)

@@ -242,11 +242,7 @@ const QString kZekerheid =
 
 void kleur(QWidget *w, bool rood)
 {
-    QPalette p = w->palette();
-    const QColor c = rood ? QColor(255, 0, 0) : QColor(Qt::black);
-    p.setColor(QPalette::WindowText, c);
-    p.setColor(QPalette::ButtonText, c);
-    w->setPalette(p);
+    setCaptionColour(w, rood ? QColor(255, 0, 0) : QColor(Qt::black));
 }
 
 } // namespace

@@ -33,6 +33,9 @@
 #include "shell/frmRestore.h"
 #include "shell/frmToer.h"
 #include "shell/mdiHoofd.h"
+#include "standings/frmMatrix.h"
+#include "standings/frmOvDatum.h"
+#include "standings/frmOvUitslag.h"
 #include "standings/frmStand.h"
 
 #include <QAction>
@@ -76,8 +79,7 @@ WindowOpener modal(void (*showIt)(QWidget *parent))
     };
 }
 
-// One line per window. Windows that commands name but that are not here yet: frmMatrix, frmOvUitslag,
-// frmOvDatum.
+// One line per window.
 const QHash<QString, WindowOpener> &openers()
 {
     static const QHash<QString, WindowOpener> kOpeners = {
@@ -101,6 +103,9 @@ const QHash<QString, WindowOpener> &openers()
         {QStringLiteral("frmInvoer"), working<&frmInvoer::open>()},
         {QStringLiteral("frmWijzigUitslag"), [] { return showFixedChild(new frmWijzigUitslag); }},
         {QStringLiteral("frmStand"), working<&frmStand::open>()},
+        {QStringLiteral("frmMatrix"), working<&frmMatrix::open>()},
+        {QStringLiteral("frmOvDatum"), working<&frmOvDatum::open>()},
+        {QStringLiteral("frmOvUitslag"), working<&frmOvUitslag::open>()},
         {QStringLiteral("frmKoppelen"), working<&frmKoppelen::open>()},
         {QStringLiteral("frmOntkoppelen"), working<&frmOntkoppelen::open>()},
         {QStringLiteral("frmOvSpelers"), working<&frmOvSpelers::open>()},

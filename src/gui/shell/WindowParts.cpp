@@ -3,6 +3,7 @@
 #include "shell/ShellLink.h"
 
 #include <QAction>
+#include <QPalette>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QFont>
@@ -79,6 +80,16 @@ QToolBar *makeToolbar(QWidget *parent, std::initializer_list<ToolbarButton> butt
         QObject::connect(a, &QAction::triggered, parent, [onClick, key] { onClick(key); });
     }
     return bar;
+}
+
+void setCaptionColour(QWidget *control, const QColor &colour)
+{
+    QPalette p = control->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::WindowText, colour);
+        p.setColor(group, QPalette::ButtonText, colour);
+    }
+    control->setPalette(p);
 }
 
 void setTabOrderInputsFirst(const QList<QWidget *> &controls)

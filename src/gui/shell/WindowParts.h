@@ -14,6 +14,8 @@ class QToolBar;
 class QWidget;
 
 // Small pieces the windows share: their texts, help and questions, and controls they all have.
+class QColor;
+
 namespace sw {
 
 // Lines of a message or help text, joined by CR LF.
@@ -49,6 +51,10 @@ struct ToolbarButton {
 QToolBar *makeToolbar(QWidget *parent, std::initializer_list<ToolbarButton> buttons,
                       const std::function<void(const QString &key)> &onClick,
                       Qt::ToolButtonStyle style = Qt::ToolButtonIconOnly);
+
+// Colours a control's caption (text and button text) while it is enabled; a disabled control
+// keeps the grey of a disabled control.
+void setCaptionColour(QWidget *control, const QColor &colour);
 
 // Sets the Tab order (and so where Enter moves on to) through a window's controls: its input
 // controls in the given order first, then its buttons ("?" and the others) in the given order.

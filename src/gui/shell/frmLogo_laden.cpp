@@ -230,9 +230,7 @@ void frmLogo_laden::buildControls()
 
 void frmLogo_laden::Form_Load()
 {
-    // Choosers start in the loaded competition's folder, else in the user's home folder.
-    if (!(bCompetitieGeladen && m_browser->setFolder(sCompetitieMap)))
-        m_browser->setFolder(QDir::homePath());
+    // The folder browser starts in the loaded competition's folder, else in the home folder.
 }
 
 void frmLogo_laden::showEvent(QShowEvent *event)

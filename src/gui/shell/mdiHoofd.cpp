@@ -243,14 +243,6 @@ QString chooserHelpText()
                       "vorige ronde(n). Zie menu Moyennes."});
 }
 
-void setCaptionColor(QRadioButton *option, const QColor &color)
-{
-    QPalette p = option->palette();
-    p.setColor(QPalette::WindowText, color);
-    p.setColor(QPalette::ButtonText, color);
-    option->setPalette(p);
-}
-
 QRect twipsToPixelRect(const QRect &twips)
 {
     return QRect(twipsToPixels(twips.x()), twipsToPixels(twips.y()), twipsToPixels(twips.width()),
@@ -488,7 +480,7 @@ void mdiHoofd::buildRoundChooser()
                 [this, k] { guarded(objectName(), [this, k] { Option1_Click(k); }); });
     }
     Option1(1)->setChecked(true);
-    setCaptionColor(Option1(1), QColor(0xFF, 0, 0));
+    setCaptionColour(Option1(1), QColor(0xFF, 0, 0));
 
     auto *help = new QPushButton(QStringLiteral("?"), m_picture2);
     help->setObjectName(QStringLiteral("Command1"));
@@ -778,7 +770,7 @@ void mdiHoofd::selectRound(int index)
         Option1(k)->setAutoExclusive(false);
     for (int k = 1; k <= 4; ++k) {
         Option1(k)->setChecked(k == index);
-        setCaptionColor(Option1(k), k == index ? QColor(0xFF, 0, 0) : palette().color(QPalette::ButtonText));
+        setCaptionColour(Option1(k), k == index ? QColor(0xFF, 0, 0) : palette().color(QPalette::ButtonText));
     }
     for (int k = 1; k <= 4; ++k)
         Option1(k)->setAutoExclusive(true);
@@ -821,10 +813,10 @@ void mdiHoofd::Option1_Click(int index)
 {
     for (int k = 1; k <= 4; ++k) {
         if (k == index) {
-            setCaptionColor(Option1(k), QColor(0xFF, 0, 0));
+            setCaptionColour(Option1(k), QColor(0xFF, 0, 0));
             iStandaardRonde = static_cast<qint16>(index);
         } else {
-            setCaptionColor(Option1(k), palette().color(QPalette::ButtonText));
+            setCaptionColour(Option1(k), palette().color(QPalette::ButtonText));
         }
     }
     if (!checkSettingsFile())

@@ -204,6 +204,9 @@ void frmHTML::Form_Load()
 {
     vLetterKleur = 0x000000;
     vAchtergrondKleur = 0xFFFFFF;
+    // The preview starts black on white, so the file does too until a colour is picked again.
+    vHtmlLetterKleur.clear();
+    vHtmlAchtergrondKleur.clear();
     Label1[4]->setText(bStandMatchpunten ? QStringLiteral("MP") : QStringLiteral("Pnt"));
     kleurVoorbeeld();
 }

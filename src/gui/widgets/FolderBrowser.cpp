@@ -1,6 +1,7 @@
 #include "widgets/FolderBrowser.h"
 
 #include "platform/MessageService.h"
+#include "shell/ModStootwerk.h"
 #include "shell/NameOrder.h"
 
 #include <QComboBox>
@@ -93,7 +94,9 @@ FolderBrowser::FolderBrowser(QWidget *parent) : QWidget(parent)
             [this](QListWidgetItem *item) { emit fileDoubleClicked(item->text()); });
 
     fillVolumes();
-    setFolder(QDir::currentPath());
+    // The loaded competition's folder, else the user's home folder; never the working folder.
+    if (!(bCompetitieGeladen && setFolder(sCompetitieMap)))
+        setFolder(QDir::homePath());
 }
 
 void FolderBrowser::setCaptions(const QString &volumes, const QString &folders, const QString &files)

@@ -581,6 +581,14 @@ TEST_F(Wizard, OpeningRefusesWhatIsNoSafeSettingsFile)
     good.StandaardRonde = 2;
     good.Naam = QStringLiteral("Goed");
     good.Discipline = 1;
+    good.Decimalen = 2;
+    good.CarambolesMethode = 3;
+    good.VolgordePercentage = 1;
+    good.PuntenSysteem = 4;
+    sw::Competitie discipline13 = good;
+    discipline13.Discipline = 13;
+    sw::Competitie round0 = good;
+    round0.StandaardRonde = 0;
     sw::Competitie unsafe = good;
     unsafe.Naam = QStringLiteral("../../etc/x");
     sw::Competitie blank = good;
@@ -590,9 +598,6 @@ TEST_F(Wizard, OpeningRefusesWhatIsNoSafeSettingsFile)
 
     const QString notSettings = QStringLiteral("Dit bestand kan niet worden geopend!\r\nHet bestand is "
                                                "beschadigd of het is geen Stootwerk-bestand.\r\n");
-    const QString unsafeName =
-        QStringLiteral("Dit bestand kan niet worden geopend!\r\nDe naam van het bestand of van "
-                       "de competitie bevat tekens die niet in een bestandsnaam mogen staan.");
     struct Case {
         const char *file;
         QByteArray bytes;
@@ -602,8 +607,10 @@ TEST_F(Wizard, OpeningRefusesWhatIsNoSafeSettingsFile)
         {"Ander_SW001.swc", wrongMarker, notSettings},
         {"Kort_SW002.swc", good.toBytes().left(100), notSettings},
         {"Letters_SWabc.swc", good.toBytes(), notSettings},
-        {"Pad_SW003.swc", unsafe.toBytes(), unsafeName},
-        {"Leeg_SW004.swc", blank.toBytes(), unsafeName},
+        {"Pad_SW003.swc", unsafe.toBytes(), notSettings},
+        {"Leeg_SW004.swc", blank.toBytes(), notSettings},
+        {"Disc_SW005.swc", discipline13.toBytes(), notSettings},
+        {"Ronde_SW006.swc", round0.toBytes(), notSettings},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.file);
@@ -656,6 +663,27 @@ TEST_F(Wizard, NewCompetitionNeverTakesANumberTheFolderHolds)
     EXPECT_EQ(fileBytes(folder + QStringLiteral("DataSpelers_SW002.sws")), QByteArray("players"));
     EXPECT_EQ(fileBytes(folder + QStringLiteral("DataUitslag_SW003.swu")), QByteArray("results"));
     EXPECT_EQ(fileBytes(folder + QStringLiteral("Oud_SW004.swc")).size(), 154);
+}
+
+TEST_F(Wizard, NewCompetitionCarriesNoByteOfAnEarlierRecord)
+{
+    // An earlier competition was open and then closed: clearing keeps its spare bytes, marker and
+    // round in memory.
+    sw::rCompetitie.Reserve1 = QByteArray("\xDE\xAD", 2);
+    sw::rCompetitie.Reserve2 = QByteArray(10, '\x77');
+    sw::rCompetitie.Kenmerk = sw::Competitie::KenmerkWaarde;
+    sw::rCompetitie.StandaardRonde = 3;
+    sw::WisCompetitieGegevens();
+
+    const QString folder = env.competitionFolder();
+    sw::frmNieuw04 *step = walkToStep4(QStringLiteral("Schoon"));
+    ASSERT_TRUE(step->browser()->setFolder(folder));
+    click(step, QStringLiteral("Command2"));
+    const QByteArray bytes = fileBytes(folder + QStringLiteral("Schoon_SW001.swc"));
+    ASSERT_EQ(bytes.size(), 154);
+    EXPECT_EQ(bytes.left(18).toHex(' '), QByteArray("00 00 00 00 00 00 00 00 00 00 00 00 8d 00 02 00 01 00"));
+    EXPECT_EQ(sw::rCompetitie.toBytes(), bytes);
+    EXPECT_EQ(sw::iStandaardRonde, 1);
 }
 
 TEST_F(Wizard, NewCompetitionRefusedWhenNoNumberIsFreeOrTheFileCannotBeWritten)

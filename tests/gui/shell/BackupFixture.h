@@ -43,7 +43,14 @@ inline sw::Competitie settings(const QString &naam, qint16 autoBackup = 0, qint1
     c.AutoBackup = autoBackup;
     c.Discipline = 1;
     c.Decimalen = 2;
+    c.CarambolesMethode = 1;
+    c.Factor = 25;
+    c.Opteller = 5;
+    c.Afronding = 1;
+    c.VolgordePercentage = 1;
     c.PuntenSysteem = 1;
+    c.PuntenWinst = 2;
+    c.PuntenRemise = 1;
     return c;
 }
 

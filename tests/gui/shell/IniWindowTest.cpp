@@ -119,6 +119,11 @@ TEST(FrmIni, AFailedReopeningLoadsNothing)
                        "\r\nof heeft u nog geen competitie aaangemaakt.\r\nU komt nu in het hoofdmenu uit.");
     sw::Competitie other = settings(QStringLiteral("Voorjaar"));
     other.Kenmerk = 4711;
+    sw::Competitie round9 = settings(QStringLiteral("Voorjaar"));
+    round9.StandaardRonde = 9;
+    const QString cannotOpen =
+        QStringLiteral("Dit bestand kan niet worden geopend!\r\nHet bestand is beschadigd "
+                       "of het is geen Stootwerk-bestand.\r\nU komt nu in het hoofdmenu.");
     const Case cases[] = {
         {"settings file gone", "%1Voorjaar_SW007.swc", QByteArray(), MsgIcon::Critical,
          QStringLiteral("Fout !"),
@@ -126,9 +131,11 @@ TEST(FrmIni, AFailedReopeningLoadsNothing)
              "Dit is geen Stootwerk-bestand!\r\n(of het bestand is beschadigd; gebruik in dat geval "
              "Restore!)\r\nU komt nu in het Hoofdmenu")},
         {"another kind of file", "%1Voorjaar_SW007.swc", other.toBytes(), MsgIcon::Critical,
-         QStringLiteral("Let op!"),
-         QStringLiteral("Dit bestand kan niet worden geopend!\r\nHet bestand is beschadigd of het is geen "
-                        "Stootwerk-bestand.\r\nU komt nu in het hoofdmenu.")},
+         QStringLiteral("Let op!"), cannotOpen},
+        {"round out of range", "%1Voorjaar_SW007.swc", round9.toBytes(), MsgIcon::Critical,
+         QStringLiteral("Let op!"), cannotOpen},
+        {"truncated", "%1Voorjaar_SW007.swc", settings(QStringLiteral("Voorjaar")).toBytes().left(100),
+         MsgIcon::Critical, QStringLiteral("Let op!"), cannotOpen},
         {"no folder in line 1", "Voorjaar_SW007.swc", settings(QStringLiteral("Voorjaar")).toBytes(),
          MsgIcon::Exclamation, QStringLiteral("Let op!"), notFound},
     };

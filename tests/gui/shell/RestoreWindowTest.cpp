@@ -253,19 +253,19 @@ TEST(FrmRestore, AnotherCompetitionOfTheSameNumberIsOverwrittenOnlyAfterYes)
 
 TEST(FrmRestore, OpeningWhatWasRestored)
 {
+    const QString refused = QStringLiteral(
+        "Unsuccessful. Error #  15 occurred. Description: Een bestand in het zip-bestand is beschadigd of "
+        "is geen Stootwerk-bestand; er is niets uitgepakt.");
     struct Case {
         const char *what;
-        qint32 kenmerk;
+        void (*change)(sw::Competitie &);
         bool loaded;
-        MsgIcon icon;
-        QString title;
-        QString text;
     };
     const Case cases[] = {
-        {"settings file alone", sw::Competitie::KenmerkWaarde, true, MsgIcon::None, QString(), QString()},
-        {"settings file of another kind", sw::Competitie::KenmerkWaarde + 1, false, MsgIcon::Critical,
-         QStringLiteral("Fout !"),
-         QStringLiteral("Dit is geen Stootwerk-bestand!\r\n(of het bestand is beschadigd.)")},
+        {"settings file alone", [](sw::Competitie &) {}, true},
+        // A damaged settings file is refused by the restore itself, before anything is replaced.
+        {"settings file of another kind", [](sw::Competitie &c) { c.Kenmerk += 1; }, false},
+        {"discipline out of range", [](sw::Competitie &c) { c.Discipline = 13; }, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -274,7 +274,7 @@ TEST(FrmRestore, OpeningWhatWasRestored)
         QDir().mkpath(stick);
         // An archive holding the settings file of competition 031 and nothing else.
         sw::Competitie comp = settings(QStringLiteral("Libre"));
-        comp.Kenmerk = c.kenmerk;
+        c.change(comp);
         writeBytes(env.tempPath(QStringLiteral("Libre_SW031.swc")), comp.toBytes());
         sw::Zip zip;
         zip.setZipFilename(stick + QStringLiteral("/Libre_SWcomp.zip"));
@@ -289,17 +289,17 @@ TEST(FrmRestore, OpeningWhatWasRestored)
                                      d->reject();
                              });
         EXPECT_EQ(sw::bCompetitieGeladen, c.loaded);
+        ASSERT_EQ(env.messages.log().size(), 1);
         if (c.loaded) {
-            EXPECT_EQ(env.messages.log().size(), 1);
             EXPECT_EQ(sw::sCompetitieBestand, QStringLiteral("Libre_SW031.swc"));
             EXPECT_EQ(sw::sSpelersBestand, QStringLiteral("DataSpelers_SW031.sws"));
             EXPECT_EQ(sw::sUitslagenBestand, QStringLiteral("DataUitslag_SW031.swu"));
             EXPECT_EQ(sw::rtrim(sw::rCompetitie.Naam), QStringLiteral("Libre"));
         } else {
-            ASSERT_EQ(env.messages.log().size(), 2);
-            EXPECT_EQ(env.messages.log()[1].text, c.text);
-            EXPECT_EQ(env.messages.log()[1].icon, c.icon);
-            EXPECT_EQ(env.messages.log()[1].title, c.title);
+            EXPECT_EQ(env.messages.log()[0].text, refused);
+            EXPECT_EQ(env.messages.log()[0].icon, MsgIcon::None);
+            EXPECT_TRUE(env.messages.log()[0].title.isEmpty());
+            EXPECT_TRUE(folderContents(env.competitionFolder()).isEmpty());
             EXPECT_TRUE(sw::sCompetitieBestand.isEmpty());
             EXPECT_EQ(sw::rCompetitie.Kenmerk, 0);
         }

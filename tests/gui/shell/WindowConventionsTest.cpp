@@ -39,6 +39,9 @@ const std::vector<FrameCase> kWorkingWindows = {
     {"mnuSpelersNaamplaatjes", true, "frmNaamplaatjes", WindowFrame::Fixed},
     {"mnuDiversenKlok", false, "frmKlok", WindowFrame::FixedMinimise},
     {"mnuHelpAlgemeen", false, "frmHelpAlgemeen", WindowFrame::FixedMinimise},
+    {"mnuOverzichtenMatrix", true, "frmMatrix", WindowFrame::FixedMovable},
+    {"mnuOverzichtenDatum", true, "frmOvDatum", WindowFrame::Fixed},
+    {"mnuOverzichtenSpeler", true, "frmOvUitslag", WindowFrame::Fixed},
 };
 
 const std::vector<FrameCase> kDialogs = {

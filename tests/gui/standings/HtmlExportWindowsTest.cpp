@@ -125,6 +125,35 @@ TEST_F(StandTest, ExportFromTheWindowWithChosenColours)
     EXPECT_EQ(env.messages.log()[0].title, QStringLiteral("Gereed"));
 }
 
+TEST_F(StandTest, EveryOpeningStartsBlackOnWhiteInPreviewAndFile)
+{
+    writeClub();
+    // Colours picked at an earlier opening.
+    sw::vLetterKleur = 0x800000;
+    sw::vAchtergrondKleur = 0xFFFFC0;
+    sw::vHtmlLetterKleur = QStringLiteral("#000080");
+    sw::vHtmlAchtergrondKleur = QStringLiteral("#00FFFF");
+    sw::frmStand w;
+    w.show();
+    QTest::mouseClick(
+        w.findChild<QToolBar *>()->widgetForAction(w.findChild<QAction *>(QStringLiteral("But11"))),
+        Qt::LeftButton);
+    bool seen = false;
+    env.modal.onNext([&](QDialog *d) {
+        seen = true;
+        QLabel *cel = d->findChild<QLabel *>(QStringLiteral("Label1(20)"));
+        cel->ensurePolished();
+        EXPECT_EQ(cel->grab().toImage().pixelColor(2, 2), QColor(Qt::white));
+        EXPECT_EQ(sw::vHtmlLetterKleur, QString());
+        EXPECT_EQ(sw::vHtmlAchtergrondKleur, QString());
+        d->reject();
+    });
+    QTest::mouseClick(
+        w.findChild<QToolBar *>()->widgetForAction(w.findChild<QAction *>(QStringLiteral("But07"))),
+        Qt::LeftButton);
+    EXPECT_TRUE(seen);
+}
+
 TEST_F(StandTest, SaveReplacesOnlyWithACompleteFileAndSaysSoOnlyAfterwards)
 {
     sw::bStandMatchpunten = true;

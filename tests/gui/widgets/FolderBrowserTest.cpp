@@ -1,6 +1,7 @@
 #include "support/TestEnv.h"
 #include "support/WindowHelpers.h"
 
+#include "shell/ModStootwerk.h"
 #include "widgets/FolderBrowser.h"
 
 #include <QComboBox>
@@ -214,4 +215,29 @@ TEST_F(FolderBrowserTest, LooksLikeTheThreeListsOfABackupWindow)
     const QString png = folder.isEmpty() ? env.tempPath(QStringLiteral("FolderBrowser.png"))
                                          : folder + QStringLiteral("/FolderBrowser.png");
     EXPECT_TRUE(b.grab().save(png));
+}
+
+TEST_F(FolderBrowserTest, StartsInTheCompetitionsFolderElseInTheHomeFolder)
+{
+    const bool wasLoaded = sw::bCompetitieGeladen;
+    const QString wasFolder = sw::sCompetitieMap;
+    sw::bCompetitieGeladen = false;
+    {
+        sw::FolderBrowser b;
+        EXPECT_EQ(b.folder(), QDir::cleanPath(QDir::homePath()));
+    }
+    sw::bCompetitieGeladen = true;
+    sw::sCompetitieMap = env.competitionFolder();
+    {
+        sw::FolderBrowser b;
+        EXPECT_EQ(b.folder() + QLatin1Char('/'), QDir::cleanPath(env.competitionFolder()) + QLatin1Char('/'));
+    }
+    // A folder that is gone: the home folder, not the working folder.
+    sw::sCompetitieMap = env.competitionFolder() + QStringLiteral("weg/");
+    {
+        sw::FolderBrowser b;
+        EXPECT_EQ(b.folder(), QDir::cleanPath(QDir::homePath()));
+    }
+    sw::bCompetitieGeladen = wasLoaded;
+    sw::sCompetitieMap = wasFolder;
 }
