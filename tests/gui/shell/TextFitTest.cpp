@@ -2,6 +2,7 @@
 // in twips grow with the screen, and boxes next to point-size text follow that text.
 #include "gui/shell/CommandFixture.h"
 #include "shell/Twips.h"
+#include "support/WindowHelpers.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -30,6 +31,9 @@ const std::vector<WindowCase> kWindows = {
     {"But09", true, "frmStand", false},
     {"mnuUitslagenWijzig", true, "frmWijzigUitslag", false},
     {"mnuPlanningAvond", true, "frmPlanning", false},
+    {"mnuOverzichtenMatrix", true, "frmMatrix", false},
+    {"mnuOverzichtenDatum", true, "frmOvDatum", false},
+    {"mnuOverzichtenSpeler", true, "frmOvUitslag", false},
     {"mnuSpelersToevoegen", true, "frmKoppelen", false},
     {"mnuSpelersVerwijderen", true, "frmOntkoppelen", false},
     {"mnuSpelersOverzicht", true, "frmOvSpelers", false},
@@ -147,6 +151,15 @@ protected:
         programFiles({});
         trigger(QString::fromLatin1(c.command));
     }
+
+    // For a person to compare the densities: the window with its frame, named after it and the dpi.
+    static void picture(QWidget *frame, const WindowCase &c)
+    {
+        if (!swtest::screenshotFolder().isEmpty())
+            swtest::saveScreenshot(frame, QStringLiteral("%1_%2_%3")
+                                              .arg(QString::fromLatin1(c.window), QString::fromLatin1(c.command))
+                                              .arg(sw::screenDotsPerInch()));
+    }
 };
 
 // Run by itself at 96 dots per inch, and again by the case below in a process of its own at 120.
@@ -159,6 +172,7 @@ TEST_F(TextFit, NoTextIsCutOffInAnyWindow)
     {
         SCOPED_TRACE("mdiHoofd");
         EXPECT_EQ(clipped(window.get()).toStdString(), "");
+        picture(window.get(), {"", false, "mdiHoofd", false});
     }
     for (const WindowCase &c : kWindows) {
         SCOPED_TRACE(c.window);
@@ -168,6 +182,7 @@ TEST_F(TextFit, NoTextIsCutOffInAnyWindow)
                 seen = true;
                 dialog->show();
                 EXPECT_EQ(clipped(dialog).toStdString(), "");
+                picture(dialog, c);
                 dialog->reject();
             });
             open(c);
@@ -177,6 +192,7 @@ TEST_F(TextFit, NoTextIsCutOffInAnyWindow)
             QWidget *w = openWindow(QString::fromLatin1(c.window));
             ASSERT_TRUE(w);
             EXPECT_EQ(clipped(w).toStdString(), "");
+            picture(w->parentWidget(), c);
             w->parentWidget()->close();
             settle();
         }
