@@ -505,7 +505,7 @@ void mdiHoofd::buildStatusBar()
 
     m_panel1 = new QLabel(bar);
     m_panel1->setObjectName(QStringLiteral("Panel1"));
-    m_panel1->setMinimumWidth(90);
+    m_panel1->setMinimumWidth(screenPixels(90));
     m_panel1->setAlignment(Qt::AlignCenter);
     panel(m_panel1, 0);
 
