@@ -57,7 +57,7 @@ bool emptyOrBelow(const QLineEdit *box, int least)
 QPushButton *makeHelpButton(const QString &objectName, QWidget *parent)
 {
     QPushButton *b = helpButton(objectName, parent);
-    b->setFixedSize(22, 22);
+    b->setFixedSize(screenPixels(22), screenPixels(22));
     b->setAutoDefault(true);
     return b;
 }

@@ -75,7 +75,7 @@ WizardStep::WizardStep(int step, QWidget *parent)
         b->setObjectName(name);
         b->setToolTip(tip);
         b->setAutoDefault(true);
-        b->setFixedSize(96, 26);
+        b->setFixedSize(screenPixels(96), screenPixels(26));
         h->addWidget(b);
         return b;
     };

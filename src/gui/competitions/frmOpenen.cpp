@@ -1,5 +1,6 @@
 #include "competitions/frmOpenen.h"
 
+#include "shell/Twips.h"
 #include "competitions/CompetitieLaden.h"
 #include "competitions/WizardParts.h"
 #include "platform/MessageService.h"
@@ -112,7 +113,7 @@ void frmOpenen::buildControls()
     Command3->setToolTip(QStringLiteral("Competitie openen"));
     for (QPushButton *b : {Command2, Command3}) {
         b->setAutoDefault(true);
-        b->setFixedSize(88, 26);
+        b->setFixedSize(screenPixels(88), screenPixels(26));
         h->addWidget(b);
     }
     outer->addWidget(buttons);

@@ -194,7 +194,7 @@ void frmLidNieuw::buildControls()
     };
     auto addHelpButton = [&](int index, QWidget *parent) {
         QPushButton *b = helpButton(arrayName("Command1", index), parent);
-        b->setFixedSize(24, 24);
+        b->setFixedSize(screenPixels(24), screenPixels(24));
         b->setAutoDefault(true);
         Command1[index] = b;
         connect(b, &QPushButton::clicked, this,
@@ -356,7 +356,7 @@ void frmLidNieuw::buildControls()
         Command3->setObjectName(QStringLiteral("Command3"));
         for (QPushButton *b : {Command2, Command3}) {
             b->setAutoDefault(true); // Enter presses the button that has the focus
-            b->setFixedSize(88, 26);
+            b->setFixedSize(screenPixels(88), screenPixels(26));
             h->addWidget(b);
         }
         connect(Command2, &QPushButton::clicked, this, [this] { runGuarded([this] { Command2_Click(); }); });

@@ -159,7 +159,7 @@ void frmNaamplaatjes::buildControls()
     command3->setObjectName(QStringLiteral("Command3"));
     command3->setToolTip(QStringLiteral("Letterkleur"));
     command3->setIcon(kleurIcoon());
-    command3->setFixedSize(32, 28);
+    command3->setFixedSize(screenPixels(32), screenPixels(28));
     kleur->addWidget(command3);
     auto *label5 = new QLabel(QStringLiteral("Kies letterkleur"), frame6);
     label5->setObjectName(QStringLiteral("Label5"));

@@ -1,5 +1,6 @@
 #include "players/frmOvSpelers.h"
 
+#include "shell/Twips.h"
 #include "platform/MessageService.h"
 #include "platform/Printout.h"
 #include "players/SpelersBestand.h"
@@ -92,7 +93,7 @@ void frmOvSpelers::buildControls()
         auto *b = new QPushButton(QString::number(i), frame);
         b->setObjectName(QStringLiteral("Option1(%1)").arg(i));
         b->setCheckable(true);
-        b->setFixedSize(40, 26);
+        b->setFixedSize(screenPixels(40), screenPixels(26));
         groep->addButton(b, i);
         rondes->addWidget(b);
         Option1[static_cast<size_t>(i)] = b;

@@ -225,7 +225,7 @@ void frmInvoer::buildControls()
 
     auto addHelpButton = [&](int index, QWidget *parent) {
         QPushButton *b = helpButton(arrayName("Command2", index), parent, 11);
-        b->setFixedSize(22, 22);
+        b->setFixedSize(screenPixels(22), screenPixels(22));
         Command2[index] = b;
         connect(b, &QPushButton::clicked, this,
                 [this, index] { runGuarded([=, this] { Command2_Click(index); }); });
@@ -281,7 +281,7 @@ void frmInvoer::buildControls()
         DTPicker1->setCalendarPopup(true);
         DTPicker1->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
         DTPicker1->setFont(boxFont);
-        DTPicker1->setMinimumWidth(120);
+        DTPicker1->setMinimumWidth(screenPixels(120));
         h->addWidget(DTPicker1);
         h->addStretch();
         h->addWidget(addHelpButton(5, Frame2));
@@ -298,7 +298,7 @@ void frmInvoer::buildControls()
             auto *b = new QPushButton(QString::number(r), Frame3);
             b->setObjectName(arrayName("Option1", r));
             b->setCheckable(true);
-            b->setFixedSize(36, 26);
+            b->setFixedSize(screenPixels(36), screenPixels(26));
             roundGroup->addButton(b, r);
             Option1[r] = b;
             h->addWidget(b);
@@ -410,7 +410,7 @@ void frmInvoer::buildControls()
             auto *head = new QLabel(Frame4);
             head->setObjectName(arrayName("Image1", s));
             head->setPixmap(headPicture());
-            head->setFixedSize(20, 20);
+            head->setFixedSize(screenPixels(20), screenPixels(20));
             nameLabel[s] = new QLabel(Frame4);
             nameLabel[s]->setObjectName(QString::fromLatin1(nameNames[s]));
             nameLabel[s]->setToolTip(QStringLiteral("Dubbelclick op naam om speler te verwijderen"));
@@ -460,17 +460,17 @@ void frmInvoer::buildControls()
             // a place holder here.
             Label16[s] = new QLabel(Frame4);
             Label16[s]->setObjectName(arrayName("Label16", s));
-            Label16[s]->setFixedSize(14, 14);
+            Label16[s]->setFixedSize(screenPixels(14), screenPixels(14));
             Label16[s]->setFrameStyle(QFrame::Box | QFrame::Plain);
             Label16[s]->setAutoFillBackground(true);
             calculatorPlace[s] = new QWidget(Frame4);
-            calculatorPlace[s]->setFixedSize(26, 26);
+            calculatorPlace[s]->setFixedSize(screenPixels(26), screenPixels(26));
             calculatorPlace[s]->installEventFilter(this);
             Command7[s] = new QPushButton(this);
             Command7[s]->setObjectName(arrayName("Command7", s));
             Command7[s]->setIcon(calculatorIcon());
             Command7[s]->setIconSize(QSize(18, 20));
-            Command7[s]->setFixedSize(26, 26);
+            Command7[s]->setFixedSize(screenPixels(26), screenPixels(26));
             Command7[s]->setToolTip(QStringLiteral("Berekening punten"));
             connect(Command7[s], &QPushButton::clicked, this,
                     [this, s] { runGuarded([=, this] { Command7_Click(s); }); });

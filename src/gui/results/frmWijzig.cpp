@@ -197,7 +197,7 @@ void frmWijzig::buildControls()
         naamLabel[s]->setObjectName(s == 0 ? QStringLiteral("Label2") : QStringLiteral("Label3"));
         naamLabel[s]->setTextFormat(Qt::PlainText);
         naamLabel[s]->setFont(bold);
-        naamLabel[s]->setMinimumWidth(180);
+        naamLabel[s]->setMinimumWidth(screenPixels(180));
         grid->addWidget(naamLabel[s], r, s == 0 ? 0 : 3, 1, 2);
     }
     ++r;
@@ -269,7 +269,7 @@ void frmWijzig::buildControls()
     }
     h->addStretch();
     QPushButton *help = helpButton(arrayName("Command3", 0), frame, 11);
-    help->setFixedSize(26, 26);
+    help->setFixedSize(screenPixels(26), screenPixels(26));
     help->setAutoDefault(false);
     h->addWidget(help);
     outer->addWidget(frame);

@@ -211,7 +211,7 @@ void frmLogo_laden::buildControls()
         for (QPushButton *b : {Command2, Command1}) {
             // Enter that opens a folder must not also close the window.
             b->setAutoDefault(false);
-            b->setFixedSize(100, 28);
+            b->setFixedSize(screenPixels(100), screenPixels(28));
             h->addWidget(b);
         }
     }

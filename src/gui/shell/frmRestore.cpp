@@ -195,7 +195,7 @@ void frmRestore::buildControls()
         for (QPushButton *b : {Command2, Command1}) {
             // No default button: Enter that opens a folder must not also close the dialog.
             b->setAutoDefault(false);
-            b->setFixedSize(100, 28);
+            b->setFixedSize(screenPixels(100), screenPixels(28));
             h->addWidget(b);
         }
     }
