@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QtGlobal>
 
 namespace sw {
@@ -36,6 +37,14 @@ inline qint64 pixelsToTwips(qint64 pixels) { return pixelsToTwips(pixels, screen
 // A size drawn in pixels for a 96 dots-per-inch screen (a small button, a box next to its caption),
 // grown with the screen as the text next to it grows.
 inline int screenPixels(int pixelsAt96) { return twipsToPixels(pixelsAt96 * 15); }
+// A place drawn in pixels for 96 dots per inch, grown with the screen; its edges are rounded, so that
+// controls that touch at 96 still touch.
+inline QRect screenRect(int left, int top, int width, int height)
+{
+    const int l = screenPixels(left);
+    const int t = screenPixels(top);
+    return QRect(l, t, screenPixels(left + width) - l, screenPixels(top + height) - t);
+}
 
 // The classic fixed frame around a window's client area: a 4-pixel border all round and a 26-pixel
 // caption. A window's size is given with its frame; these give the client area inside it.

@@ -384,7 +384,7 @@ QWidget *frmKlok::buildAnalog()
         pal.setColor(QPalette::WindowText, kDonkerblauw);
         l->setPalette(pal);
         const QPointF m = eindpunt(30.0 * i, 1760);
-        l->setGeometry(QRect(0, 0, 50, 40));
+        l->setGeometry(screenRect(0, 0, 50, 40));
         l->move(int(px(m.x())) - 25, int(px(m.y())) - 20);
     }
     return frame;
