@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 namespace {
@@ -200,6 +202,39 @@ TEST_F(TextFit, NoTextIsCutOffInAnyWindow)
     }
 }
 
+// The windows the standings open in turn: the html export, its colour choice and its save window.
+TEST_F(TextFit, NoTextIsCutOffInTheHtmlWindows)
+{
+    load();
+    trigger(QStringLiteral("But09"));
+    QWidget *stand = openWindow(QStringLiteral("frmStand"));
+    ASSERT_TRUE(stand);
+    QStringList seen;
+    const auto check = [&](QDialog *d) {
+        seen << d->objectName();
+        d->show();
+        EXPECT_EQ(clipped(d).toStdString(), "") << d->objectName().toStdString();
+        picture(d, {"But07", true, qPrintable(d->objectName()), true});
+    };
+    env.modal.onNext([&](QDialog *html) {
+        check(html);
+        env.modal.onNext([&](QDialog *d) {
+            check(d);
+            d->reject();
+        });
+        QTest::mouseClick(html->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+        env.modal.onNext([&](QDialog *d) {
+            check(d);
+            d->reject();
+        });
+        QTest::mouseClick(html->findChild<QPushButton *>(QStringLiteral("Command5")), Qt::LeftButton);
+        html->reject();
+    });
+    QTest::mouseClick(stand->findChild<QToolBar *>()->widgetForAction(stand->findChild<QAction *>(QStringLiteral("But07"))),
+                      Qt::LeftButton);
+    EXPECT_EQ(seen, QStringList({"frmHTML", "frmKleur", "frmOpslaanHtml"}));
+}
+
 TEST(TextFitAt120, NoTextIsCutOffInAnyWindow)
 {
     QProcess run;
@@ -211,12 +246,12 @@ TEST(TextFitAt120, NoTextIsCutOffInAnyWindow)
     run.setProcessEnvironment(e);
     run.setProcessChannelMode(QProcess::MergedChannels);
     run.start(QCoreApplication::applicationFilePath(),
-              {QStringLiteral("--gtest_filter=TextFit.NoTextIsCutOffInAnyWindow")});
+              {QStringLiteral("--gtest_filter=TextFit.*")});
     ASSERT_TRUE(run.waitForFinished(100000));
     const QString output = QString::fromLocal8Bit(run.readAll());
     EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(run.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains(QLatin1String("[  PASSED  ] 1 test"))) << output.toStdString();
+    EXPECT_TRUE(output.contains(QLatin1String("[  PASSED  ] 2 tests"))) << output.toStdString();
 }
 
 } // namespace
