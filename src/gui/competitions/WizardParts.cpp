@@ -1,8 +1,8 @@
 #include "competitions/WizardParts.h"
 
-#include "shell/Twips.h"
 #include "members/NumericText.h"
 #include "members/SelecteerTekst.h"
+#include "shell/Twips.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

@@ -1,9 +1,9 @@
 #include "competitions/WizardStep.h"
-#include "shell/Twips.h"
-#include "competitions/frmNieuw04.h"
-#include "competitions/frmNieuw03.h"
-#include "competitions/frmNieuw02.h"
 #include "competitions/frmNieuw01.h"
+#include "competitions/frmNieuw02.h"
+#include "competitions/frmNieuw03.h"
+#include "competitions/frmNieuw04.h"
+#include "shell/Twips.h"
 
 #include "competitions/WizardParts.h"
 #include "platform/MessageService.h"
@@ -22,7 +22,10 @@ namespace sw {
 namespace {
 
 // Drawn for 96 dots per inch; it grows with the screen as the step names in it do.
-int rightColumn() { return screenPixels(196); }
+int rightColumn()
+{
+    return screenPixels(196);
+}
 
 } // namespace
 
@@ -53,7 +56,9 @@ WizardStep::WizardStep(int step, QWidget *parent)
     pictureFrame->setObjectName(QStringLiteral("FramePlaatje"));
     auto *pf = new QVBoxLayout(pictureFrame);
     pf->setContentsMargins(6, 6, 6, 6);
-    pf->addWidget(makeDecorativePicture(QSize(rightColumn() - screenPixels(14), screenPixels(120)), pictureFrame), 0, Qt::AlignCenter);
+    pf->addWidget(
+        makeDecorativePicture(QSize(rightColumn() - screenPixels(14), screenPixels(120)), pictureFrame), 0,
+        Qt::AlignCenter);
     pictureFrame->setFixedWidth(rightColumn());
     right->addWidget(pictureFrame);
     QGroupBox *progress = makeProgressFrame(step, this);

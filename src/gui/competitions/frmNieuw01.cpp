@@ -1,11 +1,11 @@
 #include "competitions/frmNieuw01.h"
 
-#include "shell/Twips.h"
 #include "competitions/CompetitieBestand.h"
 #include "competitions/WizardParts.h"
 #include "shell/ImageList.h"
 #include "shell/ModStootwerk.h"
 #include "shell/PictureBox.h"
+#include "shell/Twips.h"
 #include "shell/cLogo.h"
 
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #include "competitions/frmNieuw02.h"
 
-#include "shell/Twips.h"
 #include "competitions/WizardParts.h"
 #include "competitions/frmKlassen.h"
 #include "shell/ModStootwerk.h"
+#include "shell/Twips.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

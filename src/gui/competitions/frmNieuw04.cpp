@@ -1,12 +1,12 @@
 #include "competitions/frmNieuw04.h"
 
-#include "shell/Twips.h"
 #include "competitions/CompetitieBestand.h"
 #include "competitions/CompetitieLaden.h"
 #include "competitions/WizardParts.h"
 #include "platform/MessageService.h"
 #include "records/AppError.h"
 #include "shell/ModStootwerk.h"
+#include "shell/Twips.h"
 #include "widgets/FolderBrowser.h"
 
 #include <QGridLayout>

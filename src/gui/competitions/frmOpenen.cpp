@@ -1,6 +1,5 @@
 #include "competitions/frmOpenen.h"
 
-#include "shell/Twips.h"
 #include "competitions/CompetitieLaden.h"
 #include "competitions/WizardParts.h"
 #include "platform/MessageService.h"
@@ -8,6 +7,7 @@
 #include "shell/ImageList.h"
 #include "shell/ModStootwerk.h"
 #include "shell/ShellLink.h"
+#include "shell/Twips.h"
 #include "widgets/FolderBrowser.h"
 
 #include <QAction>

@@ -160,8 +160,10 @@ constexpr qint16 kKadristCode[7] = {0, 4, 5, 6, 10, 11, 12};
 
 // --- Look ---
 
-int px(int twips) { return twipsToPixelsDown(twips); }
-
+int px(int twips)
+{
+    return twipsToPixelsDown(twips);
+}
 
 QFont boxFont() { return QFont(QStringLiteral("Courier New"), 9); }
 

@@ -4,9 +4,9 @@
 #include "platform/Services.h"
 #include "players/MoyenneAanpassing.h"
 #include "players/frmMoyenne.h"
-#include "shell/Twips.h"
 #include "shell/FixedMath.h"
 #include "shell/ModStootwerk.h"
+#include "shell/Twips.h"
 #include "shell/WindowParts.h"
 
 #include <QButtonGroup>

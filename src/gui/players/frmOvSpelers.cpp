@@ -1,16 +1,16 @@
 #include "players/frmOvSpelers.h"
 
-#include "shell/Twips.h"
 #include "platform/MessageService.h"
 #include "platform/Printout.h"
 #include "players/SpelersBestand.h"
 #include "players/SpelersOverzicht.h"
 #include "players/SpelersVenster.h"
-#include "shell/FileChecks.h"
 #include "records/AppError.h"
 #include "results/UitslagenBestand.h"
+#include "shell/FileChecks.h"
 #include "shell/ModStootwerk.h"
 #include "shell/PrintPaginaKop.h"
+#include "shell/Twips.h"
 #include "shell/WindowParts.h"
 
 #include <QApplication>

@@ -120,8 +120,14 @@ const QString kHelpWerkbalk = crlfLines(
 
 // --- Look ---
 
-int clientAreaWidth() { return clientWidth(screenPixels(frmInvoer::kOuterWidth)); }
-int clientAreaHeight() { return clientHeight(screenPixels(frmInvoer::kOuterHeight)); }
+int clientAreaWidth()
+{
+    return clientWidth(screenPixels(frmInvoer::kOuterWidth));
+}
+int clientAreaHeight()
+{
+    return clientHeight(screenPixels(frmInvoer::kOuterHeight));
+}
 
 // List columns.
 enum Column { ColNummer, ColNaam, ColVl, ColCar, ColMoy };

@@ -4,8 +4,8 @@
 #include "platform/Services.h"
 #include "shell/ErrorReport.h"
 #include "shell/FixedMath.h"
-#include "shell/Twips.h"
 #include "shell/ModStootwerk.h"
+#include "shell/Twips.h"
 #include "shell/WindowParts.h"
 
 #include <QButtonGroup>

@@ -9,8 +9,8 @@
 #include "shell/ErrorReport.h"
 #include "shell/FileChecks.h"
 #include "shell/FixedMath.h"
-#include "shell/Twips.h"
 #include "shell/ModStootwerk.h"
+#include "shell/Twips.h"
 #include "shell/WindowParts.h"
 
 #include <QDateEdit>

@@ -7,8 +7,9 @@ namespace sw {
 
 int screenDotsPerInch()
 {
-    const QScreen *screen = qobject_cast<QGuiApplication *>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen()
-                                                                                          : nullptr;
+    const QScreen *screen = qobject_cast<QGuiApplication *>(QCoreApplication::instance())
+                                ? QGuiApplication::primaryScreen()
+                                : nullptr;
     if (!screen)
         return 96;
     const int dpi = qRound(screen->logicalDotsPerInchY());

@@ -30,13 +30,25 @@ constexpr qint64 pixelsToTwips(qint64 pixels, int dotsPerInch)
     return (pixels * 2 * kTwipsPerInch + dotsPerInch) / (2 * dotsPerInch);
 }
 
-inline int twipsToPixels(int twips) { return twipsToPixels(twips, screenDotsPerInch()); }
-inline int twipsToPixelsDown(int twips) { return twipsToPixelsDown(twips, screenDotsPerInch()); }
-inline qint64 pixelsToTwips(qint64 pixels) { return pixelsToTwips(pixels, screenDotsPerInch()); }
+inline int twipsToPixels(int twips)
+{
+    return twipsToPixels(twips, screenDotsPerInch());
+}
+inline int twipsToPixelsDown(int twips)
+{
+    return twipsToPixelsDown(twips, screenDotsPerInch());
+}
+inline qint64 pixelsToTwips(qint64 pixels)
+{
+    return pixelsToTwips(pixels, screenDotsPerInch());
+}
 
 // A size drawn in pixels for a 96 dots-per-inch screen (a small button, a box next to its caption),
 // grown with the screen as the text next to it grows.
-inline int screenPixels(int pixelsAt96) { return twipsToPixels(pixelsAt96 * 15); }
+inline int screenPixels(int pixelsAt96)
+{
+    return twipsToPixels(pixelsAt96 * 15);
+}
 // A place drawn in pixels for 96 dots per inch, grown with the screen; its edges are rounded, so that
 // controls that touch at 96 still touch.
 inline QRect screenRect(int left, int top, int width, int height)

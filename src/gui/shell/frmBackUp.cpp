@@ -104,8 +104,14 @@ const QString kHelpBeide =
 
 // --- Look ---
 
-int clientAreaWidth() { return clientWidth(screenPixels(frmBackUp::kOuterWidth)); }
-int clientAreaHeight() { return clientHeight(screenPixels(frmBackUp::kOuterHeight)); }
+int clientAreaWidth()
+{
+    return clientWidth(screenPixels(frmBackUp::kOuterWidth));
+}
+int clientAreaHeight()
+{
+    return clientHeight(screenPixels(frmBackUp::kOuterHeight));
+}
 
 } // namespace
 

@@ -79,8 +79,14 @@ const QString kPlaats = QStringLiteral("frmIni");
 
 // --- Look ---
 
-int clientAreaWidth() { return clientWidth(screenPixels(frmIni::kOuterWidth)); }
-int clientAreaHeight() { return clientHeight(screenPixels(frmIni::kOuterHeight)); }
+int clientAreaWidth()
+{
+    return clientWidth(screenPixels(frmIni::kOuterWidth));
+}
+int clientAreaHeight()
+{
+    return clientHeight(screenPixels(frmIni::kOuterHeight));
+}
 
 // The banner's picture: three balls on the cloth.
 QPixmap bannerPicture()

@@ -49,8 +49,10 @@ frmToer::frmToer(QWidget *parent) : QDialog(parent)
 
     greyLabel(QStringLiteral("Ravelijn"), this, 16, true)->setGeometry(screenRect(76, 10, 300, 28));
     greyLabel(QStringLiteral("Software"), this, 11)->setGeometry(screenRect(76, 38, 300, 20));
-    greyLabel(settings::kWebAdres, this, 14, true)->setGeometry(screenPixels(16), screenPixels(70), width() - screenPixels(32), screenPixels(28));
-    greyLabel(QStringLiteral("E-mail: ") + settings::kMakerEmail, this, 10)->setGeometry(screenPixels(16), screenPixels(100), width() - screenPixels(32), screenPixels(20));
+    greyLabel(settings::kWebAdres, this, 14, true)
+        ->setGeometry(screenPixels(16), screenPixels(70), width() - screenPixels(32), screenPixels(28));
+    greyLabel(QStringLiteral("E-mail: ") + settings::kMakerEmail, this, 10)
+        ->setGeometry(screenPixels(16), screenPixels(100), width() - screenPixels(32), screenPixels(20));
 
     auto *frame1 = new QGroupBox(versionCaption(), this);
     frame1->setObjectName(QStringLiteral("Frame1"));
@@ -61,12 +63,14 @@ frmToer::frmToer(QWidget *parent) : QDialog(parent)
     product->setGeometry(screenRect(12, 26, 48, 48));
     product->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto *caption = greyLabel(QStringLiteral("Stootwerk FreeWare XP"), frame1, 15.75, true);
-    caption->setGeometry(screenPixels(72), screenPixels(26), frame1->width() - screenPixels(80), screenPixels(48));
+    caption->setGeometry(screenPixels(72), screenPixels(26), frame1->width() - screenPixels(80),
+                         screenPixels(48));
     caption->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     auto *ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("Command1"));
-    ok->setGeometry(width() - screenPixels(16 + 80), height() - screenPixels(12 + 27), screenPixels(80), screenPixels(27));
+    ok->setGeometry(width() - screenPixels(16 + 80), height() - screenPixels(12 + 27), screenPixels(80),
+                    screenPixels(27));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -115,7 +115,8 @@ void frmOpslaanHtml::buildControls()
     grijs.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
     Label3->setPalette(grijs);
     Label3->setAlignment(Qt::AlignCenter);
-    Label3->setGeometry(Text1->geometry().right() + screenPixels(3), screenPixels(26), screenPixels(50), screenPixels(22));
+    Label3->setGeometry(Text1->geometry().right() + screenPixels(3), screenPixels(26), screenPixels(50),
+                        screenPixels(22));
 
     m_mappen = new FolderBrowser(this);
     m_mappen->setObjectName(QStringLiteral("Mappen"));

@@ -90,8 +90,14 @@ QRect twips(int left, int top, int width, int height)
     return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
 }
 
-int clientAreaWidth() { return clientWidth(screenPixels(frmStand::kOuterWidth)); }
-int clientAreaHeight() { return clientHeight(screenPixels(frmStand::kOuterHeight)); }
+int clientAreaWidth()
+{
+    return clientWidth(screenPixels(frmStand::kOuterWidth));
+}
+int clientAreaHeight()
+{
+    return clientHeight(screenPixels(frmStand::kOuterHeight));
+}
 
 QFont timesBold(double points)
 {

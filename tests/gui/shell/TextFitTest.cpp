@@ -91,7 +91,8 @@ QSize ink(const QFontMetrics &metrics, const QString &text)
     QSize size;
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (const QString &line : lines)
-        size.setWidth(std::max(size.width(), std::min(metrics.horizontalAdvance(line), metrics.tightBoundingRect(line).width())));
+        size.setWidth(std::max(size.width(), std::min(metrics.horizontalAdvance(line),
+                                                      metrics.tightBoundingRect(line).width())));
     size.setHeight(lines.size() == 1 ? metrics.tightBoundingRect(text).height()
                                      : int(lines.size()) * metrics.lineSpacing());
     return size;
@@ -124,7 +125,8 @@ QString clipped(QWidget *root)
         // A tool button that shows only its icon draws no text (its text is the tip).
         auto *tool = qobject_cast<QToolButton *>(b);
         if (tool && !b->icon().isNull() &&
-            (tool->toolButtonStyle() == Qt::ToolButtonIconOnly || tool->toolButtonStyle() == Qt::ToolButtonFollowStyle))
+            (tool->toolButtonStyle() == Qt::ToolButtonIconOnly ||
+             tool->toolButtonStyle() == Qt::ToolButtonFollowStyle))
             continue;
         QSize need;
         if (qobject_cast<QCheckBox *>(b) || qobject_cast<QRadioButton *>(b)) {
@@ -132,7 +134,8 @@ QString clipped(QWidget *root)
             need.setHeight(ink(b->fontMetrics(), text).height());
         } else {
             // A frame of two pixels each side; an icon beside the text takes its room too.
-            const bool iconBeside = !b->icon().isNull() && !(tool && tool->toolButtonStyle() != Qt::ToolButtonTextBesideIcon);
+            const bool iconBeside =
+                !b->icon().isNull() && !(tool && tool->toolButtonStyle() != Qt::ToolButtonTextBesideIcon);
             need = ink(b->fontMetrics(), text) + QSize(4 + (iconBeside ? b->iconSize().width() + 4 : 0), 0);
         }
         if (need.width() > b->width() || need.height() > b->height())
@@ -158,9 +161,10 @@ protected:
     static void picture(QWidget *frame, const WindowCase &c)
     {
         if (!swtest::screenshotFolder().isEmpty())
-            swtest::saveScreenshot(frame, QStringLiteral("%1_%2_%3")
-                                              .arg(QString::fromLatin1(c.window), QString::fromLatin1(c.command))
-                                              .arg(sw::screenDotsPerInch()));
+            swtest::saveScreenshot(frame,
+                                   QStringLiteral("%1_%2_%3")
+                                       .arg(QString::fromLatin1(c.window), QString::fromLatin1(c.command))
+                                       .arg(sw::screenDotsPerInch()));
     }
 };
 
@@ -230,8 +234,9 @@ TEST_F(TextFit, NoTextIsCutOffInTheHtmlWindows)
         QTest::mouseClick(html->findChild<QPushButton *>(QStringLiteral("Command5")), Qt::LeftButton);
         html->reject();
     });
-    QTest::mouseClick(stand->findChild<QToolBar *>()->widgetForAction(stand->findChild<QAction *>(QStringLiteral("But07"))),
-                      Qt::LeftButton);
+    QTest::mouseClick(
+        stand->findChild<QToolBar *>()->widgetForAction(stand->findChild<QAction *>(QStringLiteral("But07"))),
+        Qt::LeftButton);
     EXPECT_EQ(seen, QStringList({"frmHTML", "frmKleur", "frmOpslaanHtml"}));
 }
 
@@ -245,8 +250,7 @@ TEST(TextFitAt120, NoTextIsCutOffInAnyWindow)
     e.insert(QStringLiteral("SW_TEXT_FIT_DPI"), QStringLiteral("120"));
     run.setProcessEnvironment(e);
     run.setProcessChannelMode(QProcess::MergedChannels);
-    run.start(QCoreApplication::applicationFilePath(),
-              {QStringLiteral("--gtest_filter=TextFit.*")});
+    run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=TextFit.*")});
     ASSERT_TRUE(run.waitForFinished(100000));
     const QString output = QString::fromLocal8Bit(run.readAll());
     EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
