@@ -1,8 +1,8 @@
-#include "shell/ShippedData.h"
 #include "shell/frmKlok.h"
 
 #include "shell/ModStootwerk.h"
 #include "shell/ShellLink.h"
+#include "shell/ShippedData.h"
 #include "support/FileHelpers.h"
 #include "support/TestEnv.h"
 #include "support/WindowHelpers.h"
