@@ -133,6 +133,41 @@ TEST_F(RecordFileTest, FailedDeleteKeepsTheOriginal)
     EXPECT_EQ(fileBytes(p), rec('A') + rec('B'));
 }
 
+// Date bytes that hold no date the program can have written read as no date, shown as an empty
+// text; the edges of the years 100 to 9999 still read as dates.
+TEST(FieldCodec, DamagedDatesReadAsNoDate)
+{
+    const struct {
+        const char *hex;
+        QDate expected; // invalid: no date
+    } cases[] = {
+        {"00 00 00 00 40 89 e3 40", QDate(2009, 7, 16)},   // 40010
+        {"00 00 00 00 00 00 00 00", QDate(1899, 12, 30)},  // 0
+        {"00 00 00 00 34 10 24 c1", QDate(100, 1, 1)},     // -657434
+        {"ec 51 b8 fe 40 92 46 41", QDate(9999, 12, 31)},  // 2958465.99
+        {"00 00 00 00 36 10 24 c1", QDate()},              // -657435
+        {"00 00 00 00 41 92 46 41", QDate()},              // 2958466
+        {"00 00 00 00 00 00 f8 7f", QDate()},              // NaN
+        {"ff ff ff ff ff ff ff ff", QDate()},              // NaN with the sign and every payload bit
+        {"01 00 00 00 00 00 f0 7f", QDate()},              // signalling NaN
+        {"00 00 00 00 00 00 f0 7f", QDate()},              // +infinity
+        {"00 00 00 00 00 00 f0 ff", QDate()},              // -infinity
+        {"9c 75 00 88 3c e4 37 7e", QDate()},              // 1e300
+        {"9c 75 00 88 3c e4 37 fe", QDate()},              // -1e300
+        {"00 3d 91 60 e4 58 e1 43", QDate()},              // 1e19, beyond a 64-bit integer
+        {"ff ff ff ff ff ff ef 7f", QDate()},              // the largest double
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.hex);
+        const QByteArray b = QByteArray::fromHex(QByteArray(c.hex).replace(' ', ""));
+        ASSERT_EQ(b.size(), 8);
+        const QDate d = serialToDate(field::f64(b, 0));
+        EXPECT_EQ(d, c.expected);
+        EXPECT_EQ(d.isValid(), c.expected.isValid());
+        EXPECT_EQ(d.toString(QStringLiteral("yyyy-MM-dd")).isEmpty(), !c.expected.isValid());
+    }
+}
+
 TEST(FieldCodec, ExamplesFromTheFileFormat)
 {
     QByteArray b(8, '\0');

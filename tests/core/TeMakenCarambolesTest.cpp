@@ -122,6 +122,28 @@ TEST_F(TeMakenCarambolesTest, MethodsRoundsAndKadrists)
     }
 }
 
+// A kadrist flag gets kader caramboles only from a code that makes the member a kadrist in the
+// competition's discipline; any other code, damaged ones included, gives no target.
+TEST_F(TeMakenCarambolesTest, KadristCarambolesOnlyFromAKadristCode)
+{
+    const struct {
+        qint16 discipline, code;
+        qint64 expected;
+    } cases[] = {
+        {1, 4, 104}, {1, 6, 106}, {7, 10, 110}, {7, 12, 112}, // caramboles of d are 100 + d
+        {1, 7, 0},   {1, 10, 0},  {7, 6, 0},    {7, 13, 0},  {7, 32767, 0}, {7, -1, 0}, {3, 5, 0},
+    };
+    for (const auto &c : cases) {
+        writeMembers({member(7, moy(1), moy(1), c.code)});
+        rCompetitie = {};
+        rCompetitie.CarambolesMethode = 4;
+        rCompetitie.VastAantalCar = 63;
+        rCompetitie.Discipline = c.discipline;
+        EXPECT_EQ(TeMakenCaramboles(7, 1, -1, 0), c.expected)
+            << "discipline " << c.discipline << ", code " << c.code;
+    }
+}
+
 TEST_F(TeMakenCarambolesTest, MemberLookup)
 {
     rCompetitie.CarambolesMethode = 4;

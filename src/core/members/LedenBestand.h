@@ -11,11 +11,13 @@ namespace sw {
 
 // True when no member in "LedenSW.dat" has this number (also for an empty or missing file). Like
 // the classic open it creates a missing members file, empty. It reads into a record of its own and
-// leaves the shared buffer rLid alone.
+// leaves the shared buffer rLid alone. A file that cannot be read raises AppError: a number is
+// only free when every record has been read.
 bool NummerVrij(qint32 lNummer);
 
 // The lowest member number of at least 1 that no member has. Numbers freed by a deletion or a
-// renumbering come back; 0 is never offered. Creates a missing members file, empty.
+// renumbering come back; 0 is never offered. Creates a missing members file, empty. A file that
+// cannot be read raises AppError, so a number in use is never offered.
 qint32 ZoekVrijNummer();
 
 // The members file in the program folder. Every call opens the file, works and closes it; file
@@ -50,7 +52,8 @@ bool rewrite(int recordNr, const std::function<void(Lid &)> &change);
 
 // Removes record recordNr by copying every other record, byte for byte and in order, to the
 // scratch file, which then replaces the members file. False, and nothing changed, when the file
-// does not hold that record.
+// does not hold that record; a failed write or read raises AppError, changes nothing and leaves
+// no scratch file.
 bool remove(int recordNr);
 
 } // namespace LedenBestand

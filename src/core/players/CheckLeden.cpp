@@ -12,10 +12,10 @@ namespace {
 using CarArray = Arr1<qint16, 12>;
 
 // The member's kader discipline when he counts as a kadrist in this competition. The code comes
-// from a file, so it is checked before it indexes his caramboles.
+// from a file: only a kadrist code (4 to 6 or 10 to 12) may index his caramboles.
 std::optional<int> kaderDiscipline(const Lid &lid, const Competitie &c)
 {
-    if (!isKadrist(c.Discipline, lid.KadristDiscipline) || !CarArray::inRange(lid.KadristDiscipline))
+    if (!isKadrist(c.Discipline, lid.KadristDiscipline))
         return std::nullopt;
     return lid.KadristDiscipline;
 }

@@ -7,7 +7,7 @@ bool isKadrist(qint16 discipline, qint16 kadristDiscipline)
     if (discipline == 1)
         return kadristDiscipline >= 4 && kadristDiscipline <= 6;
     if (discipline == 7)
-        return kadristDiscipline >= 10;
+        return kadristDiscipline >= 10 && kadristDiscipline <= 12;
     return false;
 }
 

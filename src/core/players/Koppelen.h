@@ -7,8 +7,9 @@
 namespace sw {
 
 // Whether a member plays as a kadrist in a competition of this discipline: in "Libre klein" (1)
-// with a small-table kader discipline (4 to 6), in "Libre groot" (7) with a large-table one (10
-// and up). Anyone else plays with his own moyenne of the competition's discipline.
+// with a small-table kader discipline (4 to 6), in "Libre groot" (7) with a large-table one (10 to
+// 12). Any other code, a damaged one included, makes him an ordinary member who plays with his own
+// moyenne of the competition's discipline. The one rule for every place that asks.
 bool isKadrist(qint16 discipline, qint16 kadristDiscipline);
 
 // Whether the linking window offers the member for the competition (whether he is a player

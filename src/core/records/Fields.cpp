@@ -25,8 +25,18 @@ double dateToSerial(const QDate &date)
 QDate serialToDate(double serial)
 {
     static const QDate epoch(1899, 12, 30);
+    // The day numbers a date field can hold: 1 January 100 to 31 December 9999. Anything else
+    // (NaN, an infinity, a value no date has, from a damaged file) is no date; it is tested as a
+    // double first, since turning such a value into an integer is undefined.
+    static const double first = static_cast<double>(epoch.daysTo(QDate(100, 1, 1)));
+    static const double last = static_cast<double>(epoch.daysTo(QDate(9999, 12, 31)));
+    if (!std::isfinite(serial))
+        return {};
     // The whole-day part; a negative serial with a time part still belongs to the day before 0.
-    return epoch.addDays(static_cast<qint64>(std::floor(serial)));
+    const double day = std::floor(serial);
+    if (day < first || day > last)
+        return {};
+    return epoch.addDays(static_cast<qint64>(day));
 }
 
 namespace field {

@@ -42,6 +42,8 @@ QString rtrim(const QString &text);
 
 // Day numbers of the date fields: days since 1899-12-30, the fraction the time of day.
 double dateToSerial(const QDate &date);
+// The date of a stored day number; an invalid QDate (shown as an empty text) for a number that
+// is not finite or lies outside the years 100 to 9999.
 QDate serialToDate(double serial);
 
 // Little-endian field access on a record buffer. Offsets are checked by the caller's record layout.

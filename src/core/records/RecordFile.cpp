@@ -5,6 +5,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <cerrno>
 
 namespace sw {
 namespace {
@@ -13,6 +16,20 @@ void openOrThrow(QFile &f, QIODevice::OpenMode mode)
 {
     if (!f.open(mode))
         throw fileError(f);
+}
+
+// The next record, or nothing at the end of the file (a partial last record included). A read
+// the system refuses is an error, never the end: a scan cut short by it would report a record
+// missing that the file holds.
+std::optional<QByteArray> nextRecord(QFile &f, int length)
+{
+    errno = 0;
+    QByteArray bytes = f.read(length);
+    if (f.error() != QFileDevice::NoError)
+        throw fileError(f);
+    if (bytes.size() != length)
+        return std::nullopt;
+    return bytes;
 }
 
 } // namespace
@@ -41,11 +58,9 @@ std::optional<QByteArray> RecordFile::read(int n, Missing missing) const
     const qint64 pos = qint64(n - 1) * m_length;
     if (pos + m_length > f.size())
         return std::nullopt;
-    f.seek(pos);
-    QByteArray bytes = f.read(m_length);
-    if (bytes.size() != m_length)
-        return std::nullopt;
-    return bytes;
+    if (!f.seek(pos))
+        throw fileError(f);
+    return nextRecord(f, m_length);
 }
 
 int RecordFile::count() const
@@ -63,7 +78,10 @@ QList<QByteArray> RecordFile::readAll() const
     if (!f.exists())
         return out;
     openOrThrow(f, QIODevice::ReadOnly);
+    errno = 0;
     const QByteArray all = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        throw fileError(f);
     const int n = static_cast<int>(all.size() / m_length);
     out.reserve(n);
     for (int i = 0; i < n; ++i)
@@ -82,11 +100,11 @@ std::optional<RecordFile::Hit> RecordFile::find(const std::function<bool(const Q
     }
     openOrThrow(f, QIODevice::ReadOnly);
     for (int n = 1;; ++n) {
-        QByteArray bytes = f.read(m_length);
-        if (bytes.size() != m_length)
+        std::optional<QByteArray> bytes = nextRecord(f, m_length);
+        if (!bytes)
             return std::nullopt;
-        if (pred(bytes))
-            return Hit{n, bytes};
+        if (pred(*bytes))
+            return Hit{n, std::move(*bytes)};
     }
 }
 
@@ -101,8 +119,10 @@ void RecordFile::write(int n, const QByteArray &bytes) const
     // A record past count + 1 would leave a hole; the callers never ask for one.
     if (pos > f.size())
         throw AppError(ErrorNumber::SubscriptOutOfRange, QStringLiteral("Bad record number"));
-    if (!f.seek(pos) || f.write(bytes) != m_length || !f.flush())
+    if (!f.seek(pos))
         throw fileError(f);
+    writeAll(f, bytes);
+    flushBuffer(f);
 }
 
 int RecordFile::append(const QByteArray &bytes) const
@@ -115,27 +135,29 @@ int RecordFile::append(const QByteArray &bytes) const
 int RecordFile::deleteByCopy(const QString &scratchPath,
                              const std::function<bool(const QByteArray &)> &drop) const
 {
-    // A scratch file left over from an interrupted run is emptied by the truncating open.
-    QFile scratch(scratchPath);
-    openOrThrow(scratch, QIODevice::WriteOnly | QIODevice::Truncate);
+    // A scratch file of the plain name left over from an interrupted run goes, as it always did;
+    // the copy itself is written to a scratch file of its own beside it, so that a second running
+    // copy of the program deleting at the same time never writes into it. Until it is put in
+    // place it is removed again on any failure.
+    QFile::remove(scratchPath);
+    const std::unique_ptr<QTemporaryFile> scratch = openScratchFile(scratchPath);
+    QFile f(m_path);
+    openOrThrow(f, QIODevice::ReadOnly);
+    const qint64 whole = f.size() / m_length;
+    qint64 read = 0;
     int kept = 0;
-    {
-        QFile f(m_path);
-        openOrThrow(f, QIODevice::ReadOnly);
-        for (;;) {
-            QByteArray bytes = f.read(m_length);
-            if (bytes.size() != m_length)
-                break;
-            if (drop(bytes))
-                continue;
-            if (scratch.write(bytes) != m_length)
-                throw fileError(scratch);
-            ++kept;
-        }
+    while (const std::optional<QByteArray> bytes = nextRecord(f, m_length)) {
+        ++read;
+        if (drop(*bytes))
+            continue;
+        writeAll(*scratch, *bytes);
+        ++kept;
     }
-    flushToDisk(scratch);
-    scratch.close();
-    replaceFile(scratchPath, m_path);
+    // A copy that lacks records of the original never replaces it.
+    if (read < whole)
+        throw fileError(m_path, EIO);
+    f.close();
+    putInPlace(*scratch, m_path);
     return kept;
 }
 

@@ -10,7 +10,8 @@ namespace sw {
 // A file of fixed-length records numbered from 1, with no header and no stored count. Every
 // operation opens the file, works and closes it again; nothing stays open between two calls.
 // A partial record at the end of the file counts as the end: scans pass it over and an append
-// writes over it. File-system failures raise AppError.
+// writes over it. File-system failures raise AppError, a read the system refuses too: it is
+// never taken for the end of the file.
 class RecordFile
 {
 public:
@@ -48,9 +49,12 @@ public:
     // Writes the record at count + 1, over a partial last record; returns its number.
     int append(const QByteArray &bytes) const;
 
-    // Keeps the records for which drop() is false, in their order, and drops the rest. The kept
-    // records are written to the scratch file, which is flushed and then renamed over this file:
-    // the original is never gone before the copy is complete. Returns the number kept.
+    // Keeps the records for which drop() is false, in their order, and drops the rest. A leftover
+    // file named scratchPath is removed; the kept records are written to a scratch file of this
+    // run's own beside it (see openScratchFile), which is flushed and then renamed over this file:
+    // the original is never gone before the copy holds every record read. A failure (a full
+    // disk, a record that cannot be read) replaces nothing and leaves no scratch file behind.
+    // Returns the number kept.
     int deleteByCopy(const QString &scratchPath, const std::function<bool(const QByteArray &)> &drop) const;
 
 private:

@@ -2,6 +2,8 @@
 
 #include "shell/ModStootwerk.h"
 
+#include <bit>
+
 namespace sw {
 
 RecordFile uitslagenBestand() { return RecordFile(uitslagenPad(), Uitslag::Length); }
@@ -38,7 +40,7 @@ std::optional<Uitslag> leesUitslag(int recordNr)
 bool zelfdePartij(const Uitslag &a, const Uitslag &gekozen)
 {
     return a.Speler1.Nummer == gekozen.Speler1.Nummer && a.Speler2.Nummer == gekozen.Speler2.Nummer &&
-           a.Ronde == gekozen.Ronde && a.Datum == gekozen.Datum;
+           a.Ronde == gekozen.Ronde && std::bit_cast<quint64>(a.Datum) == std::bit_cast<quint64>(gekozen.Datum);
 }
 
 bool herschrijfGekozenUitslag(int recordNr, const Uitslag &gekozen, const Uitslag &nieuw)

@@ -26,7 +26,8 @@ void verwijderUitslag(int recordNr);
 std::optional<Uitslag> leesUitslag(int recordNr);
 
 // Whether a record is still the game a user chose: the same two players in the same places, the
-// same round and the same date. A record number names a game only until the file next changes.
+// same round and the same date bytes (a damaged date that is no number still equals itself). A
+// record number names a game only until the file next changes.
 bool zelfdePartij(const Uitslag &a, const Uitslag &gekozen);
 
 // Rewrites result k with nieuw, or drops it by copy, only while record k is still the game

@@ -1,5 +1,6 @@
 #include "shell/FileOps.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTemporaryFile>
 
@@ -19,6 +20,7 @@ AppError fileError(const QString &path, int errnoValue)
         break;
     case ENOSPC:
     case EDQUOT:
+    case EFBIG:
         number = ErrorNumber::DiskFull;
         break;
     case EACCES:
@@ -37,7 +39,14 @@ AppError fileError(const QString &path, int errnoValue)
 
 AppError fileError(const QFileDevice &f)
 {
+    // Taken first: the call that failed set it, and nothing below may overwrite it.
+    const int systemError = errno;
     const QString path = f.fileName();
+    // Qt keeps no reason for a call that did part of its work; the system's error then says why.
+    const bool noReason = f.error() == QFileDevice::NoError ||
+                          f.errorString() == QCoreApplication::translate("QIODevice", "Unknown error");
+    if (noReason && systemError != 0)
+        return fileError(path, systemError);
     int number = ErrorNumber::PathFileAccess;
     switch (f.error()) {
     case QFileDevice::OpenError:
@@ -59,10 +68,30 @@ AppError fileError(const QFileDevice &f)
     return AppError(number, f.errorString() + QStringLiteral(": ") + path);
 }
 
+void writeAll(QFileDevice &f, const QByteArray &bytes)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        errno = 0;
+        const qint64 n = f.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0)
+            throw fileError(f);
+        done += n;
+    }
+}
+
+void flushBuffer(QFileDevice &f)
+{
+    // A flush that stopped part-way is tried once more: that try fails at its first byte, with
+    // the system's reason, or succeeds.
+    errno = 0;
+    if (!f.flush() && !f.flush())
+        throw fileError(f);
+}
+
 void flushToDisk(QFile &f)
 {
-    if (!f.flush())
-        throw fileError(f);
+    flushBuffer(f);
     if (f.handle() >= 0 && ::fsync(f.handle()) != 0 && errno != EINVAL)
         throw fileError(f.fileName(), errno);
 }
@@ -73,24 +102,38 @@ void replaceFile(const QString &from, const QString &to)
         throw fileError(to, errno);
 }
 
+std::unique_ptr<QTemporaryFile> openScratchFile(const QString &basePath)
+{
+    const QFileInfo base(basePath);
+    auto tmp = std::make_unique<QTemporaryFile>(base.absolutePath() + QStringLiteral("/.") + base.fileName() +
+                                                QStringLiteral(".XXXXXX"));
+    errno = 0;
+    if (!tmp->open())
+        throw fileError(*tmp);
+    return tmp;
+}
+
+void putInPlace(QTemporaryFile &scratch, const QString &target)
+{
+    flushToDisk(scratch);
+    scratch.close();
+    replaceFile(scratch.fileName(), target);
+    scratch.setAutoRemove(false);
+    // QTemporaryFile creates the file with mode 0600; give it the usual mode of a data file.
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+}
+
 void writeFileAtomically(const QString &path, const QByteArray &bytes)
 {
-    const QFileInfo target(path);
-    QTemporaryFile tmp(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
-    if (!tmp.open())
-        throw fileError(tmp);
-    if (tmp.write(bytes) != bytes.size())
-        throw fileError(tmp);
-    flushToDisk(tmp);
-    replaceFile(tmp.fileName(), path);
-    tmp.setAutoRemove(false);
-    // QTemporaryFile creates the file with mode 0600; give it the usual mode of a data file.
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    const std::unique_ptr<QTemporaryFile> tmp = openScratchFile(path);
+    writeAll(*tmp, bytes);
+    putInPlace(*tmp, path);
 }
 
 void copyFileAtomically(const QString &from, const QString &to)
 {
     QFile src(from);
+    errno = 0;
     if (!src.open(QIODevice::ReadOnly))
         throw fileError(src);
     const QByteArray bytes = src.readAll();

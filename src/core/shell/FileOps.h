@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QTemporaryFile>
+#include <memory>
 
 namespace sw {
 
@@ -12,9 +14,25 @@ namespace sw {
 AppError fileError(const QFileDevice &f);
 AppError fileError(const QString &path, int errnoValue);
 
+// Writes every byte or raises the error with the system's own reason (a full disk, a file-size
+// limit). A write that stops part-way carries no reason of its own, so the rest is tried again
+// and the failing call reports why.
+void writeAll(QFileDevice &f, const QByteArray &bytes);
+
+// Hands Qt's buffer to the system, with the same care for the reason of a failure.
+void flushBuffer(QFileDevice &f);
+
 // Flushes Qt's buffer and the system's, so that a rename that follows never publishes a file
 // whose bytes are still on their way.
 void flushToDisk(QFile &f);
+
+// A scratch file for a new copy of a file: in the folder of basePath, named after it with a
+// suffix of its own, so that two running copies of the program never write into the same one.
+// Open for writing; removed again when destroyed unless putInPlace put it in place.
+std::unique_ptr<QTemporaryFile> openScratchFile(const QString &basePath);
+
+// Flushes the scratch file to disk and renames it over target in one step.
+void putInPlace(QTemporaryFile &scratch, const QString &target);
 
 // Renames from over to in one step: there is no moment without a file named to.
 void replaceFile(const QString &from, const QString &to);

@@ -1,5 +1,6 @@
 #include "shell/TeMakenCaramboles.h"
 
+#include "players/Koppelen.h"
 #include "records/Lid.h"
 #include "records/RecordFile.h"
 #include "shell/FixedMath.h"
@@ -124,7 +125,8 @@ qint64 TeMakenCaramboles(const Competitie &c, const Lid *lid, qint16 iRonde, qin
         return 0;
 
     if (iKadrist == -1) {
-        if (iRonde != 1 || !Arr1<qint16, 12>::inRange(lid->KadristDiscipline))
+        // Only a code that makes him a kadrist in this discipline names his kader caramboles.
+        if (iRonde != 1 || !isKadrist(c.Discipline, lid->KadristDiscipline))
             return 0;
         return lid->Caramboles(lid->KadristDiscipline);
     }

@@ -34,7 +34,8 @@ qint16 carambolesFromTable(std::span<const ClassRow> table, Fixed moyenne);
 
 // The caramboles member lNummer must make under the loaded competition's caramboles method
 // (rCompetitie): round 1 takes the member's own moyenne from the members file, any other round
-// cMoyenne; iKadrist -1 gives a kadrist his kader caramboles in round 1 and 0 later. 0 when no
+// cMoyenne; iKadrist -1 gives a kadrist his kader caramboles in round 1 and 0 later, provided his
+// code makes him a kadrist in the competition's discipline (isKadrist). 0 when no
 // target applies: the member is not in the members file (a missing file is created empty, as
 // the members lookup always does), the method or discipline has no target, a flag or code is out
 // of range.

@@ -341,7 +341,11 @@ void frmWijzig::Form_Load()
     Text2->setText(QString::number(rUitslag.Beurten));
     Text3->setText(QString::number(rUitslag.Speler1.HS));
     Text5->setText(QString::number(rUitslag.Speler2.HS));
-    DTPicker1->setDate(serialToDate(rUitslag.Datum));
+    // A stored date that is no date (a damaged file) shows empty: the picker's lowest date with a
+    // blank for its text, until the user picks one.
+    const QDate datum = serialToDate(rUitslag.Datum);
+    DTPicker1->setSpecialValueText(datum.isValid() ? QString() : QStringLiteral(" "));
+    DTPicker1->setDate(datum.isValid() ? datum : DTPicker1->minimumDate());
 
     // The figures as the entry window showed them: exact, from the stored values.
     const SideFigures f1 = storedFigures(rUitslag.Speler1);
@@ -449,7 +453,9 @@ void frmWijzig::wijzig()
     if (!checkChange(w))
         return;
     lockInput(true);
-    w.Datum = dateToSerial(DTPicker1->date());
+    // A damaged date the user left empty is kept as stored rather than replaced by a made-up one.
+    if (serialToDate(w.Datum).isValid() || DTPicker1->date() != DTPicker1->minimumDate())
+        w.Datum = dateToSerial(DTPicker1->date());
     w.Beurten = static_cast<qint16>(leadingNumber(Text2));
     w.Speler1.Car = static_cast<qint16>(leadingNumber(Text1));
     w.Speler2.Car = static_cast<qint16>(leadingNumber(Text4));

@@ -1,4 +1,5 @@
 #include "shell/frmKlok.h"
+#include "shell/ShippedData.h"
 
 #include "platform/Services.h"
 #include "shell/CommandWindows.h"
@@ -218,17 +219,7 @@ QLabel *cijferLabel(const QString &name, const QString &text, QWidget *parent, c
 
 QString alarmGeluid()
 {
-    QStringList plaatsen{QCoreApplication::applicationDirPath() + QLatin1Char('/') + kAlarmBestand};
-#ifdef SW_BUILD_DATA_DIR
-    plaatsen << QStringLiteral(SW_BUILD_DATA_DIR "/") + kAlarmBestand;
-#endif
-    const QString geinstalleerd = QStandardPaths::locate(QStandardPaths::AppDataLocation, kAlarmBestand);
-    if (!geinstalleerd.isEmpty())
-        plaatsen << geinstalleerd;
-    for (const QString &pad : plaatsen)
-        if (QFileInfo(pad).isFile())
-            return pad;
-    return plaatsen.first();
+    return shippedDataFile(kAlarmBestand);
 }
 
 frmKlok::frmKlok(QWidget *parent) : WorkingWindow(QStringLiteral("frmKlok"), parent)

@@ -1,10 +1,15 @@
 #include "members/LedenBestand.h"
+#include "records/AppError.h"
 #include "shell/ModStootwerk.h"
+#include "support/FileHelpers.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
 
 using namespace sw;
 
@@ -209,4 +214,39 @@ TEST_F(LedenBestandTest, AppendWritesPastTheEndAndListKeepsFileOrder)
     EXPECT_EQ(all[1].Nummer, 3);
     EXPECT_EQ(all[2].Nummer, 5);
     EXPECT_EQ(fileBytes(LedenBestand::path()).mid(2 * Lid::Length), l.toBytes());
+}
+
+// A members file the system cannot read: no lookup answers "not found" or "free", no list comes
+// back short and no deletion replaces it; each raises the error instead.
+TEST_F(LedenBestandTest, AReadErrorIsRaisedNeverTakenForTheEnd)
+{
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), LedenBestand::path()));
+    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    EXPECT_THROW(NummerVrij(1), AppError);
+    EXPECT_THROW(ZoekVrijNummer(), AppError);
+    EXPECT_THROW(LedenBestand::findByNumber(1), AppError);
+    EXPECT_THROW(LedenBestand::all(), AppError);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+    EXPECT_EQ(QFile::symLinkTarget(LedenBestand::path()), QStringLiteral("/proc/self/mem"));
+}
+
+
+// A deletion the disk cannot hold (the copy fails part-way) says why, keeps the members file as it
+// was and leaves no scratch file.
+TEST_F(LedenBestandTest, AFailedDeletionChangesNothing)
+{
+    writeNumbers({1, 2, 3});
+    const QByteArray before = fileBytes(LedenBestand::path());
+    const QStringList folder = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    try {
+        swtest::FileSizeLimit full(Lid::Length + 10);
+        LedenBestand::remove(1);
+        ADD_FAILURE() << "no error";
+    } catch (const AppError &e) {
+        EXPECT_EQ(e.number(), 61);
+        EXPECT_TRUE(e.description().startsWith(QString::fromLocal8Bit(std::strerror(EFBIG))))
+            << e.description().toStdString();
+    }
+    EXPECT_EQ(fileBytes(LedenBestand::path()), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), folder);
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 using namespace sw;
 
 namespace {
@@ -29,6 +31,11 @@ const LinkCase kLinkCases[] = {
     {"large kader kadrist in Libre groot", 7, 1, 11, 0, 0, true, -1, 11},
     {"large kader kadrist in Libre klein is ordinary", 1, 1, 10, 0, 0, false, 0, 1},
     {"large kader kadrist in Libre klein with moyenne", 1, 1, 10, 20000, 0, true, 0, 1},
+    {"damaged code 13 in Libre groot is ordinary", 7, 1, 13, 0, 0, false, 0, 7},
+    {"damaged code 13 in Libre groot with moyenne", 7, 1, 13, 20000, 0, true, 0, 7},
+    {"damaged code 32767 in Libre groot with moyenne", 7, 1, 32767, 20000, 0, true, 0, 7},
+    {"code 7 in Libre klein is ordinary", 1, 1, 7, 0, 0, false, 0, 1},
+    {"negative code in Libre klein is ordinary", 1, 3, -5, 15000, 40, true, 0, 1},
     {"free caramboles without caramboles", 1, 3, 0, 15000, 0, false, 0, 1},
     {"free caramboles with caramboles", 1, 3, 0, 15000, 40, true, 0, 1},
     {"free caramboles, kadrist needs none", 1, 3, 6, 15000, 0, true, -1, 6},
@@ -68,6 +75,21 @@ TEST(Koppelen, WhoIsOfferedAndWhatTheRecordCarries)
         }
         EXPECT_EQ(b.mid(76), QByteArray(36, '\0'));
     }
+}
+
+// Only 4 to 6 under "Libre klein" and 10 to 12 under "Libre groot" make a kadrist; every other
+// code, damaged ones included, and every other discipline make an ordinary member.
+TEST(Koppelen, KadristOnlyWithAKaderCodeOfTheTableSize)
+{
+    const qint16 codes[] = {-32768, -1, 0, 1, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 99, 32767};
+    struct {
+        qint16 discipline;
+        std::set<qint16> kadrist;
+    } const cases[] = {{1, {4, 5, 6}}, {7, {10, 11, 12}}, {2, {}}, {4, {}}, {12, {}}, {0, {}}, {-1, {}}};
+    for (const auto &c : cases)
+        for (const qint16 code : codes)
+            EXPECT_EQ(isKadrist(c.discipline, code), c.kadrist.count(code) == 1)
+                << "discipline " << c.discipline << ", code " << code;
 }
 
 TEST(SpelersOverzicht, RowTexts)

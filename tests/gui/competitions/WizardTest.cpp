@@ -285,6 +285,21 @@ TEST_F(Wizard, CancelClearsTheRecordAndCloseBoxCancelsWithoutAsking)
     EXPECT_FALSE(QFile::exists(env.programFolder() + QStringLiteral("IndexSW.dat")));
 }
 
+TEST_F(Wizard, StepOneGoesFromTheNameToTheSubDesignation)
+{
+    sw::startNewCompetitionWizard();
+    QWidget *step = openWindow(QStringLiteral("frmNieuw01"));
+    ASSERT_TRUE(step);
+    QWidget *name = child<QLineEdit>(step, QStringLiteral("Text1"));
+    QWidget *sub = child<QLineEdit>(step, QStringLiteral("Text2"));
+    name->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(name, Qt::Key_Tab);
+    EXPECT_EQ(step->window()->focusWidget(), sub);
+    name->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_EQ(step->window()->focusWidget(), sub);
+}
+
 TEST_F(Wizard, StepOneRefusesWithoutNameOrDiscipline)
 {
     struct Case {

@@ -408,6 +408,16 @@ TEST_F(LidFormTest, BoxesLetThroughOnlyTheirOwnKeys)
     QTest::keyClick(box(QStringLiteral("Text2")), Qt::Key_Return);
     EXPECT_EQ(form->focusWidget(), ctl(QStringLiteral("Text3")));
     EXPECT_EQ(box(QStringLiteral("Text2"))->text(), QStringLiteral("AB"));
+
+    // Enter on a kadrist option moves on as well; the "?" buttons come after the boxes.
+    QWidget *option = ctl(QStringLiteral("Option1(2)"));
+    option->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(option, Qt::Key_Return);
+    EXPECT_NE(form->focusWidget(), option);
+    EXPECT_FALSE(qobject_cast<QPushButton *>(form->focusWidget()));
+    ctl(QStringLiteral("Text1"))->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(ctl(QStringLiteral("Text1")), Qt::Key_Tab);
+    EXPECT_EQ(form->focusWidget(), ctl(QStringLiteral("Text2")));
 }
 
 TEST_F(LidFormTest, BoxesSelectTheirTextOnFocusExceptTheAddress)

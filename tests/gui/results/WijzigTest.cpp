@@ -873,6 +873,51 @@ TEST_F(WijzigTest, MissingResultsFileLoadsNothing)
     EXPECT_FALSE(QFile::exists(sw::uitslagenPad()));
 }
 
+// A stored date that is no date (damaged bytes) shows empty in the list and in the dialog, and a
+// change that leaves the date alone writes those bytes back as they were.
+TEST_F(WijzigTest, ADamagedDateShowsEmptyAndStaysAsStored)
+{
+    const char *const damaged[] = {"000000000000f87f", "000000000000f0ff", "9c7500883ce4377e"};
+    for (const char *hex : damaged) {
+        SCOPED_TRACE(hex);
+        QFile::remove(sw::uitslagenPad());
+        storeFourGames();
+        QByteArray bytes = resultsBytes();
+        const QByteArray datum = QByteArray::fromHex(hex);
+        bytes.replace(sw::Uitslag::Length, 8, datum); // record 2
+        swtest::writeBytes(sw::uitslagenPad(), bytes);
+
+        openChoice(1);
+        pickPlayer(1001);
+        auto *games = ctl<QTreeWidget>(window.get(), QStringLiteral("ListView2"));
+        EXPECT_EQ(column(games, 10), (QStringList{"2", "3", "1"})) << "no date sorts first";
+        EXPECT_EQ(column(games, 0), (QStringList{"", "2024-02-27", "2024-03-05"}));
+        window.reset();
+
+        openDialog(1, 2);
+        EXPECT_EQ(dlg<QDateEdit>("DTPicker1")->text().trimmed(), QString());
+        type(QStringLiteral("Text5"), QStringLiteral("6"));
+        env.messages.clear();
+        env.messages.answer(Answer::Yes);
+        clickDialog(QStringLiteral("Command1"));
+        EXPECT_EQ(dialog->result(), QDialog::Accepted);
+        const QByteArray after = resultsBytes();
+        EXPECT_EQ(after.mid(sw::Uitslag::Length, 8), datum);
+        EXPECT_EQ(sw::leesUitslag(2)->Speler2.HS, 6);
+        dialog.reset();
+
+        // A date the user picks replaces it.
+        openDialog(1, 2);
+        dlg<QDateEdit>("DTPicker1")->setDate(QDate(2024, 3, 6));
+        EXPECT_EQ(dlg<QDateEdit>("DTPicker1")->text(), QStringLiteral("06-03-2024"));
+        env.messages.clear();
+        env.messages.answer(Answer::Yes);
+        clickDialog(QStringLiteral("Command1"));
+        EXPECT_EQ(sw::serialToDate(sw::leesUitslag(2)->Datum), QDate(2024, 3, 6));
+        dialog.reset();
+    }
+}
+
 // A write the disk refuses is reported, and nothing is reported done: the dialog stays open with the
 // game as typed, and the file as it was.
 TEST_F(WijzigTest, FailedRewriteOrDeleteIsReported)
@@ -882,6 +927,7 @@ TEST_F(WijzigTest, FailedRewriteOrDeleteIsReported)
         QFile::remove(sw::uitslagenPad());
         storeFourGames();
         const QByteArray before = resultsBytes();
+        const QStringList folder = swtest::folderContents(sw::sCompetitieMap);
         openDialog(mode, 2);
         if (mode == 1)
             type(QStringLiteral("Text4"), QStringLiteral("34"));
@@ -895,8 +941,11 @@ TEST_F(WijzigTest, FailedRewriteOrDeleteIsReported)
         ASSERT_EQ(env.messages.log().size(), 2);
         EXPECT_EQ(env.messages.log()[1].title, QStringLiteral("Error"));
         EXPECT_EQ(env.messages.log()[1].icon, MsgIcon::Critical);
+        EXPECT_TRUE(env.messages.log()[1].text.contains(QStringLiteral("Beschrijving: File too large")))
+            << env.messages.log()[1].text.toStdString();
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_EQ(resultsBytes(), before);
+        EXPECT_EQ(swtest::folderContents(sw::sCompetitieMap), folder) << "no scratch file is left";
         if (mode == 1) {
             EXPECT_TRUE(dlg("Text4")->isEnabled());
             EXPECT_EQ(dlg<QLineEdit>("Text4")->text(), QStringLiteral("34"));
