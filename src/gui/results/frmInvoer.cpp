@@ -253,7 +253,7 @@ void frmInvoer::buildControls()
         l->setStyleSheet(
             QStringLiteral("QLabel { background: #e0e0e0; border: 1px solid #a0a0a0; padding: 0 3px; "
                            "color: #000000; }"));
-        l->setFixedSize(80, QFontMetrics(boxFont).height() + 8);
+        l->setFixedSize(screenPixels(80), QFontMetrics(boxFont).height() + 8);
         return l;
     };
     auto caption = [](const QString &text, QWidget *parent) { return new QLabel(text, parent); };
@@ -423,7 +423,7 @@ void frmInvoer::buildControls()
             nameLabel[s]->setFont(headingFont);
             // Room for the longest name and initials on two lines, so the fields below never move.
             nameLabel[s]->setWordWrap(true);
-            nameLabel[s]->setFixedSize(150, 2 * QFontMetrics(headingFont).lineSpacing() + 2);
+            nameLabel[s]->setFixedSize(screenPixels(150), 2 * QFontMetrics(headingFont).lineSpacing() + 2);
             nameLabel[s]->installEventFilter(this);
             row(1, s, {head, nameLabel[s]});
 

@@ -107,7 +107,7 @@ QLabel *figureBox(QWidget *parent, const QString &name, const QString &fixedText
     l->setStyleSheet(
         QStringLiteral("QLabel { background: #ffffff; border: 1px solid #808080; padding: 0 3px; "
                        "color: #000000; }"));
-    l->setFixedSize(58, QFontMetrics(baseFont()).height() + 6);
+    l->setFixedSize(screenPixels(58), QFontMetrics(baseFont()).height() + 6);
     return l;
 }
 

@@ -152,7 +152,7 @@ void frmWijzig::buildControls()
         l->setStyleSheet(
             QStringLiteral("QLabel { background: #e0e0e0; border: 1px solid #a0a0a0; padding: 0 3px; "
                            "color: #000000; }"));
-        l->setFixedSize(56, boxHeight);
+        l->setFixedSize(screenPixels(56), boxHeight);
         return l;
     };
     const auto box = [&](const QString &name) {
@@ -160,7 +160,7 @@ void frmWijzig::buildControls()
         e->setObjectName(name);
         e->setFont(boxFont);
         e->setAlignment(Qt::AlignRight);
-        e->setFixedSize(56, boxHeight);
+        e->setFixedSize(screenPixels(56), boxHeight);
         return e;
     };
 
