@@ -43,6 +43,12 @@ inline qint64 pixelsToTwips(qint64 pixels)
     return pixelsToTwips(pixels, screenDotsPerInch());
 }
 
+// A place given in twips (left, top, width, height), in pixels of this screen.
+inline QRect twipsRect(int left, int top, int width, int height)
+{
+    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+}
+
 // A size drawn in pixels for a 96 dots-per-inch screen (a small button, a box next to its caption),
 // grown with the screen as the text next to it grows.
 inline int screenPixels(int pixelsAt96)
