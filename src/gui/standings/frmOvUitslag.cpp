@@ -90,20 +90,8 @@ void frmOvUitslag::buildControls()
     setFont(QFont(QStringLiteral("Arial"), 8));
     setFixedSize(clientWidth(twipsToPixels(14400)), clientHeight(twipsToPixels(9255)));
 
-    Toolbar1 = makeToolbar(
-        this,
-        {{"But02", "Sluiten", QStyle::SP_DialogCloseButton},
-         {"But03", "Printen", QStyle::SP_FileIcon},
-         {"But05", "Help", QStyle::SP_MessageBoxQuestion}},
-        [this](const QString &key) { runGuarded([this, key] { Toolbar1_ButtonClick(key); }); },
-        Qt::ToolButtonTextUnderIcon);
-    Toolbar1->setGeometry(0, 0, width(), twipsToPixels(630));
-    if (QAction *a = Toolbar1->findChild<QAction *>(QStringLiteral("But02")))
-        a->setIcon(standicons::sluiten());
-    if (QAction *a = Toolbar1->findChild<QAction *>(QStringLiteral("But03")))
-        a->setIcon(standicons::printer());
-    if (QAction *a = Toolbar1->findChild<QAction *>(QStringLiteral("But05")))
-        a->setIcon(standicons::help());
+    Toolbar1 = standicons::overzichtToolbar(
+        this, [this](const QString &key) { runGuarded([this, key] { Toolbar1_ButtonClick(key); }); });
 
     auto *frame1 = new QGroupBox(QStringLiteral(" Kies speler "), this);
     frame1->setObjectName(QStringLiteral("Frame1"));
