@@ -1,4 +1,5 @@
 #include "results/frmInvoer.h"
+#include "results/GameSides.h"
 
 #include "members/FieldEdit.h"
 #include "platform/MessageService.h"
@@ -142,21 +143,6 @@ const QColor kRemise(255, 255, 0);
 int fieldValue(const QLineEdit *box)
 {
     return box->text().toInt();
-}
-
-bool fixedInnings(qint16 systeem)
-{
-    return systeem == 2 || systeem == 5;
-}
-
-qint16 fixedInningsCount()
-{
-    return rCompetitie.PuntenSysteem == 2 ? rCompetitie.VastAantalBeurten : rCompetitie.PlusBeurten;
-}
-
-UitslagSpeler &side(Uitslag &u, int s)
-{
-    return s == 0 ? u.Speler1 : u.Speler2;
 }
 
 // The small head beside a player's name.
@@ -776,7 +762,7 @@ bool frmInvoer::checkGame()
         return fail(kBeurtenLeeg, Text4);
 
     if (fixedInnings(systeem)) {
-        if (beurten != fixedInningsCount()) {
+        if (beurten != fixedInningsCount(rCompetitie)) {
             if (!askYesNo(kBeurtenAangepast, MsgIcon::Information, 1)) {
                 Text4->setFocus();
                 return false;
@@ -883,7 +869,7 @@ void frmInvoer::Command5_Click()
     for (QLineEdit *b : {Text3, Text5, Text6, Text7})
         b->clear();
     if (fixedInnings(rCompetitie.PuntenSysteem))
-        Text4->setText(QString::number(fixedInningsCount()));
+        Text4->setText(QString::number(fixedInningsCount(rCompetitie)));
     else
         Text4->clear();
 

@@ -1,4 +1,5 @@
 #include "results/frmWijzig.h"
+#include "results/GameSides.h"
 #include "shell/WindowFrame.h"
 
 #include "members/FieldEdit.h"
@@ -90,21 +91,6 @@ int leadingNumber(const QLineEdit *box)
         n = n * 10 + c.digitValue();
     }
     return n;
-}
-
-bool fixedInnings(qint16 systeem)
-{
-    return systeem == 2 || systeem == 5;
-}
-
-qint16 fixedInningsCount()
-{
-    return rCompetitie.PuntenSysteem == 2 ? rCompetitie.VastAantalBeurten : rCompetitie.PlusBeurten;
-}
-
-UitslagSpeler &side(Uitslag &u, int s)
-{
-    return s == 0 ? u.Speler1 : u.Speler2;
 }
 
 QString cut(Fixed v)
@@ -333,7 +319,7 @@ void frmWijzig::Form_Load()
         standaardLabel[s]->setText(QString::number(p.CarStandaard));
         aangepastLabel[s]->setText(p.CarAangepast > 0 ? QString::number(p.CarAangepast) : kNvt);
     }
-    Label6[1]->setText(fixedInnings(systeem) ? QString::number(fixedInningsCount()) : kNvt);
+    Label6[1]->setText(fixedInnings(systeem) ? QString::number(fixedInningsCount(rCompetitie)) : kNvt);
     Label6[2]->setText(
         fixedInnings(systeem) && rUitslag.BeurtenAangepast != 0 ? QString::number(rUitslag.Beurten) : kNvt);
     Text1->setText(QString::number(rUitslag.Speler1.Car));
@@ -401,7 +387,7 @@ bool frmWijzig::checkChange(Uitslag &w)
     if (Text2->text().isEmpty() || beurten < 1)
         return fail(kBeurtenLeeg, Text2);
     if (fixedInnings(systeem)) {
-        if (beurten != fixedInningsCount()) {
+        if (beurten != fixedInningsCount(rCompetitie)) {
             if (!askYesNo(kBeurtenAangepast, MsgIcon::Information, 2)) {
                 Text2->setFocus();
                 return false;
