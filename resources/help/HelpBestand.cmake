@@ -13,6 +13,3 @@ add_custom_command(OUTPUT ${SW_HELP_FILE}
   COMMENT "Helpbestand maken"
   VERBATIM)
 add_custom_target(swhelp ALL DEPENDS ${SW_HELP_FILE})
-# Only the file that looks for the data needs to know the build's folder.
-set_source_files_properties(${PROJECT_SOURCE_DIR}/src/core/shell/HelpBestand.cpp
-  PROPERTIES COMPILE_DEFINITIONS SW_BUILD_DATA_DIR="${CMAKE_CURRENT_BINARY_DIR}")

@@ -2,19 +2,12 @@
 
 #include "records/RecordFile.h"
 #include "shell/ModStootwerk.h"
+#include "shell/ShippedData.h"
 
-#include <QCoreApplication>
-#include <QDir>
 
 namespace sw {
 
 namespace {
-
-QStringList &chosenFolders()
-{
-    static QStringList folders;
-    return folders;
-}
 
 // Blanks only, on both sides, as the search words are trimmed.
 QString trimBlanks(const QString &text)
@@ -28,42 +21,11 @@ QString trimBlanks(const QString &text)
     return text.mid(from, to - from);
 }
 
-QString withSlash(const QString &folder)
-{
-    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-}
-
 } // namespace
-
-void setShippedDataFolders(const QStringList &folders)
-{
-    chosenFolders() = folders;
-}
-
-QStringList shippedDataFolders()
-{
-    if (!chosenFolders().isEmpty())
-        return chosenFolders();
-    QStringList folders;
-    if (QCoreApplication::instance()) {
-        const QString exe = QCoreApplication::applicationDirPath();
-        folders << exe << QDir::cleanPath(exe + QStringLiteral("/../share/stootwerk"));
-    }
-#ifdef SW_BUILD_DATA_DIR
-    folders << QStringLiteral(SW_BUILD_DATA_DIR);
-#endif
-    return folders;
-}
 
 QString helpBestandPad()
 {
-    const QStringList folders = shippedDataFolders();
-    for (const QString &folder : folders) {
-        const QString path = withSlash(folder) + kHelpBestand;
-        if (BestandBestaat(path))
-            return path;
-    }
-    return folders.isEmpty() ? kHelpBestand : withSlash(folders.first()) + kHelpBestand;
+    return shippedDataFile(kHelpBestand);
 }
 
 QList<HelpOnderwerp> leesHelpBestand(const QString &pad)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/SmallRecords.h"
+#include "shell/ShippedData.h"
 
 #include <QList>
 #include <QString>
@@ -12,12 +13,6 @@
 // index, search and marking rules of the help browser. The file ships with the program and is
 // only read; the build makes it from the topic sources in resources/help.
 namespace sw {
-
-// Folders that hold the program's own read-only data, searched in order. By default: the
-// executable's folder, the installed data folder beside it (../share/stootwerk) and the build
-// tree's data folder. Tests set their own; an empty list brings the defaults back.
-void setShippedDataFolders(const QStringList &folders);
-QStringList shippedDataFolders();
 
 // Full path of "StootwerkHelp.hlp": in the first data folder that holds it, else where it would
 // be in the first one (so that the missing-file messages apply).

@@ -40,8 +40,8 @@ QSize toonLogoVoorbeeld(const LogoVoorbeeld &v)
         return {};
     v.Picture2->setPixmap(QPixmap::fromImage(picture));
     v.Picture2->resize(picture.size());
-    const int h = picture.height() * kTwipsPerPixel;
-    const int w = picture.width() * kTwipsPerPixel;
+    const int h = int(pixelsToTwips(picture.height()));
+    const int w = int(pixelsToTwips(picture.width()));
     sngLogoVerhouding = h < w ? float(h) / float(w) : float(w) / float(h);
     const QSize maat = logoVoorbeeldMaat(QSize(w, h));
     v.Image1->setGeometry(0, 0, twipsToPixels(maat.width()), twipsToPixels(maat.height()));

@@ -2,6 +2,7 @@
 
 #include "members/NumericText.h"
 #include "members/SelecteerTekst.h"
+#include "shell/Twips.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -56,7 +57,7 @@ bool emptyOrBelow(const QLineEdit *box, int least)
 QPushButton *makeHelpButton(const QString &objectName, QWidget *parent)
 {
     QPushButton *b = helpButton(objectName, parent);
-    b->setFixedSize(22, 22);
+    b->setFixedSize(screenPixels(22), screenPixels(22));
     b->setAutoDefault(true);
     return b;
 }
@@ -114,7 +115,7 @@ QGroupBox *makeProgressFrame(int step, QWidget *parent)
                                 frame);
         mark->setObjectName(arrayName("Label2", i));
         mark->setFont(markFont);
-        mark->setFixedWidth(14);
+        mark->setFixedWidth(screenPixels(14));
         auto *name = new QLabel(QString::fromUtf8(kSteps[i - 1]), frame);
         name->setObjectName(arrayName("Label3", i));
         QFont f = name->font();

@@ -1,8 +1,9 @@
 #include "competitions/WizardStep.h"
-#include "competitions/frmNieuw04.h"
-#include "competitions/frmNieuw03.h"
-#include "competitions/frmNieuw02.h"
 #include "competitions/frmNieuw01.h"
+#include "competitions/frmNieuw02.h"
+#include "competitions/frmNieuw03.h"
+#include "competitions/frmNieuw04.h"
+#include "shell/Twips.h"
 
 #include "competitions/WizardParts.h"
 #include "platform/MessageService.h"
@@ -20,7 +21,11 @@ namespace sw {
 
 namespace {
 
-constexpr int kRightColumn = 196;
+// Drawn for 96 dots per inch; it grows with the screen as the step names in it do.
+int rightColumn()
+{
+    return screenPixels(196);
+}
 
 } // namespace
 
@@ -30,7 +35,7 @@ WizardStep::WizardStep(int step, QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Nieuwe competitie aanmaken (stap %1)").arg(step));
     setFont(QFont(QStringLiteral("Arial"), 8));
-    setFixedSize(kClientWidth, kClientHeight);
+    setFixedSize(clientAreaWidth(), clientAreaHeight());
 
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(6, 4, 6, 6);
@@ -51,11 +56,13 @@ WizardStep::WizardStep(int step, QWidget *parent)
     pictureFrame->setObjectName(QStringLiteral("FramePlaatje"));
     auto *pf = new QVBoxLayout(pictureFrame);
     pf->setContentsMargins(6, 6, 6, 6);
-    pf->addWidget(makeDecorativePicture(QSize(kRightColumn - 14, 120), pictureFrame), 0, Qt::AlignCenter);
-    pictureFrame->setFixedWidth(kRightColumn);
+    pf->addWidget(
+        makeDecorativePicture(QSize(rightColumn() - screenPixels(14), screenPixels(120)), pictureFrame), 0,
+        Qt::AlignCenter);
+    pictureFrame->setFixedWidth(rightColumn());
     right->addWidget(pictureFrame);
     QGroupBox *progress = makeProgressFrame(step, this);
-    progress->setFixedWidth(kRightColumn);
+    progress->setFixedWidth(rightColumn());
     right->addWidget(progress);
     top->addLayout(right);
     outer->addLayout(top, 1);
@@ -73,7 +80,7 @@ WizardStep::WizardStep(int step, QWidget *parent)
         b->setObjectName(name);
         b->setToolTip(tip);
         b->setAutoDefault(true);
-        b->setFixedSize(96, 26);
+        b->setFixedSize(screenPixels(96), screenPixels(26));
         h->addWidget(b);
         return b;
     };

@@ -23,8 +23,8 @@ public:
     int step() const { return m_step; }
 
     // 12840 x 9255 twips with the frame; the client area is what the fixed border leaves.
-    static constexpr int kClientWidth = clientWidth(twipsToPixels(12840));
-    static constexpr int kClientHeight = clientHeight(twipsToPixels(9255));
+    static int clientAreaWidth() { return clientWidth(twipsToPixels(12840)); }
+    static int clientAreaHeight() { return clientHeight(twipsToPixels(9255)); }
 
 protected:
     explicit WizardStep(int step, QWidget *parent);

@@ -70,7 +70,7 @@ frmDisciplines::frmDisciplines(QWidget *parent) : QDialog(parent)
         Label1[k] = new QLabel(QString::number(k + 1), frame);
         Label1[k]->setObjectName(arrayName("Label1", k));
         Label1[k]->setAlignment(Qt::AlignCenter);
-        Label1[k]->setFixedWidth(20);
+        Label1[k]->setFixedWidth(screenPixels(20));
         Label2[k] = new QLabel(QString::fromLatin1(kNamen[k]), frame);
         Label2[k]->setObjectName(arrayName("Label2", k));
         Label2[k]->setAlignment(Qt::AlignCenter);
@@ -79,7 +79,7 @@ frmDisciplines::frmDisciplines(QWidget *parent) : QDialog(parent)
         QPalette p = Label2[k]->palette();
         p.setColor(QPalette::Window, Qt::white);
         Label2[k]->setPalette(p);
-        Label2[k]->setFixedHeight(22);
+        Label2[k]->setFixedHeight(screenPixels(22));
         grid->addWidget(Label1[k], rij, kolom);
         grid->addWidget(Label2[k], rij, kolom + 1);
     }

@@ -1,4 +1,5 @@
 #include "competitions/frmKlassen.h"
+#include "shell/Twips.h"
 #include "shell/WindowFrame.h"
 
 #include "competitions/WizardParts.h"
@@ -121,7 +122,7 @@ QLabel *cell(const QString &text, const QString &name, bool header, const QColor
         f.setBold(true);
         l->setFont(f);
         l->setAlignment(Qt::AlignCenter);
-        l->setFixedHeight(20);
+        l->setFixedHeight(screenPixels(20));
     }
     return l;
 }
@@ -154,7 +155,7 @@ QWidget *tableBox(const Block &b, int index, QWidget *parent)
         l->setAlignment(Qt::AlignRight | Qt::AlignTop);
         l->setMargin(3);
         l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        l->setMinimumWidth(58);
+        l->setMinimumWidth(screenPixels(58));
         g->addWidget(l, 2, c);
         g->setColumnStretch(c, 1);
     }

@@ -5,6 +5,7 @@
 #include "shell/ImageList.h"
 #include "shell/ModStootwerk.h"
 #include "shell/PictureBox.h"
+#include "shell/Twips.h"
 #include "shell/cLogo.h"
 
 #include <QComboBox>
@@ -73,6 +74,7 @@ const SampleCell kSampleCells[] = {
     {3, 5, QColor(0, 192, 0), "2"}, {4, 1, QColor(255, 255, 0), "1"}, {5, 3, QColor(255, 0, 0), "0"},
 };
 
+// Drawn for 96 dots per inch; the sample grows with the screen as its names do.
 constexpr int kCellWidth = 17;
 constexpr int kCellHeight = 15;
 constexpr int kHeadingHeight = 58;
@@ -100,7 +102,7 @@ QWidget *frmNieuw01::sampleMatrix(bool withPoints, QWidget *parent)
         auto *box = new PictureBox(grid);
         box->setObjectName(arrayName(withPoints ? "Picture1" : "Picture2", c));
         box->setFont(small);
-        box->setFixedSize(kCellWidth, kHeadingHeight);
+        box->setFixedSize(screenPixels(kCellWidth), screenPixels(kHeadingHeight));
         box->setBackColor(Qt::white);
         m_headings[(withPoints ? 0 : 5) + c - 1] = box;
         g->addWidget(box, 0, c);
@@ -108,12 +110,12 @@ QWidget *frmNieuw01::sampleMatrix(bool withPoints, QWidget *parent)
     for (int r = 1; r <= 5; ++r) {
         auto *name = new QLabel(QString::fromLatin1(kVoorbeeldNamen[r - 1]), grid);
         name->setFont(small);
-        name->setFixedHeight(kCellHeight);
+        name->setFixedHeight(screenPixels(kCellHeight));
         name->setContentsMargins(0, 0, 4, 0);
         g->addWidget(name, r, 0);
         for (int c = 1; c <= 5; ++c) {
             auto *cell = new QLabel(grid);
-            cell->setFixedSize(kCellWidth, kCellHeight);
+            cell->setFixedSize(screenPixels(kCellWidth), screenPixels(kCellHeight));
             cell->setFrameShape(QFrame::Box);
             cell->setAlignment(Qt::AlignCenter);
             cell->setFont(points);

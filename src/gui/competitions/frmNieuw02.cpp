@@ -3,6 +3,7 @@
 #include "competitions/WizardParts.h"
 #include "competitions/frmKlassen.h"
 #include "shell/ModStootwerk.h"
+#include "shell/Twips.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -209,7 +210,7 @@ void frmNieuw02::buildControls()
         Command6->setObjectName(QStringLiteral("Command6"));
         Command6->setToolTip(QStringLiteral("Click voor tabel"));
         for (QPushButton *b : {Command5, Command6}) {
-            b->setFixedSize(190, 22);
+            b->setFixedSize(screenPixels(190), screenPixels(22));
             b->setAutoDefault(true);
         }
         connect(Command5, &QPushButton::clicked, this, [this] { runGuarded([this] { Command5_Click(); }); });

@@ -6,6 +6,7 @@
 #include "platform/MessageService.h"
 #include "records/AppError.h"
 #include "shell/ModStootwerk.h"
+#include "shell/Twips.h"
 #include "widgets/FolderBrowser.h"
 
 #include <QGridLayout>
@@ -86,7 +87,7 @@ void frmNieuw04::buildControls()
     lblNaam->setFont(courier);
     lblNaam->setStyleSheet(QStringLiteral("QLabel { border: 1px solid black; background: #e0e0e0; }"));
     lblNaam->setFixedWidth(QFontMetrics(courier).horizontalAdvance(QLatin1Char('M')) * 40 + 12);
-    lblNaam->setFixedHeight(22);
+    lblNaam->setFixedHeight(screenPixels(22));
     lblNaam->setContentsMargins(4, 0, 4, 0);
     auto *nameHelp = makeHelpButton(arrayName("Command1", 0), frame);
     connect(nameHelp, &QPushButton::clicked, this, [this] { runGuarded([this] { showHelp(kHelpNaam); }); });

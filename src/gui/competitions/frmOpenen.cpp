@@ -7,6 +7,7 @@
 #include "shell/ImageList.h"
 #include "shell/ModStootwerk.h"
 #include "shell/ShellLink.h"
+#include "shell/Twips.h"
 #include "widgets/FolderBrowser.h"
 
 #include <QAction>
@@ -112,7 +113,7 @@ void frmOpenen::buildControls()
     Command3->setToolTip(QStringLiteral("Competitie openen"));
     for (QPushButton *b : {Command2, Command3}) {
         b->setAutoDefault(true);
-        b->setFixedSize(88, 26);
+        b->setFixedSize(screenPixels(88), screenPixels(26));
         h->addWidget(b);
     }
     outer->addWidget(buttons);
@@ -135,7 +136,7 @@ void frmOpenen::buildControls()
 void frmOpenen::Form_Load()
 {
     setWindowTitle(kCaption);
-    setFixedSize(kClientWidth, kClientHeight);
+    setFixedSize(clientAreaWidth(), clientAreaHeight());
     sCompetitieMap = folderWithSlash(m_browser->folder());
     iVervolg = 0;
 }

@@ -24,8 +24,8 @@ public:
     FolderBrowser *browser() const { return m_browser; }
 
     // 6735 x 9255 twips with the frame.
-    static constexpr int kClientWidth = clientWidth(twipsToPixels(6735));
-    static constexpr int kClientHeight = clientHeight(twipsToPixels(9255));
+    static int clientAreaWidth() { return clientWidth(twipsToPixels(6735)); }
+    static int clientAreaHeight() { return clientHeight(twipsToPixels(9255)); }
 
 protected:
     void showEvent(QShowEvent *event) override;

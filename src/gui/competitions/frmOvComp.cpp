@@ -59,8 +59,8 @@ public:
         QPalette p = palette();
         p.setColor(QPalette::Window, Qt::white);
         setPalette(p);
-        setFixedHeight(21);
-        setMinimumWidth(40);
+        setFixedHeight(screenPixels(21));
+        setMinimumWidth(screenPixels(40));
     }
 
 protected:
@@ -191,7 +191,7 @@ frmOvComp::frmOvComp(QWidget *parent) : QDialog(parent)
         connect(TabStrip1, signal, this,
                 [this](int index) { guarded(kPlaats, [this, index] { TabStrip1_Click(index); }); });
 
-    setFixedSize(640, 480);
+    setFixedSize(screenPixels(640), screenPixels(480));
     guarded(kPlaats, [this] { Form_Load(); });
 }
 
@@ -213,10 +213,10 @@ QWidget *frmOvComp::maakPaginaCompetitie()
         g->addWidget(bijschrift(QString::fromLatin1(v.caption), f), r, 0);
         Label2[v.index] = new WaardeVak(arrayName("Label2", v.index), f);
         if (v.index == 2) {
-            Label2[v.index]->setFixedWidth(60);
+            Label2[v.index]->setFixedWidth(screenPixels(60));
             g->addWidget(Label2[v.index], r, 1, 1, 3, Qt::AlignLeft);
         } else if (v.index == 3) {
-            Label2[v.index]->setFixedWidth(180);
+            Label2[v.index]->setFixedWidth(screenPixels(180));
             g->addWidget(Label2[v.index], r, 1, 1, 3, Qt::AlignLeft);
         } else {
             g->addWidget(Label2[v.index], r, 1, 1, 3);
@@ -227,18 +227,18 @@ QWidget *frmOvComp::maakPaginaCompetitie()
 
     g->addWidget(bijschrift(QStringLiteral("Volgorde in de stand"), f), r, 0, Qt::AlignTop);
     auto *pijl = new VolgordePijl(f);
-    pijl->setFixedWidth(16);
+    pijl->setFixedWidth(screenPixels(16));
     g->addWidget(pijl, r, 1, 6, 1);
     const char *stappen[6] = {"Meeste punten",    "Dan hoogste moyenne ?",    "Dan hoogste serie ?",
                               "Dan op basis van", "Dan meeste winstpartijen", "Dan meeste remisepartijen"};
     for (int i = 0; i < 6; ++i) {
         auto *vak = new WaardeVak(arrayName("Label3", i), f);
         vak->setText(QString::fromLatin1(stappen[i]));
-        vak->setFixedWidth(190);
+        vak->setFixedWidth(screenPixels(190));
         g->addWidget(vak, r + i, 2);
         if (i >= 1 && i <= 3) {
             Label4[i - 1] = new WaardeVak(arrayName("Label4", i - 1), f);
-            Label4[i - 1]->setFixedWidth(110);
+            Label4[i - 1]->setFixedWidth(screenPixels(110));
             g->addWidget(Label4[i - 1], r + i, 3, Qt::AlignLeft);
         }
     }
@@ -268,10 +268,10 @@ QWidget *frmOvComp::maakPaginaCaramboles()
         Label6[n.index] = bijschrift(QString::fromLatin1(n.caption), f, arrayName("Label6", n.index));
     for (int i = 0; i < 3; ++i) {
         Label7[i] = new WaardeVak(arrayName("Label7", i), f);
-        Label7[i]->setFixedWidth(50);
+        Label7[i]->setFixedWidth(screenPixels(50));
     }
     Label6[4] = new WaardeVak(arrayName("Label6", 4), f);
-    Label6[4]->setFixedWidth(110);
+    Label6[4]->setFixedWidth(screenPixels(110));
 
     // Method 1: the formula and its rounding.
     g->addWidget(Check1[0], 0, 0);
@@ -322,11 +322,11 @@ QWidget *frmOvComp::maakPaginaPunten()
         Label8[i] = bijschrift(QString::fromLatin1(systemen[i - 1]), f, arrayName("Label8", i));
     for (int i = 0; i < 15; ++i) {
         Label9[i] = new WaardeVak(arrayName("Label9", i), f);
-        Label9[i]->setFixedWidth(50);
+        Label9[i]->setFixedWidth(screenPixels(50));
     }
     for (int i : {6, 8, 9})
-        Label9[i]->setFixedWidth(240);
-    Label9[6]->setFixedWidth(110);
+        Label9[i]->setFixedWidth(screenPixels(240));
+    Label9[6]->setFixedWidth(screenPixels(110));
 
     auto rij = [&](std::initializer_list<QWidget *> widgets) {
         auto *l = new QHBoxLayout;
@@ -338,7 +338,7 @@ QWidget *frmOvComp::maakPaginaPunten()
     };
     auto tekst = [f](const char *t) { return bijschrift(QString::fromLatin1(t), f); };
     auto vast = [](QLabel *l, int w) {
-        l->setFixedWidth(w);
+        l->setFixedWidth(screenPixels(w));
         return l;
     };
 
@@ -392,11 +392,11 @@ QWidget *frmOvComp::maakPaginaDiversen()
     g->setRowMinimumHeight(2, 6);
     g->addWidget(bijschrift(QStringLiteral("Àutomatische backup na afsluiten aan ?"), f), 3, 0);
     Label11[1] = new WaardeVak(arrayName("Label11", 1), f);
-    Label11[1]->setFixedWidth(60);
+    Label11[1]->setFixedWidth(screenPixels(60));
     g->addWidget(Label11[1], 3, 1, Qt::AlignLeft);
     g->addWidget(bijschrift(QStringLiteral("Behaalde punten opnemen in matrix ?"), f), 4, 0);
     Label11[2] = new WaardeVak(arrayName("Label11", 2), f);
-    Label11[2]->setFixedWidth(60);
+    Label11[2]->setFixedWidth(screenPixels(60));
     g->addWidget(Label11[2], 4, 1, Qt::AlignLeft);
     g->setRowMinimumHeight(5, 6);
     g->addWidget(bijschrift(QStringLiteral("Logo (indien geladen)"), f), 6, 0, Qt::AlignTop);

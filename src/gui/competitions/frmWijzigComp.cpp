@@ -1,4 +1,5 @@
 #include "competitions/frmWijzigComp.h"
+#include "shell/Twips.h"
 #include "shell/WindowFrame.h"
 
 #include "competitions/InstellingenWijzigen.h"
@@ -70,7 +71,8 @@ QGroupBox *paar(const QString &name, QRadioButton *eerste, QRadioButton *tweede,
     l->addWidget(eerste);
     l->addWidget(tweede);
     l->addStretch();
-    f->setFixedWidth(170);
+    // As wide as the pairs are drawn, or as their captions need where the screen's fonts are larger.
+    f->setFixedWidth(std::max(screenPixels(170), f->minimumSizeHint().width()));
     plainGroup({eerste, tweede}, f);
     return f;
 }
@@ -80,7 +82,7 @@ QPushButton *knop(const QString &name, const QString &caption, const QString &ti
     auto *b = new QPushButton(caption, parent);
     b->setObjectName(name);
     b->setToolTip(tip);
-    b->setFixedSize(90, 27);
+    b->setFixedSize(screenPixels(90), screenPixels(27));
     // No button is pressed by an Enter meant for another control.
     b->setAutoDefault(false);
     return b;
@@ -122,7 +124,7 @@ frmWijzigComp::frmWijzigComp(QWidget *parent) : QDialog(parent)
     for (FilteredEdit *e : {Text1, Text2})
         e->setMinimumWidth(QFontMetrics(e->font()).horizontalAdvance(QString(41, QLatin1Char('W'))) + 8);
     QPushButton *help0 = helpButton(QStringLiteral("Command1(0)"), gegevens);
-    help0->setFixedSize(22, 22);
+    help0->setFixedSize(screenPixels(22), screenPixels(22));
     help0->setAutoDefault(false);
     g->addWidget(bijschrift("Naam competitie", gegevens), 0, 0);
     g->addWidget(Text1, 0, 1, 1, 2);
@@ -179,7 +181,7 @@ frmWijzigComp::frmWijzigComp(QWidget *parent) : QDialog(parent)
     v->addWidget(paar({}, Option5[1], Option5[0], volgorde), 2, 1);
     v->addWidget(paar({}, Option3[0], Option3[1], volgorde), 3, 1);
     QPushButton *help1 = helpButton(QStringLiteral("Command1(1)"), volgorde);
-    help1->setFixedSize(22, 22);
+    help1->setFixedSize(screenPixels(22), screenPixels(22));
     help1->setAutoDefault(false);
     v->addWidget(help1, 0, 3, Qt::AlignRight);
     v->setColumnStretch(2, 1);

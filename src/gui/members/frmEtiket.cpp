@@ -90,7 +90,7 @@ const QString kProefRegel[3] = {QStringLiteral("A.B.C.  van 't  Achter0000000000
 const QColor kGekozen(0x40, 0x40, 0x40);
 const QColor kNietGekozen(0xC0, 0xC0, 0xC0);
 
-constexpr int px(int twips)
+int px(int twips)
 {
     return twipsToPixels(twips);
 }
@@ -145,7 +145,7 @@ frmEtiket::frmEtiket(QWidget *parent) : QDialog(parent)
     setObjectName(kPlaats);
     setWindowTitle(kCaption);
     setDialogFrame(this, WindowFrame::Fixed);
-    setFixedSize(clientWidth(kOuterWidth), clientHeight(kOuterHeight));
+    setFixedSize(clientWidth(screenPixels(kOuterWidth)), clientHeight(screenPixels(kOuterHeight)));
     buildControls();
     guarded(kPlaats, [this] { Form_Load(); });
 }
@@ -158,7 +158,9 @@ void frmEtiket::buildControls()
          {"But04", "Help", QStyle::SP_MessageBoxQuestion}},
         [this](const QString &key) { guarded(kPlaats, [this, key] { Toolbar1_ButtonClick(key); }); },
         Qt::ToolButtonTextBesideIcon);
-    bar->setGeometry(0, 0, width(), 28);
+    // Places drawn for 96 dots per inch grow with the screen, as the captions' fonts do.
+    const auto s = [](int pixels) { return screenPixels(pixels); };
+    bar->setGeometry(0, 0, width(), s(28));
 
     QFont kopFont(QStringLiteral("Times New Roman"), 20, QFont::Bold);
     const auto kop = [&](int index, const char *tekst, int y) {
@@ -167,7 +169,7 @@ void frmEtiket::buildControls()
         l->setFont(kopFont);
         l->setAlignment(Qt::AlignCenter);
         zetKleur(l, QPalette::WindowText, kGekozen);
-        l->setGeometry(0, y, width(), 30);
+        l->setGeometry(0, s(y), width(), s(30));
     };
     kop(1, "Kies juiste formaat met click op etiketten", 28);
     kop(0, "(Gekozen etiketten-formaat is donker)", 56);
@@ -175,7 +177,7 @@ void frmEtiket::buildControls()
     const int frameW = px(2055);
     const int frameH = px(4110);
     const int gat = (width() - kAantalFormaten * frameW) / (kAantalFormaten + 1);
-    const int frameY = 86;
+    const int frameY = s(86);
     QFont kleinFont(QStringLiteral("Times New Roman"), 8);
     QFont tekstFont(QStringLiteral("Courier New"), 8, QFont::Bold);
     QFont vraagFont(QStringLiteral("Times New Roman"), 10, QFont::Bold);
@@ -195,24 +197,24 @@ void frmEtiket::buildControls()
         plaatje->setObjectName(arrayName("Picture1", k));
         plaatje->setToolTip(QStringLiteral("Kies"));
         plaatje->setCursor(Qt::PointingHandCursor);
-        plaatje->setGeometry((frameW - 54) / 2, 20, 54, 76);
+        plaatje->setGeometry((frameW - s(54)) / 2, s(20), s(54), s(76));
         plaatje->onClick = [this, k] { guarded(kPlaats, [this, k] { Picture1_Click(k); }); };
         Picture1[static_cast<size_t>(k)] = plaatje;
 
         for (int rij = 0; rij < 4; ++rij) {
             const int i = 4 * k + rij;
-            const int y = 100 + rij * 34;
+            const int y = s(100 + rij * 34);
             auto *label = new QLabel(QString::fromLatin1(kRijTekst[rij]), frame);
             label->setObjectName(arrayName("Label2", i));
             label->setFont(kleinFont);
-            label->setGeometry(8, y + 6, 64, 16);
+            label->setGeometry(s(8), y + s(6), s(66), s(16));
 
             auto *tekst = new QLineEdit(QStringLiteral("0"), frame);
             tekst->setObjectName(arrayName("Text1", i));
             tekst->setFont(tekstFont);
             tekst->setEnabled(false);
             tekst->setAlignment(Qt::AlignCenter);
-            tekst->setGeometry(74, y + 4, 30, 22);
+            tekst->setGeometry(s(74), y + s(4), s(30), s(22));
             // Disabled, yet it must read well: it is where the user sees the margin.
             QPalette leesbaar = tekst->palette();
             leesbaar.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
@@ -226,7 +228,7 @@ void frmEtiket::buildControls()
             schuif->setRange(-kRijMax[rij], 0);
             schuif->setSingleStep(1);
             schuif->setPageStep(1);
-            schuif->setGeometry(106, y, 17, 32);
+            schuif->setGeometry(s(106), y, s(17), s(32));
             // The frame's white lettering and dark background are not for the bar's arrows.
             QPalette standaard = schuif->palette();
             const QPalette app = QApplication::palette(schuif);
@@ -245,7 +247,7 @@ void frmEtiket::buildControls()
         vraag->setObjectName(arrayName("Command2", k));
         vraag->setFont(vraagFont);
         vraag->setAutoDefault(false);
-        vraag->setGeometry(8, frameH - 34, 26, 26);
+        vraag->setGeometry(s(8), frameH - s(34), s(26), s(26));
         connect(vraag, &QPushButton::clicked, this,
                 [this, k] { guarded(kPlaats, [this, k] { Command2_Click(k); }); });
         Command2[static_cast<size_t>(k)] = vraag;
@@ -254,29 +256,29 @@ void frmEtiket::buildControls()
         opslaan->setObjectName(arrayName("Command1", k));
         opslaan->setToolTip(QStringLiteral("Marges opslaan"));
         opslaan->setAutoDefault(false);
-        opslaan->setGeometry(40, frameH - 34, frameW - 48, 26);
+        opslaan->setGeometry(s(40), frameH - s(34), frameW - s(48), s(26));
         connect(opslaan, &QPushButton::clicked, this,
                 [this, k] { guarded(kPlaats, [this, k] { Command1_Click(k); }); });
         Command1[static_cast<size_t>(k)] = opslaan;
     }
 
     // The lower frame: whose labels, and which printout.
-    const int onderY = frameY + frameH + 6;
+    const int onderY = frameY + frameH + s(6);
     auto *frame2 = new QGroupBox(QStringLiteral(" Stootwerk "), this);
     frame2->setObjectName(QStringLiteral("Frame2"));
-    frame2->setGeometry(gat, onderY, width() - 2 * gat, height() - onderY - 6);
+    frame2->setGeometry(gat, onderY, width() - 2 * gat, height() - onderY - s(6));
 
-    const int binnenH = frame2->height() - 24;
-    const int keuzeW = 300;
-    const int maakW = frame2->width() - 24 - keuzeW;
+    const int binnenH = frame2->height() - s(24);
+    const int keuzeW = s(300);
+    const int maakW = frame2->width() - s(24) - keuzeW;
     auto *frame3 = new QGroupBox(QStringLiteral(" Waar wilt u etiketten van uitdraaien ? "), frame2);
     frame3->setObjectName(QStringLiteral("Frame3"));
-    frame3->setGeometry(8, 18, keuzeW, binnenH);
+    frame3->setGeometry(s(8), s(18), keuzeW, binnenH);
     const char *const optieTekst[2] = {"Alle leden", "Alleen de spelers van deze competitie"};
     for (int i = 0; i < 2; ++i) {
         auto *o = new QRadioButton(QString::fromLatin1(optieTekst[i]), frame3);
         o->setObjectName(arrayName("Option1", i));
-        o->setGeometry(10, 20 + 22 * i, keuzeW - 50, 20);
+        o->setGeometry(s(10), s(20 + 22 * i), keuzeW - s(44), s(20));
         Option1[static_cast<size_t>(i)] = o;
     }
     const auto vraagKnop = [&](QWidget *ouder, int i, int x, int y) {
@@ -284,27 +286,27 @@ void frmEtiket::buildControls()
         b->setObjectName(arrayName("Command2", i));
         b->setFont(vraagFont);
         b->setAutoDefault(false);
-        b->setGeometry(x, y, 26, 26);
+        b->setGeometry(s(x), s(y), s(26), s(26));
         connect(b, &QPushButton::clicked, this,
                 [this, i] { guarded(kPlaats, [this, i] { Command2_Click(i); }); });
         Command2[static_cast<size_t>(i)] = b;
     };
-    vraagKnop(frame3, 7, keuzeW - 36, 28);
+    vraagKnop(frame3, 7, 300 - 32, 28);
 
     auto *frame4 = new QGroupBox(QStringLiteral(" Maak uw keuze "), frame2);
     frame4->setObjectName(QStringLiteral("Frame4"));
-    frame4->setGeometry(16 + keuzeW, 18, maakW, binnenH);
+    frame4->setGeometry(s(16) + keuzeW, s(18), maakW, binnenH);
     Command4 = new QPushButton(QStringLiteral("Proefafdruk"), frame4);
     Command4->setObjectName(QStringLiteral("Command4"));
     Command4->setToolTip(QStringLiteral("Proefafdruk maken"));
     Command4->setAutoDefault(false);
-    Command4->setGeometry(12, 28, 120, 28);
+    Command4->setGeometry(s(12), s(28), s(120), s(28));
     vraagKnop(frame4, 6, 136, 29);
     Command3 = new QPushButton(QStringLiteral("Printen (alle etiketten)"), frame4);
     Command3->setObjectName(QStringLiteral("Command3"));
     Command3->setToolTip(QStringLiteral("Etikettenvellen in printer ?"));
     Command3->setAutoDefault(false);
-    Command3->setGeometry(182, 28, 165, 28);
+    Command3->setGeometry(s(182), s(28), s(165), s(28));
     vraagKnop(frame4, 5, 351, 29);
     connect(Command4, &QPushButton::clicked, this,
             [this] { guarded(QStringLiteral("frmEtiket, proefafdruk"), [this] { Command4_Click(); }); });

@@ -97,9 +97,9 @@ const AdresPlaats kAdresPlaatsen[] = {
 // Where a moyenne cell keeps its cut value, for lining up the printout.
 constexpr int kWaarde = Qt::UserRole;
 
-constexpr int px(int twips)
+int px(int twips)
 {
-    return twips / kTwipsPerPixel;
+    return twipsToPixelsDown(twips);
 }
 
 void kleur(QWidget *w, const QColor &c)
@@ -125,7 +125,7 @@ frmLeden::~frmLeden()
 
 void frmLeden::buildControls()
 {
-    setFixedSize(clientWidth(kOuterWidth), clientHeight(kOuterHeight));
+    setFixedSize(clientWidth(screenPixels(kOuterWidth)), clientHeight(screenPixels(kOuterHeight)));
 
     QToolBar *bar = makeToolbar(
         this,
@@ -298,7 +298,7 @@ void frmLeden::VulLijst()
     ListView1->setColumnCount(static_cast<int>(kolommen.size()));
     ListView1->setHeaderLabels(koppen);
     for (int c = 0; c < kolommen.size(); ++c) {
-        ListView1->setColumnWidth(c, kolommen[c].breedte / kTwipsPerPixel);
+        ListView1->setColumnWidth(c, twipsToPixelsDown(kolommen[c].breedte));
         ListView1->headerItem()->setTextAlignment(c, (kolommen[c].rechts ? Qt::AlignRight : Qt::AlignLeft) |
                                                          Qt::AlignVCenter);
     }

@@ -160,10 +160,10 @@ constexpr qint16 kKadristCode[7] = {0, 4, 5, 6, 10, 11, 12};
 
 // --- Look ---
 
-constexpr int px(int twips) { return twips / kTwipsPerPixel; }
-
-constexpr int kClientWidth = clientWidth(px(6600));
-constexpr int kClientHeight = clientHeight(px(9255));
+int px(int twips)
+{
+    return twipsToPixelsDown(twips);
+}
 
 QFont boxFont() { return QFont(QStringLiteral("Courier New"), 9); }
 
@@ -196,7 +196,7 @@ void frmLidNieuw::buildControls()
     };
     auto addHelpButton = [&](int index, QWidget *parent) {
         QPushButton *b = helpButton(arrayName("Command1", index), parent);
-        b->setFixedSize(24, 24);
+        b->setFixedSize(screenPixels(24), screenPixels(24));
         b->setAutoDefault(true);
         Command1[index] = b;
         connect(b, &QPushButton::clicked, this,
@@ -358,7 +358,7 @@ void frmLidNieuw::buildControls()
         Command3->setObjectName(QStringLiteral("Command3"));
         for (QPushButton *b : {Command2, Command3}) {
             b->setAutoDefault(true); // Enter presses the button that has the focus
-            b->setFixedSize(88, 26);
+            b->setFixedSize(screenPixels(88), screenPixels(26));
             h->addWidget(b);
         }
         connect(Command2, &QPushButton::clicked, this, [this] { runGuarded([this] { Command2_Click(); }); });
@@ -387,7 +387,7 @@ void frmLidNieuw::buildControls()
 
 void frmLidNieuw::Form_Load()
 {
-    setFixedSize(kClientWidth, kClientHeight);
+    setFixedSize(clientWidth(px(6600)), clientHeight(px(9255)));
     move(0, 0);
     Option1[0]->setChecked(true);
     TabStrip1->setCurrentIndex(0);

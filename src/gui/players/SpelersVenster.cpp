@@ -39,7 +39,7 @@ QTreeWidget *maakLijst(QWidget *parent, const QString &objectName, const QString
     lijst->header()->setSectionsMovable(false);
     lijst->header()->setStretchLastSection(true);
     for (int i = 0; i < widthsTwips.size(); ++i)
-        lijst->setColumnWidth(i, widthsTwips[i] / kTwipsPerPixel);
+        lijst->setColumnWidth(i, twipsToPixelsDown(widthsTwips[i]));
     return lijst;
 }
 
@@ -117,7 +117,7 @@ void PlayersWindow::onColumnClick(QTreeWidget *lijst, const std::function<void(i
 
 void PlayersWindow::place(int outerWidthTwips)
 {
-    setFixedSize(clientWidth(outerWidthTwips / kTwipsPerPixel), clientHeight(9255 / kTwipsPerPixel));
+    setFixedSize(clientWidth(twipsToPixelsDown(outerWidthTwips)), clientHeight(twipsToPixelsDown(9255)));
     move(0, 0);
 }
 

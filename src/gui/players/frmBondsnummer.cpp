@@ -128,7 +128,7 @@ void frmBondsnummer::buildControls()
     Label2->setFrameShape(QFrame::Box);
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setFont(courier);
-    Label2->setFixedSize(90, 24);
+    Label2->setFixedSize(screenPixels(90), screenPixels(24));
     grid->addWidget(Label2, 1, 1);
 
     auto *nieuw = new QLabel(QStringLiteral("Nieuwe (Bonds)nummer"), frame);
@@ -138,7 +138,7 @@ void frmBondsnummer::buildControls()
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setFont(courier);
     Text1->setAlignment(Qt::AlignCenter);
-    Text1->setFixedSize(90, 24);
+    Text1->setFixedSize(screenPixels(90), screenPixels(24));
     grid->addWidget(Text1, 2, 1);
 
     Command1 = new QPushButton(QStringLiteral("Wijzig (Bonds)nummer"), frame);
@@ -149,7 +149,7 @@ void frmBondsnummer::buildControls()
     Command2 = new QPushButton(frame);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
-    Command2->setFixedSize(30, 28);
+    Command2->setFixedSize(screenPixels(30), screenPixels(28));
     grid->addWidget(Command2, 3, 2, Qt::AlignRight);
 
     Command3 = new QPushButton(QStringLiteral("Uitleg"), frame);

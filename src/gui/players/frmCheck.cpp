@@ -150,7 +150,7 @@ void frmCheck::buildControls()
         auto *b = new QPushButton(QString::number(i), rondeFrame);
         b->setObjectName(arrayName("Option1", i));
         b->setCheckable(true);
-        b->setFixedSize(40, 26);
+        b->setFixedSize(screenPixels(40), screenPixels(26));
         groep->addButton(b, i);
         rondes->addWidget(b);
         Option1[size_t(i)] = b;
@@ -161,11 +161,11 @@ void frmCheck::buildControls()
     label4->setObjectName(QStringLiteral("Label4"));
     rondes->addWidget(label4);
     Label3 = kaderLabel(QStringLiteral("Label3"), rondeFrame);
-    Label3->setFixedSize(40, 24);
+    Label3->setFixedSize(screenPixels(40), screenPixels(24));
     rondes->addWidget(Label3);
     rondes->addSpacing(10);
     Command2[1] = helpButton(arrayName("Command2", 1), rondeFrame);
-    Command2[1]->setFixedSize(26, 26);
+    Command2[1]->setFixedSize(screenPixels(26), screenPixels(26));
     rondes->addWidget(Command2[1]);
     rondes->addStretch();
     outer->addWidget(rondeFrame);
@@ -187,7 +187,7 @@ void frmCheck::buildControls()
     resultaat->addWidget(label1);
     Label2 = kaderLabel(QStringLiteral("Label2"), this);
     Label2->setText(kGeenVerschillenStart);
-    Label2->setFixedHeight(24);
+    Label2->setFixedHeight(screenPixels(24));
     resultaat->addWidget(Label2, 1);
     outer->addLayout(resultaat);
 
@@ -205,7 +205,7 @@ void frmCheck::buildControls()
     };
     const auto vraagteken = [&](QGroupBox *f, int index) {
         Command2[size_t(index)] = helpButton(arrayName("Command2", index), f);
-        Command2[size_t(index)]->setFixedSize(26, 26);
+        Command2[size_t(index)]->setFixedSize(screenPixels(26), screenPixels(26));
         Command2[size_t(index)]->hide();
         static_cast<QHBoxLayout *>(f->layout())->addStretch();
         f->layout()->addWidget(Command2[size_t(index)]);
@@ -228,7 +228,7 @@ void frmCheck::buildControls()
     Frame5 = frame("Frame5", " Geen lid gevonden ");
     vraagteken(Frame5, 4);
     for (QGroupBox *f : {Frame1, Frame3, Frame4, Frame5})
-        f->setMinimumHeight(56);
+        f->setMinimumHeight(screenPixels(56));
     outer->addLayout(onder);
 
     connect(Command1, &QPushButton::clicked, this, [this] { runGuarded([this] { Command1_Click(); }); });

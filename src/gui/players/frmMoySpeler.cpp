@@ -122,7 +122,7 @@ void frmMoySpeler::buildControls()
                     {{"But02", "Scherm sluiten", QStyle::SP_DialogCloseButton},
                      {"But04", "Help", QStyle::SP_MessageBoxQuestion}},
                     [this](const QString &key) { runGuarded([this, key] { Toolbar1_ButtonClick(key); }); });
-    bar->setGeometry(0, 0, 120, 32);
+    bar->setGeometry(screenRect(0, 0, 120, 32));
     // The window's cancel button lies on the toolbar, out of sight: Escape presses it.
     auto *escape = new QPushButton(QStringLiteral("Command4"), bar);
     escape->setObjectName(QStringLiteral("Command4"));
@@ -130,14 +130,14 @@ void frmMoySpeler::buildControls()
     escape->setGeometry(twipsToPixels(10000), 0, 20, 20);
     connect(escape, &QPushButton::clicked, this, &QDialog::reject);
 
-    kopje(QStringLiteral("Click op naam speler om moyenne te wijzigen"), this, QRect(8, 40, 360, 16));
+    kopje(QStringLiteral("Click op naam speler om moyenne te wijzigen"), this, screenRect(8, 40, 360, 16));
     ListView1 = maakLijst(this, QStringLiteral("ListView1"),
                           {QStringLiteral("Nr"), QStringLiteral("Naam"), QStringLiteral("VL"),
                            QStringLiteral("St Car"), QStringLiteral("St Moy")},
                           {1000, 1900, 600, 700, 800});
     for (int c : {3, 4})
         ListView1->headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-    ListView1->setGeometry(8, 58, 360, 300);
+    ListView1->setGeometry(screenRect(8, 58, 360, 300));
     connect(ListView1, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem *item) { runGuarded([this, item] { ListView1_ItemClick(item); }); });
     connect(ListView1->header(), &QHeaderView::sectionClicked, this,
@@ -145,7 +145,7 @@ void frmMoySpeler::buildControls()
 
     Frame1 = new QGroupBox(QStringLiteral(" Gekozen speler "), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(380, 52, 220, 306);
+    Frame1->setGeometry(screenRect(380, 52, 220, 306));
 
     const auto veld = [this](const QString &naam, const QRect &r) {
         auto *l = new QLabel(Frame1);
@@ -157,23 +157,23 @@ void frmMoySpeler::buildControls()
         l->setFont(f);
         return l;
     };
-    kopje(QStringLiteral("Naam"), Frame1, QRect(10, 22, 140, 14));
-    Label1 = veld(QStringLiteral("Label1"), QRect(10, 38, 140, 22));
-    kopje(QStringLiteral("VL"), Frame1, QRect(156, 22, 54, 14));
-    Label2 = veld(QStringLiteral("Label2"), QRect(156, 38, 54, 22));
+    kopje(QStringLiteral("Naam"), Frame1, screenRect(10, 22, 140, 14));
+    Label1 = veld(QStringLiteral("Label1"), screenRect(10, 38, 140, 22));
+    kopje(QStringLiteral("VL"), Frame1, screenRect(156, 22, 54, 14));
+    Label2 = veld(QStringLiteral("Label2"), screenRect(156, 38, 54, 22));
 
-    kopje(QStringLiteral("Moyenne"), Frame1, QRect(10, 72, 140, 14));
+    kopje(QStringLiteral("Moyenne"), Frame1, screenRect(10, 72, 140, 14));
     auto *box = new FieldEdit(FieldEdit::Kind::Decimal, 6, true, Frame1);
     box->setObjectName(QStringLiteral("Text1"));
     QFont courier(QStringLiteral("Courier New"));
     courier.setPointSizeF(9.75);
     box->setFont(courier);
-    box->setGeometry(10, 88, 80, 24);
+    box->setGeometry(screenRect(10, 88, 80, 24));
     Text1 = box;
     connect(Text1, &QLineEdit::textChanged, this, [this] { runGuarded([this] { Text1_Change(); }); });
 
-    kopje(QStringLiteral("Aantal te maken caramboles"), Frame1, QRect(10, 124, 200, 14));
-    Label4 = veld(QStringLiteral("Label4"), QRect(10, 140, 80, 24));
+    kopje(QStringLiteral("Aantal te maken caramboles"), Frame1, screenRect(10, 124, 200, 14));
+    Label4 = veld(QStringLiteral("Label4"), screenRect(10, 140, 80, 24));
     Label4->setAlignment(Qt::AlignCenter);
     QFont courierVet = courier;
     courierVet.setBold(true);
@@ -182,22 +182,22 @@ void frmMoySpeler::buildControls()
     auto *cancel = new QPushButton(QStringLiteral("Cancel"), Frame1);
     cancel->setObjectName(QStringLiteral("Command2"));
     cancel->setToolTip(QStringLiteral("Niet wijzigen"));
-    cancel->setGeometry(10, 262, 76, 28);
+    cancel->setGeometry(screenRect(10, 262, 76, 28));
     connect(cancel, &QPushButton::clicked, this, [this] { runGuarded([this] { Command2_Click(); }); });
     QPushButton *help = helpButton(QStringLiteral("Command3"), Frame1);
     help->setToolTip(QStringLiteral("Help"));
-    help->setGeometry(92, 262, 30, 28);
+    help->setGeometry(screenRect(92, 262, 30, 28));
     connect(help, &QPushButton::clicked, this, [] { showHelp(kHelpFrame); });
     auto *wijzig = new QPushButton(QStringLiteral("Wijzigen"), Frame1);
     wijzig->setObjectName(QStringLiteral("Command1"));
     wijzig->setToolTip(QStringLiteral("Moyenne wijzigen"));
-    wijzig->setGeometry(128, 262, 82, 28);
+    wijzig->setGeometry(screenRect(128, 262, 82, 28));
     connect(wijzig, &QPushButton::clicked, this, [this] { runGuarded([this] { Command1_Click(); }); });
     for (QPushButton *b : {cancel, help, wijzig})
         b->setAutoDefault(false);
 
     Frame1->hide();
-    setFixedSize(610, 368);
+    setFixedSize(screenPixels(610), screenPixels(368));
 }
 
 // --- List ---

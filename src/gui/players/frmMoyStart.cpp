@@ -6,6 +6,7 @@
 #include "players/frmMoyenne.h"
 #include "shell/FixedMath.h"
 #include "shell/ModStootwerk.h"
+#include "shell/Twips.h"
 #include "shell/WindowParts.h"
 
 #include <QButtonGroup>
@@ -278,7 +279,7 @@ void frmMoyStart::buildControls()
 
     const auto vraagteken = [this](int index) {
         QPushButton *b = helpButton(arrayName("Command2", index), this);
-        b->setFixedSize(26, 24);
+        b->setFixedSize(screenPixels(26), screenPixels(24));
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this,
                 [this, index] { runGuarded([this, index] { Command2_Click(index); }); });
@@ -368,7 +369,7 @@ void frmMoyStart::buildControls()
                     auto *box = new FieldEdit(FieldEdit::Kind::Digits, 2, true, frame);
                     box->setObjectName(arrayName("Text1", groep));
                     box->setText(QStringLiteral("75"));
-                    box->setFixedWidth(28);
+                    box->setFixedWidth(screenPixels(28));
                     box->setAlignment(Qt::AlignRight);
                     Text1[static_cast<size_t>(groep)] = box;
                     tekst->addWidget(box);
@@ -430,9 +431,8 @@ void frmMoyStart::buildControls()
     Option2_Click(3);
 
     // Wide enough for each note on one or two lines; as high as that width needs.
-    constexpr int kBreedte = 1000;
-    setFixedSize(kBreedte,
-                 outer->hasHeightForWidth() ? outer->heightForWidth(kBreedte) : sizeHint().height());
+    const int breedte = screenPixels(1000);
+    setFixedSize(breedte, outer->hasHeightForWidth() ? outer->heightForWidth(breedte) : sizeHint().height());
 }
 
 // --- Events ---

@@ -234,11 +234,6 @@ constexpr int kIsMoyenne = Qt::UserRole + 1;
 // A page holds 31 rows: a new page starts when more than 30 are printed and another follows.
 constexpr int kRegelsPerPagina = 30;
 
-QRect twipsRect(int left, int top, int width, int height)
-{
-    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
-}
-
 } // namespace
 
 frmMoyenne::frmMoyenne(QWidget *parent)

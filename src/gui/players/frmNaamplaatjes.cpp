@@ -159,7 +159,7 @@ void frmNaamplaatjes::buildControls()
     command3->setObjectName(QStringLiteral("Command3"));
     command3->setToolTip(QStringLiteral("Letterkleur"));
     command3->setIcon(kleurIcoon());
-    command3->setFixedSize(32, 28);
+    command3->setFixedSize(screenPixels(32), screenPixels(28));
     kleur->addWidget(command3);
     auto *label5 = new QLabel(QStringLiteral("Kies letterkleur"), frame6);
     label5->setObjectName(QStringLiteral("Label5"));
@@ -234,7 +234,7 @@ void frmNaamplaatjes::buildControls()
 
 void frmNaamplaatjes::Form_Load()
 {
-    setFixedSize(clientWidth(10410 / kTwipsPerPixel), clientHeight(7275 / kTwipsPerPixel));
+    setFixedSize(clientWidth(twipsToPixelsDown(10410)), clientHeight(twipsToPixelsDown(7275)));
     move(0, 0);
     m_letterKleur = Qt::black;
     Option1[0]->setChecked(true);
@@ -244,8 +244,8 @@ void frmNaamplaatjes::Form_Load()
     const QImage &logo = hoofdLogo();
     if (logo.isNull())
         return;
-    const int h = logo.height() * kTwipsPerPixel;
-    const int w = logo.width() * kTwipsPerPixel;
+    const int h = int(pixelsToTwips(logo.height()));
+    const int w = int(pixelsToTwips(logo.width()));
     QSize twips;
     if (h < w) {
         sngLogoVerhouding = float(h) / float(w);

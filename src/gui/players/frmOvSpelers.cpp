@@ -5,11 +5,12 @@
 #include "players/SpelersBestand.h"
 #include "players/SpelersOverzicht.h"
 #include "players/SpelersVenster.h"
-#include "shell/FileChecks.h"
 #include "records/AppError.h"
 #include "results/UitslagenBestand.h"
+#include "shell/FileChecks.h"
 #include "shell/ModStootwerk.h"
 #include "shell/PrintPaginaKop.h"
+#include "shell/Twips.h"
 #include "shell/WindowParts.h"
 
 #include <QApplication>
@@ -92,7 +93,7 @@ void frmOvSpelers::buildControls()
         auto *b = new QPushButton(QString::number(i), frame);
         b->setObjectName(QStringLiteral("Option1(%1)").arg(i));
         b->setCheckable(true);
-        b->setFixedSize(40, 26);
+        b->setFixedSize(screenPixels(40), screenPixels(26));
         groep->addButton(b, i);
         rondes->addWidget(b);
         Option1[static_cast<size_t>(i)] = b;

@@ -1,4 +1,5 @@
 #include "results/frmInvoer.h"
+#include "results/GameSides.h"
 
 #include "members/FieldEdit.h"
 #include "platform/MessageService.h"
@@ -120,8 +121,14 @@ const QString kHelpWerkbalk = crlfLines(
 
 // --- Look ---
 
-constexpr int kClientWidth = clientWidth(frmInvoer::kOuterWidth);
-constexpr int kClientHeight = clientHeight(frmInvoer::kOuterHeight);
+int clientAreaWidth()
+{
+    return clientWidth(screenPixels(frmInvoer::kOuterWidth));
+}
+int clientAreaHeight()
+{
+    return clientHeight(screenPixels(frmInvoer::kOuterHeight));
+}
 
 // List columns.
 enum Column { ColNummer, ColNaam, ColVl, ColCar, ColMoy };
@@ -136,21 +143,6 @@ const QColor kRemise(255, 255, 0);
 int fieldValue(const QLineEdit *box)
 {
     return box->text().toInt();
-}
-
-bool fixedInnings(qint16 systeem)
-{
-    return systeem == 2 || systeem == 5;
-}
-
-qint16 fixedInningsCount()
-{
-    return rCompetitie.PuntenSysteem == 2 ? rCompetitie.VastAantalBeurten : rCompetitie.PlusBeurten;
-}
-
-UitslagSpeler &side(Uitslag &u, int s)
-{
-    return s == 0 ? u.Speler1 : u.Speler2;
 }
 
 // The small head beside a player's name.
@@ -225,7 +217,7 @@ void frmInvoer::buildControls()
 
     auto addHelpButton = [&](int index, QWidget *parent) {
         QPushButton *b = helpButton(arrayName("Command2", index), parent, 11);
-        b->setFixedSize(22, 22);
+        b->setFixedSize(screenPixels(22), screenPixels(22));
         Command2[index] = b;
         connect(b, &QPushButton::clicked, this,
                 [this, index] { runGuarded([=, this] { Command2_Click(index); }); });
@@ -247,7 +239,7 @@ void frmInvoer::buildControls()
         l->setStyleSheet(
             QStringLiteral("QLabel { background: #e0e0e0; border: 1px solid #a0a0a0; padding: 0 3px; "
                            "color: #000000; }"));
-        l->setFixedSize(80, QFontMetrics(boxFont).height() + 8);
+        l->setFixedSize(screenPixels(80), QFontMetrics(boxFont).height() + 8);
         return l;
     };
     auto caption = [](const QString &text, QWidget *parent) { return new QLabel(text, parent); };
@@ -281,7 +273,7 @@ void frmInvoer::buildControls()
         DTPicker1->setCalendarPopup(true);
         DTPicker1->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
         DTPicker1->setFont(boxFont);
-        DTPicker1->setMinimumWidth(120);
+        DTPicker1->setMinimumWidth(screenPixels(120));
         h->addWidget(DTPicker1);
         h->addStretch();
         h->addWidget(addHelpButton(5, Frame2));
@@ -298,7 +290,7 @@ void frmInvoer::buildControls()
             auto *b = new QPushButton(QString::number(r), Frame3);
             b->setObjectName(arrayName("Option1", r));
             b->setCheckable(true);
-            b->setFixedSize(36, 26);
+            b->setFixedSize(screenPixels(36), screenPixels(26));
             roundGroup->addButton(b, r);
             Option1[r] = b;
             h->addWidget(b);
@@ -410,14 +402,14 @@ void frmInvoer::buildControls()
             auto *head = new QLabel(Frame4);
             head->setObjectName(arrayName("Image1", s));
             head->setPixmap(headPicture());
-            head->setFixedSize(20, 20);
+            head->setFixedSize(screenPixels(20), screenPixels(20));
             nameLabel[s] = new QLabel(Frame4);
             nameLabel[s]->setObjectName(QString::fromLatin1(nameNames[s]));
             nameLabel[s]->setToolTip(QStringLiteral("Dubbelclick op naam om speler te verwijderen"));
             nameLabel[s]->setFont(headingFont);
             // Room for the longest name and initials on two lines, so the fields below never move.
             nameLabel[s]->setWordWrap(true);
-            nameLabel[s]->setFixedSize(150, 2 * QFontMetrics(headingFont).lineSpacing() + 2);
+            nameLabel[s]->setFixedSize(screenPixels(150), 2 * QFontMetrics(headingFont).lineSpacing() + 2);
             nameLabel[s]->installEventFilter(this);
             row(1, s, {head, nameLabel[s]});
 
@@ -460,17 +452,17 @@ void frmInvoer::buildControls()
             // a place holder here.
             Label16[s] = new QLabel(Frame4);
             Label16[s]->setObjectName(arrayName("Label16", s));
-            Label16[s]->setFixedSize(14, 14);
+            Label16[s]->setFixedSize(screenPixels(14), screenPixels(14));
             Label16[s]->setFrameStyle(QFrame::Box | QFrame::Plain);
             Label16[s]->setAutoFillBackground(true);
             calculatorPlace[s] = new QWidget(Frame4);
-            calculatorPlace[s]->setFixedSize(26, 26);
+            calculatorPlace[s]->setFixedSize(screenPixels(26), screenPixels(26));
             calculatorPlace[s]->installEventFilter(this);
             Command7[s] = new QPushButton(this);
             Command7[s]->setObjectName(arrayName("Command7", s));
             Command7[s]->setIcon(calculatorIcon());
             Command7[s]->setIconSize(QSize(18, 20));
-            Command7[s]->setFixedSize(26, 26);
+            Command7[s]->setFixedSize(screenPixels(26), screenPixels(26));
             Command7[s]->setToolTip(QStringLiteral("Berekening punten"));
             connect(Command7[s], &QPushButton::clicked, this,
                     [this, s] { runGuarded([=, this] { Command7_Click(s); }); });
@@ -533,7 +525,7 @@ void frmInvoer::buildControls()
 
 void frmInvoer::Form_Load()
 {
-    setFixedSize(kClientWidth, kClientHeight);
+    setFixedSize(clientAreaWidth(), clientAreaHeight());
     move(0, 0);
     m_binding = CompetitieBinding{};
     DTPicker1->setDate(platform().clock->today());
@@ -770,7 +762,7 @@ bool frmInvoer::checkGame()
         return fail(kBeurtenLeeg, Text4);
 
     if (fixedInnings(systeem)) {
-        if (beurten != fixedInningsCount()) {
+        if (beurten != fixedInningsCount(rCompetitie)) {
             if (!askYesNo(kBeurtenAangepast, MsgIcon::Information, 1)) {
                 Text4->setFocus();
                 return false;
@@ -877,7 +869,7 @@ void frmInvoer::Command5_Click()
     for (QLineEdit *b : {Text3, Text5, Text6, Text7})
         b->clear();
     if (fixedInnings(rCompetitie.PuntenSysteem))
-        Text4->setText(QString::number(fixedInningsCount()));
+        Text4->setText(QString::number(fixedInningsCount(rCompetitie)));
     else
         Text4->clear();
 

@@ -194,7 +194,7 @@ QWidget *frmPlanning::buildInputFrame()
     Combo3->setObjectName(QStringLiteral("Combo3"));
     for (int r = 1; r <= 4; ++r)
         Combo3->addItem(QString::number(r));
-    Combo3->setFixedWidth(50);
+    Combo3->setFixedWidth(screenPixels(50));
     ronde->addWidget(Combo3);
     ronde->addSpacing(16);
     ronde->addWidget(new QLabel(QStringLiteral("Gekozen ronde: "), frame));
@@ -203,7 +203,7 @@ QWidget *frmPlanning::buildInputFrame()
     Label2->setFrameShape(QFrame::Panel);
     Label2->setFrameShadow(QFrame::Sunken);
     Label2->setAlignment(Qt::AlignCenter);
-    Label2->setFixedSize(30, 20);
+    Label2->setFixedSize(screenPixels(30), screenPixels(20));
     ronde->addWidget(Label2);
     ronde->addStretch();
     Command1[4] = helpButton(arrayName("Command1", 4), frame);
@@ -216,7 +216,7 @@ QWidget *frmPlanning::buildInputFrame()
     ListView2 = spelersvenster::maakLijst(
         afwezig, QStringLiteral("ListView2"),
         {QStringLiteral("Nr"), QStringLiteral("Naam"), QStringLiteral("VL")}, {1000, 1900, 600});
-    ListView2->setFixedWidth(240);
+    ListView2->setFixedWidth(screenPixels(240));
     afwezigLay->addWidget(ListView2);
     auto *uitleg = new QVBoxLayout;
     uitleg->addWidget(tekst(kWieDoetMee, afwezig, true));
@@ -254,7 +254,7 @@ QWidget *frmPlanning::buildInputFrame()
     Command1[3] = helpButton(arrayName("Command1", 3), keuze);
     keuzeLay->addWidget(Command1[3], 1, 2);
     for (QComboBox *c : {Combo1, Combo2}) {
-        c->setFixedWidth(50);
+        c->setFixedWidth(screenPixels(50));
         c->setCurrentIndex(-1);
     }
 
@@ -276,7 +276,7 @@ QWidget *frmPlanning::buildInputFrame()
     lay->addWidget(keuze);
 
     for (int i = 2; i <= 5; ++i) {
-        Command1[i]->setFixedSize(24, 24);
+        Command1[i]->setFixedSize(screenPixels(24), screenPixels(24));
         connect(Command1[i], &QPushButton::clicked, this,
                 [this, i] { runGuarded([=, this] { Command1_Click(i); }); });
     }
@@ -332,7 +332,7 @@ QWidget *frmPlanning::buildPlanFrame()
 
 void frmPlanning::setOuterSize(int widthTwips, int heightTwips)
 {
-    setFixedSize(clientWidth(widthTwips / kTwipsPerPixel), clientHeight(heightTwips / kTwipsPerPixel));
+    setFixedSize(clientWidth(twipsToPixelsDown(widthTwips)), clientHeight(twipsToPixelsDown(heightTwips)));
     if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
         sub->setFixedSize(sub->sizeHint());
 }
@@ -341,7 +341,7 @@ void frmPlanning::setOuterSize(int widthTwips, int heightTwips)
 
 void frmPlanning::Form_Load()
 {
-    setFixedSize(clientWidth(kOuterWidth), clientHeight(kOuterHeight));
+    setFixedSize(clientWidth(screenPixels(kOuterWidth)), clientHeight(screenPixels(kOuterHeight)));
     move(0, 0);
     const int ronde = std::clamp<int>(iStandaardRonde, 1, 4);
     Combo3->setCurrentIndex(ronde - 1);

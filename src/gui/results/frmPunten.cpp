@@ -5,6 +5,7 @@
 #include "shell/ErrorReport.h"
 #include "shell/FixedMath.h"
 #include "shell/ModStootwerk.h"
+#include "shell/Twips.h"
 #include "shell/WindowParts.h"
 
 #include <QButtonGroup>
@@ -106,7 +107,7 @@ QLabel *figureBox(QWidget *parent, const QString &name, const QString &fixedText
     l->setStyleSheet(
         QStringLiteral("QLabel { background: #ffffff; border: 1px solid #808080; padding: 0 3px; "
                        "color: #000000; }"));
-    l->setFixedSize(58, QFontMetrics(baseFont()).height() + 6);
+    l->setFixedSize(screenPixels(58), QFontMetrics(baseFont()).height() + 6);
     return l;
 }
 
@@ -156,7 +157,7 @@ QWidget *fraction(QWidget *parent, const QString &top, const QString &bottom, co
     v->setSpacing(1);
     v->addWidget(figureBox(w, top));
     QFrame *bar = hline(w);
-    bar->setFixedWidth(58);
+    bar->setFixedWidth(screenPixels(58));
     v->addWidget(bar);
     v->addWidget(figureBox(w, bottom, fixedBottom));
     return w;
@@ -229,7 +230,7 @@ void frmPunten::toon(QWidget *parent)
 
 void frmPunten::buildControls()
 {
-    setFixedSize(kOuterWidth - 2 * 4, kOuterHeight - 2 * 4 - 26);
+    setFixedSize(clientWidth(screenPixels(kOuterWidth)), clientHeight(screenPixels(kOuterHeight)));
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(6, 6, 6, 6);
     outer->setSpacing(0);
@@ -265,7 +266,7 @@ void frmPunten::buildControls()
     // The window's Cancel: a sliver at the right edge, there so that Escape closes the window.
     auto *command1 = new QPushButton(this);
     command1->setObjectName(QStringLiteral("Command1"));
-    command1->setFixedSize(5, 17);
+    command1->setFixedSize(screenPixels(5), screenPixels(17));
     command1->setAutoDefault(false);
     command1->setFocusPolicy(Qt::NoFocus);
     command1->move(width() - command1->width(), 0);
@@ -519,7 +520,7 @@ QWidget *frmPunten::buildPlus()
         b->addWidget(figureBox(f, QStringLiteral("Label%1").arg(first)), 0, 4);
         b->addWidget(caption(f, QStringLiteral("Plus")), 1, 1);
         QLabel *perTen = figureBox(f, QStringLiteral("Label%1").arg(first + 1));
-        perTen->setFixedWidth(34);
+        perTen->setFixedWidth(screenPixels(34));
         b->addWidget(perTen, 1, 2);
         b->addWidget(caption(f, QStringLiteral("punt(en) per 10% caramboles =")), 1, 3);
         b->addWidget(figureBox(f, QStringLiteral("Label%1").arg(first + 2)), 1, 4);

@@ -1,4 +1,5 @@
 #include "results/frmWijzig.h"
+#include "results/GameSides.h"
 #include "shell/WindowFrame.h"
 
 #include "members/FieldEdit.h"
@@ -10,6 +11,7 @@
 #include "shell/FileChecks.h"
 #include "shell/FixedMath.h"
 #include "shell/ModStootwerk.h"
+#include "shell/Twips.h"
 #include "shell/WindowParts.h"
 
 #include <QDateEdit>
@@ -91,21 +93,6 @@ int leadingNumber(const QLineEdit *box)
     return n;
 }
 
-bool fixedInnings(qint16 systeem)
-{
-    return systeem == 2 || systeem == 5;
-}
-
-qint16 fixedInningsCount()
-{
-    return rCompetitie.PuntenSysteem == 2 ? rCompetitie.VastAantalBeurten : rCompetitie.PlusBeurten;
-}
-
-UitslagSpeler &side(Uitslag &u, int s)
-{
-    return s == 0 ? u.Speler1 : u.Speler2;
-}
-
 QString cut(Fixed v)
 {
     return formatCut(v, rCompetitie.Decimalen);
@@ -130,7 +117,7 @@ void frmWijzig::toon(QWidget *parent)
 
 void frmWijzig::buildControls()
 {
-    setFixedSize(kOuterWidth - 2 * 4, kOuterHeight - 2 * 4 - 26);
+    setFixedSize(clientWidth(screenPixels(kOuterWidth)), clientHeight(screenPixels(kOuterHeight)));
     const QFont boxFont(QStringLiteral("Arial"), 9);
     const int boxHeight = QFontMetrics(boxFont).height() + 8;
     QFont bold = font();
@@ -151,7 +138,7 @@ void frmWijzig::buildControls()
         l->setStyleSheet(
             QStringLiteral("QLabel { background: #e0e0e0; border: 1px solid #a0a0a0; padding: 0 3px; "
                            "color: #000000; }"));
-        l->setFixedSize(56, boxHeight);
+        l->setFixedSize(screenPixels(56), boxHeight);
         return l;
     };
     const auto box = [&](const QString &name) {
@@ -159,7 +146,7 @@ void frmWijzig::buildControls()
         e->setObjectName(name);
         e->setFont(boxFont);
         e->setAlignment(Qt::AlignRight);
-        e->setFixedSize(56, boxHeight);
+        e->setFixedSize(screenPixels(56), boxHeight);
         return e;
     };
 
@@ -196,7 +183,7 @@ void frmWijzig::buildControls()
         naamLabel[s]->setObjectName(s == 0 ? QStringLiteral("Label2") : QStringLiteral("Label3"));
         naamLabel[s]->setTextFormat(Qt::PlainText);
         naamLabel[s]->setFont(bold);
-        naamLabel[s]->setMinimumWidth(180);
+        naamLabel[s]->setMinimumWidth(screenPixels(180));
         grid->addWidget(naamLabel[s], r, s == 0 ? 0 : 3, 1, 2);
     }
     ++r;
@@ -268,7 +255,7 @@ void frmWijzig::buildControls()
     }
     h->addStretch();
     QPushButton *help = helpButton(arrayName("Command3", 0), frame, 11);
-    help->setFixedSize(26, 26);
+    help->setFixedSize(screenPixels(26), screenPixels(26));
     help->setAutoDefault(false);
     h->addWidget(help);
     outer->addWidget(frame);
@@ -332,7 +319,7 @@ void frmWijzig::Form_Load()
         standaardLabel[s]->setText(QString::number(p.CarStandaard));
         aangepastLabel[s]->setText(p.CarAangepast > 0 ? QString::number(p.CarAangepast) : kNvt);
     }
-    Label6[1]->setText(fixedInnings(systeem) ? QString::number(fixedInningsCount()) : kNvt);
+    Label6[1]->setText(fixedInnings(systeem) ? QString::number(fixedInningsCount(rCompetitie)) : kNvt);
     Label6[2]->setText(
         fixedInnings(systeem) && rUitslag.BeurtenAangepast != 0 ? QString::number(rUitslag.Beurten) : kNvt);
     Text1->setText(QString::number(rUitslag.Speler1.Car));
@@ -400,7 +387,7 @@ bool frmWijzig::checkChange(Uitslag &w)
     if (Text2->text().isEmpty() || beurten < 1)
         return fail(kBeurtenLeeg, Text2);
     if (fixedInnings(systeem)) {
-        if (beurten != fixedInningsCount()) {
+        if (beurten != fixedInningsCount(rCompetitie)) {
             if (!askYesNo(kBeurtenAangepast, MsgIcon::Information, 2)) {
                 Text2->setFocus();
                 return false;

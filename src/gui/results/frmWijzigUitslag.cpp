@@ -145,7 +145,7 @@ void frmWijzigUitslag::buildControls()
 
 void frmWijzigUitslag::Form_Load()
 {
-    setFixedSize(clientWidth(kOuterWidth), clientHeight(kOuterHeight));
+    setFixedSize(clientWidth(screenPixels(kOuterWidth)), clientHeight(screenPixels(kOuterHeight)));
     move(0, 0);
     m_binding = CompetitieBinding{};
     ListView1->clear();

@@ -104,8 +104,14 @@ const QString kHelpBeide =
 
 // --- Look ---
 
-constexpr int kClientWidth = clientWidth(frmBackUp::kOuterWidth);
-constexpr int kClientHeight = clientHeight(frmBackUp::kOuterHeight);
+int clientAreaWidth()
+{
+    return clientWidth(screenPixels(frmBackUp::kOuterWidth));
+}
+int clientAreaHeight()
+{
+    return clientHeight(screenPixels(frmBackUp::kOuterHeight));
+}
 
 } // namespace
 
@@ -160,7 +166,7 @@ void frmBackUp::buildControls()
         Label1->setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));
         Label1->setAlignment(Qt::AlignCenter);
         Label1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        Label1->setMinimumHeight(28);
+        Label1->setMinimumHeight(screenPixels(28));
         v->addWidget(Label2[0]);
         v->addWidget(Label1);
         v->addSpacing(6);
@@ -240,7 +246,7 @@ void frmBackUp::buildControls()
         Command1->setToolTip(QStringLiteral("Backup maken"));
         for (QPushButton *b : {Command2, Command1}) {
             b->setAutoDefault(true); // Enter presses the button that has the focus
-            b->setFixedSize(96, 28);
+            b->setFixedSize(screenPixels(96), screenPixels(28));
         }
         g->addWidget(Label2[5], 0, 0);
         g->addWidget(ProgressBar1, 1, 0);
@@ -267,7 +273,7 @@ void frmBackUp::buildControls()
 
 void frmBackUp::Form_Load()
 {
-    setFixedSize(kClientWidth, kClientHeight);
+    setFixedSize(clientAreaWidth(), clientAreaHeight());
     move(0, 0);
     setWindowTitle(QStringLiteral("Backup"));
     if (m_soort == kBackupCompetitie) {

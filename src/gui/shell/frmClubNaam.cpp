@@ -22,10 +22,13 @@ frmClubNaam::frmClubNaam(QWidget *parent) : QDialog(parent)
     setDialogFrame(this, WindowFrame::FixedMovable);
     setFixedSize(twipsToPixels(4800) - 6, twipsToPixels(2175) - 26);
 
+    // Places drawn for 96 dots per inch grow with the screen, as the caption's font does.
+    const auto s = [](int pixels) { return screenPixels(pixels); };
+
     auto *label1 = new QLabel(QStringLiteral("Voer hier de naam van uw club in (of wijzig hier de clubnaam)"), this);
     label1->setObjectName(QStringLiteral("Label1"));
     label1->setWordWrap(true);
-    label1->setGeometry(10, 6, width() - 20, 32);
+    label1->setGeometry(s(10), s(6), width() - s(20), s(32));
 
     m_text1 = new QLineEdit(this);
     m_text1->setObjectName(QStringLiteral("Text1"));
@@ -33,19 +36,19 @@ frmClubNaam::frmClubNaam(QWidget *parent) : QDialog(parent)
     QFont courier(QStringLiteral("Courier New"));
     courier.setPointSize(9);
     m_text1->setFont(courier);
-    m_text1->setGeometry(10, 40, width() - 20, 24);
+    m_text1->setGeometry(s(10), s(40), width() - s(20), s(24));
 
     auto *akkoord = new QPushButton(QStringLiteral("Akkoord"), this);
     akkoord->setObjectName(QStringLiteral("Command1"));
     akkoord->setToolTip(QStringLiteral("Clubnaam invoeren of wijzigen"));
-    akkoord->setGeometry(10, 76, 90, 27);
+    akkoord->setGeometry(s(10), s(76), s(90), s(27));
     connect(akkoord, &QPushButton::clicked, this,
             [this] { guarded(objectName(), [this] { Command1_Click(); }); });
 
     auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName(QStringLiteral("Command2"));
     cancel->setToolTip(QStringLiteral("Terug; niets wijzigen"));
-    cancel->setGeometry(108, 76, 90, 27);
+    cancel->setGeometry(s(108), s(76), s(90), s(27));
     cancel->setAutoDefault(false);
     akkoord->setAutoDefault(false);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -53,7 +56,7 @@ frmClubNaam::frmClubNaam(QWidget *parent) : QDialog(parent)
     auto *help = new QPushButton(QStringLiteral("?"), this);
     help->setObjectName(QStringLiteral("Command3(0)"));
     help->setAutoDefault(false);
-    help->setGeometry(width() - 10 - 27, 76, 27, 27);
+    help->setGeometry(width() - s(10 + 27), s(76), s(27), s(27));
     connect(help, &QPushButton::clicked, this, [this] { guarded(objectName(), [this] { Command3_Click(0); }); });
 
     Form_Load();

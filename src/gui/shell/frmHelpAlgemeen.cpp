@@ -233,7 +233,7 @@ void frmHelpAlgemeen::buildControls()
         Text1->setObjectName(QStringLiteral("Text1"));
         row->addWidget(Text1, 1);
         Command3 = helpButton(QStringLiteral("Command3"), Frame1);
-        Command3->setFixedSize(26, 26);
+        Command3->setFixedSize(screenPixels(26), screenPixels(26));
         row->addWidget(Command3);
         v->addLayout(row);
         Command1 = new QPushButton(QStringLiteral("Zoek ..."), Frame1);
@@ -263,7 +263,7 @@ void frmHelpAlgemeen::buildControls()
     QFont bold = Label2->font();
     bold.setBold(true);
     Label2->setFont(bold);
-    Label2->setMinimumHeight(26);
+    Label2->setMinimumHeight(screenPixels(26));
     right->addWidget(Label2);
     RichTextBox1 = new QTextEdit(this);
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));

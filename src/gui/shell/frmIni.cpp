@@ -79,8 +79,14 @@ const QString kPlaats = QStringLiteral("frmIni");
 
 // --- Look ---
 
-constexpr int kClientWidth = clientWidth(frmIni::kOuterWidth);
-constexpr int kClientHeight = clientHeight(frmIni::kOuterHeight);
+int clientAreaWidth()
+{
+    return clientWidth(screenPixels(frmIni::kOuterWidth));
+}
+int clientAreaHeight()
+{
+    return clientHeight(screenPixels(frmIni::kOuterHeight));
+}
 
 // The banner's picture: three balls on the cloth.
 QPixmap bannerPicture()
@@ -115,7 +121,7 @@ QPushButton *pictureButton(QStyle::StandardPixmap icon, const QString &name, con
     b->setToolTip(tip);
     b->setIcon(parent->style()->standardIcon(icon));
     b->setIconSize(QSize(28, 28));
-    b->setFixedSize(44, 44);
+    b->setFixedSize(screenPixels(44), screenPixels(44));
     b->setAutoDefault(true);
     return b;
 }
@@ -128,7 +134,7 @@ frmIni::frmIni(QWidget *parent) : QDialog(parent)
     setWindowTitle(kCaption);
     setDialogFrame(this, WindowFrame::FixedMovable);
     buildControls();
-    setFixedSize(kClientWidth, kClientHeight);
+    setFixedSize(clientAreaWidth(), clientAreaHeight());
 }
 
 frmIni::~frmIni()
@@ -201,7 +207,7 @@ void frmIni::buildControls()
         QPalette white = Label4->palette();
         white.setColor(QPalette::Window, Qt::white);
         Label4->setPalette(white);
-        Label4->setFixedHeight(24);
+        Label4->setFixedHeight(screenPixels(24));
         Label2 = new QLabel(QStringLiteral("Direct naar Hoofdscherm"), frame);
         Label2->setObjectName(QStringLiteral("Label2"));
         Label2->setFont(labelFont);

@@ -1,4 +1,5 @@
 #include "shell/frmKlok.h"
+#include "shell/ShippedData.h"
 
 #include "platform/Services.h"
 #include "shell/CommandWindows.h"
@@ -63,7 +64,7 @@ constexpr int kAlarmMax[4] = {2, 9, 5, 9};
 
 double px(double twips)
 {
-    return twips / kTwipsPerPixel;
+    return twips * screenDotsPerInch() / kTwipsPerInch;
 }
 
 // The end of a hand of length L at an angle in degrees; 0 points to 12 and y grows downwards. The
@@ -218,17 +219,7 @@ QLabel *cijferLabel(const QString &name, const QString &text, QWidget *parent, c
 
 QString alarmGeluid()
 {
-    QStringList plaatsen{QCoreApplication::applicationDirPath() + QLatin1Char('/') + kAlarmBestand};
-#ifdef SW_BUILD_DATA_DIR
-    plaatsen << QStringLiteral(SW_BUILD_DATA_DIR "/") + kAlarmBestand;
-#endif
-    const QString geinstalleerd = QStandardPaths::locate(QStandardPaths::AppDataLocation, kAlarmBestand);
-    if (!geinstalleerd.isEmpty())
-        plaatsen << geinstalleerd;
-    for (const QString &pad : plaatsen)
-        if (QFileInfo(pad).isFile())
-            return pad;
-    return plaatsen.first();
+    return shippedDataFile(kAlarmBestand);
 }
 
 frmKlok::frmKlok(QWidget *parent) : WorkingWindow(QStringLiteral("frmKlok"), parent)
@@ -257,7 +248,7 @@ frmKlok *frmKlok::open()
 
 void frmKlok::buildControls()
 {
-    setFixedSize(clientWidth(kOuterWidth), clientHeight(kOuterHeight));
+    setFixedSize(clientWidth(screenPixels(kOuterWidth)), clientHeight(screenPixels(kOuterHeight)));
 
     Toolbar1 =
         makeToolbar(this,
@@ -267,7 +258,7 @@ void frmKlok::buildControls()
                     [this](const QString &key) { runGuarded([=, this] { Toolbar1_ButtonClick(key); }); });
     if (QAction *wissel = Toolbar1->findChild<QAction *>(QStringLiteral("But04")))
         wissel->setIcon(klokIcoon());
-    Toolbar1->setGeometry(0, 0, width(), 26);
+    Toolbar1->setGeometry(0, 0, width(), screenPixels(26));
 
     // Escape closes the window through a button outside the visible area.
     Command1 = new QPushButton(QStringLiteral("Command1"), this);
@@ -301,12 +292,14 @@ QWidget *frmKlok::buildDigital()
     auto *frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("Frame2"));
     const int breedte = twipsToPixels(4530);
+    // Places drawn for 96 dots per inch grow with the screen, as the digits' fonts do.
+    const auto s = [](int pixels) { return screenPixels(pixels); };
 
     auto *tijd = new QGroupBox(QStringLiteral(" Huidige tijd "), frame);
     tijd->setObjectName(QStringLiteral("Frame3"));
-    tijd->setGeometry(0, 0, breedte, 148);
+    tijd->setGeometry(0, 0, breedte, s(148));
     auto *plaat = new Plaat(tijd);
-    plaat->setGeometry((breedte - twipsToPixels(3585)) / 2, 36, twipsToPixels(3585), twipsToPixels(1380));
+    plaat->setGeometry((breedte - twipsToPixels(3585)) / 2, s(36), twipsToPixels(3585), twipsToPixels(1380));
     const QFont groot(QStringLiteral("Times New Roman"), 72, QFont::Bold);
     // Hour tens, hour units, the colon, minute tens, minute units, left to right.
     const int links[5] = {4, 56, 132, 184, 108};
@@ -317,14 +310,14 @@ QWidget *frmKlok::buildDigital()
         QPalette pal = Label2[size_t(i)]->palette();
         pal.setColor(QPalette::WindowText, kDonkerblauw);
         Label2[size_t(i)]->setPalette(pal);
-        Label2[size_t(i)]->setGeometry(links[i], 0, breed[i], plaat->height());
+        Label2[size_t(i)]->setGeometry(s(links[i]), 0, s(breed[i]), plaat->height());
     }
     // The colon sits between the hours and the minutes, a little up so that it stands mid-digit.
-    Label2[4]->move(links[4], -6);
+    Label2[4]->move(s(links[4]), -s(6));
 
     auto *alarm = new QGroupBox(QStringLiteral(" Alarm "), frame);
     alarm->setObjectName(QStringLiteral("Frame4"));
-    alarm->setGeometry(0, 152, breedte, breedte - 152);
+    alarm->setGeometry(0, s(152), breedte, breedte - s(152));
     const QFont middel(QStringLiteral("Times New Roman"), 26, QFont::Bold);
     const char *tips[4] = {"uur", "uur", "minuten", "minuten"};
     const int x[4] = {24, 84, 160, 220};
@@ -333,7 +326,7 @@ QWidget *frmKlok::buildDigital()
         l->setFrameShape(QFrame::Box);
         l->setToolTip(QString::fromLatin1(tips[i]));
         l->setAutoFillBackground(true);
-        l->setGeometry(x[i], 26, 36, 46);
+        l->setGeometry(s(x[i]), s(26), s(36), s(46));
         Label3[size_t(i)] = l;
         auto *bar = new QScrollBar(Qt::Vertical, alarm);
         bar->setObjectName(arrayName("VScroll1", i));
@@ -341,13 +334,13 @@ QWidget *frmKlok::buildDigital()
         bar->setSingleStep(1);
         bar->setPageStep(1);
         bar->setValue(0);
-        bar->setGeometry(x[i] + 37, 26, 17, 46);
+        bar->setGeometry(s(x[i] + 37), s(26), s(17), s(46));
         VScroll1[size_t(i)] = bar;
         connect(bar, &QScrollBar::valueChanged, this,
                 [this, i] { runGuarded([=, this] { VScroll1_Change(i); }); });
     }
     auto *dubbelepunt = cijferLabel(QString(), QStringLiteral(":"), alarm, middel);
-    dubbelepunt->setGeometry(140, 26, 18, 46);
+    dubbelepunt->setGeometry(s(140), s(26), s(18), s(46));
 
     auto *groep = new QButtonGroup(this);
     groep->setExclusive(true);
@@ -360,7 +353,7 @@ QWidget *frmKlok::buildDigital()
         b->setIcon(iconen[i]);
         b->setIconSize(QSize(32, 32));
         b->setToolTip(QString::fromLatin1(namen[i]));
-        b->setGeometry(i == 0 ? 92 : 162, 84, 46, 46);
+        b->setGeometry(s(i == 0 ? 92 : 162), s(84), s(46), s(46));
         groep->addButton(b, i);
         Option1[size_t(i)] = b;
         connect(b, &QToolButton::clicked, this, [this] { runGuarded([this] { Option1_Click(); }); });
@@ -382,7 +375,7 @@ QWidget *frmKlok::buildAnalog()
         pal.setColor(QPalette::WindowText, kDonkerblauw);
         l->setPalette(pal);
         const QPointF m = eindpunt(30.0 * i, 1760);
-        l->setGeometry(QRect(0, 0, 50, 40));
+        l->setGeometry(screenRect(0, 0, 50, 40));
         l->move(int(px(m.x())) - 25, int(px(m.y())) - 20);
     }
     return frame;

@@ -211,7 +211,7 @@ void frmLogo_laden::buildControls()
         for (QPushButton *b : {Command2, Command1}) {
             // Enter that opens a folder must not also close the window.
             b->setAutoDefault(false);
-            b->setFixedSize(100, 28);
+            b->setFixedSize(screenPixels(100), screenPixels(28));
             h->addWidget(b);
         }
     }
@@ -269,8 +269,8 @@ void frmLogo_laden::File1_Click(const QString &fileName)
     Picture1->setPixmap(QPixmap::fromImage(m_picture));
     Picture1->resize(m_picture.size());
 
-    const qint64 w = qint64(m_picture.width()) * kTwipsPerPixel;
-    const qint64 h = qint64(m_picture.height()) * kTwipsPerPixel;
+    const qint64 w = pixelsToTwips(m_picture.width());
+    const qint64 h = pixelsToTwips(m_picture.height());
     const auto zet = [](QScrollBar *bar, const logovoorbeeld::ScrollBalk &b, qint32 &extra) {
         if (!b.enabled) {
             bar->setEnabled(false);
@@ -291,13 +291,13 @@ void frmLogo_laden::File1_Click(const QString &fileName)
 void frmLogo_laden::HScroll1_Change(int value)
 {
     const qint64 left = logovoorbeeld::positie(value, lExtraBreedte, HScroll1->maximum());
-    Picture1->move(int(std::lround(double(left) / kTwipsPerPixel)), Picture1->y());
+    Picture1->move(int(std::lround(double(left) * screenDotsPerInch() / kTwipsPerInch)), Picture1->y());
 }
 
 void frmLogo_laden::VScroll1_Change(int value)
 {
     const qint64 top = logovoorbeeld::positie(value, lExtraHoogte, VScroll1->maximum());
-    Picture1->move(Picture1->x(), int(std::lround(double(top) / kTwipsPerPixel)));
+    Picture1->move(Picture1->x(), int(std::lround(double(top) * screenDotsPerInch() / kTwipsPerInch)));
 }
 
 void frmLogo_laden::Command1_Click()

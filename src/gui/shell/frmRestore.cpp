@@ -195,7 +195,7 @@ void frmRestore::buildControls()
         for (QPushButton *b : {Command2, Command1}) {
             // No default button: Enter that opens a folder must not also close the dialog.
             b->setAutoDefault(false);
-            b->setFixedSize(100, 28);
+            b->setFixedSize(screenPixels(100), screenPixels(28));
             h->addWidget(b);
         }
     }
@@ -213,7 +213,7 @@ void frmRestore::Form_Load()
                               : QStringLiteral("Restore Ledenbestand"));
     m_bron->setPattern(backupFilePattern(m_soort));
     const int outerWidth = competitie ? kOuterWidth : kOuterWidthLeden;
-    setFixedSize(clientWidth(outerWidth), clientHeight(kOuterHeight));
+    setFixedSize(clientWidth(screenPixels(outerWidth)), clientHeight(screenPixels(kOuterHeight)));
     if (competitie) {
         Frame3->setFixedWidth(clientWidth(outerWidth) - 8);
     } else {

@@ -44,29 +44,33 @@ frmToer::frmToer(QWidget *parent) : QDialog(parent)
     auto *image1 = new QLabel(this);
     image1->setObjectName(QStringLiteral("Image1"));
     image1->setPixmap(makerPicture());
-    image1->setGeometry(16, 12, 48, 48);
+    image1->setGeometry(screenRect(16, 12, 48, 48));
     image1->installEventFilter(this);
 
-    greyLabel(QStringLiteral("Ravelijn"), this, 16, true)->setGeometry(76, 10, 300, 28);
-    greyLabel(QStringLiteral("Software"), this, 11)->setGeometry(76, 38, 300, 20);
-    greyLabel(settings::kWebAdres, this, 14, true)->setGeometry(16, 70, width() - 32, 28);
-    greyLabel(QStringLiteral("E-mail: ") + settings::kMakerEmail, this, 10)->setGeometry(16, 100, width() - 32, 20);
+    greyLabel(QStringLiteral("Ravelijn"), this, 16, true)->setGeometry(screenRect(76, 10, 300, 28));
+    greyLabel(QStringLiteral("Software"), this, 11)->setGeometry(screenRect(76, 38, 300, 20));
+    greyLabel(settings::kWebAdres, this, 14, true)
+        ->setGeometry(screenPixels(16), screenPixels(70), width() - screenPixels(32), screenPixels(28));
+    greyLabel(QStringLiteral("E-mail: ") + settings::kMakerEmail, this, 10)
+        ->setGeometry(screenPixels(16), screenPixels(100), width() - screenPixels(32), screenPixels(20));
 
     auto *frame1 = new QGroupBox(versionCaption(), this);
     frame1->setObjectName(QStringLiteral("Frame1"));
-    frame1->setGeometry(16, 128, width() - 32, 86);
+    frame1->setGeometry(screenPixels(16), screenPixels(128), width() - screenPixels(32), screenPixels(86));
     frame1->installEventFilter(this);
     auto *product = new QLabel(frame1);
     product->setPixmap(productPicture());
-    product->setGeometry(12, 26, 48, 48);
+    product->setGeometry(screenRect(12, 26, 48, 48));
     product->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto *caption = greyLabel(QStringLiteral("Stootwerk FreeWare XP"), frame1, 15.75, true);
-    caption->setGeometry(72, 26, frame1->width() - 80, 48);
+    caption->setGeometry(screenPixels(72), screenPixels(26), frame1->width() - screenPixels(80),
+                         screenPixels(48));
     caption->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     auto *ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("Command1"));
-    ok->setGeometry(width() - 16 - 80, height() - 12 - 27, 80, 27);
+    ok->setGeometry(width() - screenPixels(16 + 80), height() - screenPixels(12 + 27), screenPixels(80),
+                    screenPixels(27));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }

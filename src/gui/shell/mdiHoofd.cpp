@@ -505,7 +505,7 @@ void mdiHoofd::buildStatusBar()
 
     m_panel1 = new QLabel(bar);
     m_panel1->setObjectName(QStringLiteral("Panel1"));
-    m_panel1->setMinimumWidth(90);
+    m_panel1->setMinimumWidth(screenPixels(90));
     m_panel1->setAlignment(Qt::AlignCenter);
     panel(m_panel1, 0);
 
@@ -662,8 +662,8 @@ void mdiHoofd::showLogo(const QImage &picture)
     m_picture3 = picture;
     hoofdLogo() = picture; // what the printed page headers show
     // The long side fills the 540-twip frame; a wide logo stands with its foot at 600 twips.
-    const qint64 h = qint64(picture.height()) * kTwipsPerPixel;
-    const qint64 w = qint64(picture.width()) * kTwipsPerPixel;
+    const qint64 h = pixelsToTwips(picture.height());
+    const qint64 w = pixelsToTwips(picture.width());
     if (h <= 0 || w <= 0) {
         clearImage1();
         return;

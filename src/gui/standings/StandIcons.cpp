@@ -1,8 +1,13 @@
 #include "standings/StandIcons.h"
 
+#include "shell/Twips.h"
+#include "shell/WindowParts.h"
+
+#include <QAction>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QToolBar>
 #include <functional>
 
 namespace sw::standicons
@@ -122,6 +127,21 @@ QIcon achtergrondkleur()
         p.setBrush(QColor(0x40, 0x90, 0xE0));
         p.drawRect(4, 18, 24, 10);
     });
+}
+
+QToolBar *overzichtToolbar(QWidget *window, const std::function<void(const QString &key)> &onClick)
+{
+    QToolBar *bar = makeToolbar(window,
+                                {{"But02", "Sluiten", QStyle::SP_DialogCloseButton},
+                                 {"But03", "Printen", QStyle::SP_FileIcon},
+                                 {"But05", "Help", QStyle::SP_MessageBoxQuestion}},
+                                onClick, Qt::ToolButtonTextUnderIcon);
+    bar->setGeometry(0, 0, window->width(), twipsToPixels(630));
+    const std::pair<const char *, QIcon> icons[] = {{"But02", sluiten()}, {"But03", printer()}, {"But05", help()}};
+    for (const auto &[key, icon] : icons)
+        if (QAction *a = bar->findChild<QAction *>(QString::fromLatin1(key)))
+            a->setIcon(icon);
+    return bar;
 }
 
 } // namespace sw::standicons

@@ -1,4 +1,5 @@
 #include "standings/frmHTML.h"
+#include "shell/Twips.h"
 #include "shell/WindowFrame.h"
 
 #include "platform/MessageService.h"
@@ -103,17 +104,17 @@ frmHTML::~frmHTML() = default;
 void frmHTML::buildControls()
 {
     setFont(QFont(QStringLiteral("Arial"), 8));
-    setFixedSize(606, 356);
+    setFixedSize(screenPixels(606), screenPixels(356));
 
     Label2 =
         new QLabel(QStringLiteral("De stand wordt in de lay-out van onderstaand voorbeeld opgeslagen"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->move(12, 8);
+    Label2->move(screenPixels(12), screenPixels(8));
     Label2->adjustSize();
 
     auto *Shape1 = new QFrame(this);
     Shape1->setObjectName(QStringLiteral("Shape1"));
-    Shape1->setGeometry(12, 28, 582, 200);
+    Shape1->setGeometry(screenRect(12, 28, 582, 200));
     Shape1->setFrameShape(QFrame::Box);
     Shape1->setAutoFillBackground(true);
     QPalette grijs = Shape1->palette();
@@ -130,7 +131,7 @@ void frmHTML::buildControls()
                    Qt::Alignment align) {
         auto *l = new QLabel(tekst, Shape1);
         l->setObjectName(QStringLiteral("Label1(%1)").arg(index));
-        l->setGeometry(kolomLinks(van), top[rij], kolomBreedte(van, tot), hoogte[rij]);
+        l->setGeometry(screenRect(kolomLinks(van), top[rij], kolomBreedte(van, tot), hoogte[rij]));
         l->setFont(font);
         l->setAlignment(align | Qt::AlignVCenter);
         l->setIndent(2);
@@ -153,40 +154,40 @@ void frmHTML::buildControls()
 
     auto *frame = new QGroupBox(QStringLiteral(" Pas lay-out aan "), this);
     frame->setObjectName(QStringLiteral("Frame1"));
-    frame->setGeometry(12, 236, 582, 110);
+    frame->setGeometry(screenRect(12, 236, 582, 110));
 
     Command1 = new QPushButton(standicons::letterkleur(), QString(), frame);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setToolTip(QStringLiteral("Letterkleur"));
     Command1->setIconSize(QSize(28, 28));
-    Command1->setGeometry(16, 22, 40, 38);
+    Command1->setGeometry(screenRect(16, 22, 40, 38));
     auto *kiesLetter = new QLabel(QStringLiteral("Kies letterkleur"), frame);
     kiesLetter->setObjectName(QStringLiteral("Label3"));
-    kiesLetter->move(64, 34);
+    kiesLetter->move(screenPixels(64), screenPixels(34));
     kiesLetter->adjustSize();
 
     Command2 = new QPushButton(standicons::achtergrondkleur(), QString(), frame);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setToolTip(QStringLiteral("Achtergrondkleur"));
     Command2->setIconSize(QSize(28, 28));
-    Command2->setGeometry(16, 64, 40, 38);
+    Command2->setGeometry(screenRect(16, 64, 40, 38));
     auto *kiesAchtergrond = new QLabel(QStringLiteral("Kies achtergrond kleur"), frame);
     kiesAchtergrond->setObjectName(QStringLiteral("Label4"));
-    kiesAchtergrond->move(64, 76);
+    kiesAchtergrond->move(screenPixels(64), screenPixels(76));
     kiesAchtergrond->adjustSize();
 
     Command3 = helpButton(QStringLiteral("Command3"), frame);
-    Command3->setGeometry(300, 44, 30, 30);
+    Command3->setGeometry(screenRect(300, 44, 30, 30));
 
     Command4 = new QPushButton(QStringLiteral("Cancel"), frame);
     Command4->setObjectName(QStringLiteral("Command4"));
     Command4->setToolTip(QStringLiteral("Afsluiten"));
-    Command4->setGeometry(360, 40, 92, 38);
+    Command4->setGeometry(screenRect(360, 40, 92, 38));
 
     Command5 = new QPushButton(QStringLiteral("Opslaan"), frame);
     Command5->setObjectName(QStringLiteral("Command5"));
     Command5->setToolTip(QStringLiteral("HTML-code opslaan"));
-    Command5->setGeometry(468, 40, 92, 38);
+    Command5->setGeometry(screenRect(468, 40, 92, 38));
 
     for (QPushButton *b : {Command1, Command2, Command3, Command4, Command5})
         b->setAutoDefault(false);

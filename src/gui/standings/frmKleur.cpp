@@ -85,7 +85,7 @@ frmKleur::frmKleur(QWidget *parent) : QDialog(parent)
     auto *uitleg = new QLabel(QStringLiteral("Click op kleur"), this);
     uitleg->setObjectName(QStringLiteral("Label2"));
     uitleg->setAlignment(Qt::AlignCenter);
-    uitleg->setGeometry(0, twipsToPixels(1050 + 330) + 2, width(), 14);
+    uitleg->setGeometry(0, twipsToPixels(1050 + 330) + screenPixels(2), width(), screenPixels(14));
 }
 
 bool frmKleur::eventFilter(QObject *watched, QEvent *event)

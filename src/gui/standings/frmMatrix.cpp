@@ -50,15 +50,6 @@ QString rondeTekst(qint16 ronde)
                                     : QStringLiteral("Ronde-") + QString::number(ronde);
 }
 
-int px(int twips)
-{
-    return twipsToPixels(twips);
-}
-
-QRect twips(int left, int top, int width, int height)
-{
-    return QRect(px(left), px(top), px(width), px(height));
-}
 
 // A legend square: a double click on it may start the hidden picture.
 class LegendaVakje : public QLabel
@@ -165,7 +156,7 @@ void frmMatrix::buildControls()
     // The legend; a double click on a square may show the hidden picture.
     Frame1 = new QGroupBox(QStringLiteral(" Uitleg "), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(twips(105, 525, 1800, 1590));
+    Frame1->setGeometry(twipsRect(105, 525, 1800, 1590));
     const struct {
         int index;
         QColor kleur;
@@ -181,7 +172,7 @@ void frmMatrix::buildControls()
         vak->setObjectName(arrayName("Label4", l.index));
         vak->setFrameShape(QFrame::Panel);
         vak->setFrameShadow(QFrame::Sunken);
-        vak->setGeometry(twips(105, top, 300, 300));
+        vak->setGeometry(twipsRect(105, top, 300, 300));
         if (l.kleur.isValid()) {
             vak->setAutoFillBackground(true);
             QPalette pal = vak->palette();
@@ -190,13 +181,13 @@ void frmMatrix::buildControls()
         }
         Label4[size_t(l.index)] = vak;
         auto *tekst = new QLabel(QString::fromLatin1(l.tekst), Frame1);
-        tekst->setGeometry(twips(525, top, 1200, 300));
+        tekst->setGeometry(twipsRect(525, top, 1200, 300));
         top += 330;
     }
 
     Label7 = new QLabel(QStringLiteral("Car"), this);
     Label7->setObjectName(QStringLiteral("Label7"));
-    Label7->move(px(2100), px(1995));
+    Label7->move(twipsToPixels(2100), twipsToPixels(1995));
     Label7->adjustSize();
 
     Picture1 = new QWidget(this);
@@ -248,31 +239,31 @@ void frmMatrix::Form_Load()
     sw::iAantalSpelers = qint16(std::min(n, 32767));
 
     const QSize maat = vensterMaat(n);
-    const int breedte = clientWidth(px(maat.width()));
-    const int hoogte = clientHeight(px(maat.height()));
+    const int breedte = clientWidth(twipsToPixels(maat.width()));
+    const int hoogte = clientHeight(twipsToPixels(maat.height()));
     setFixedSize(breedte, hoogte);
-    Toolbar1->setGeometry(0, 0, breedte, px(420));
-    Text1->setGeometry(twips(1950, 30, 960, 330));
+    Toolbar1->setGeometry(0, 0, breedte, twipsToPixels(420));
+    Text1->setGeometry(twipsRect(1950, 30, 960, 330));
     Text1->raise();
 
     const int zijde = 300 * n + 20;
-    Picture2->setGeometry(twips(2540, 420, 10820, 1800));
-    koppen->setGeometry(0, 0, px(std::min(zijde, 10820)), px(1800));
-    Picture1->setGeometry(twips(0, 2240, 2430, 6020));
-    rijen->setGeometry(0, 0, px(2430), px(std::min(zijde, 6020)));
+    Picture2->setGeometry(twipsRect(2540, 420, 10820, 1800));
+    koppen->setGeometry(0, 0, twipsToPixels(std::min(zijde, 10820)), twipsToPixels(1800));
+    Picture1->setGeometry(twipsRect(0, 2240, 2430, 6020));
+    rijen->setGeometry(0, 0, twipsToPixels(2430), twipsToPixels(std::min(zijde, 6020)));
     const int viewBreedte = n <= 36 ? 300 * n + 40 : 10840;
     const int viewHoogte = n <= 20 ? 300 * n + 40 : 6040;
-    Picture3->setGeometry(twips(2520, 2205, viewBreedte, viewHoogte));
+    Picture3->setGeometry(twipsRect(2520, 2205, viewBreedte, viewHoogte));
     cellen->setGeometry(2, 2, Picture3->width() - 4, Picture3->height() - 4);
 
     if (n > 20) {
         VScroll1->setRange(0, n - 20);
-        VScroll1->setGeometry(twips(n <= 36 ? 300 * n + 2720 : 13520, 2205, 330, 6000));
+        VScroll1->setGeometry(twipsRect(n <= 36 ? 300 * n + 2720 : 13520, 2205, 330, 6000));
         VScroll1->show();
     }
     if (n > 36) {
         HScroll1->setRange(0, n - 36);
-        HScroll1->setGeometry(twips(2520, 8295, 10820, 330));
+        HScroll1->setGeometry(twipsRect(2520, 8295, 10820, 330));
         HScroll1->show();
     }
 

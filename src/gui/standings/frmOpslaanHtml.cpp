@@ -1,4 +1,5 @@
 #include "standings/frmOpslaanHtml.h"
+#include "shell/Twips.h"
 #include "shell/WindowFrame.h"
 
 #include "platform/MessageService.h"
@@ -85,11 +86,11 @@ frmOpslaanHtml::~frmOpslaanHtml()
 void frmOpslaanHtml::buildControls()
 {
     setFont(QFont(QStringLiteral("Arial"), 8));
-    setFixedSize(377, 310);
+    setFixedSize(screenPixels(377), screenPixels(310));
 
     auto *naamLabel = new QLabel(QStringLiteral("Naam bestand"), this);
     naamLabel->setObjectName(QStringLiteral("Label1"));
-    naamLabel->move(12, 10);
+    naamLabel->move(screenPixels(12), screenPixels(10));
     naamLabel->adjustSize();
 
     Text1 = new QLineEdit(this);
@@ -102,7 +103,7 @@ void frmOpslaanHtml::buildControls()
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z0-9 \\-]*")), Text1));
     const int breedte =
         QFontMetrics(courier).horizontalAdvance(QString(kHtmlNaamLengte, QLatin1Char('W'))) + 12;
-    Text1->setGeometry(12, 26, breedte, 22);
+    Text1->setGeometry(screenPixels(12), screenPixels(26), breedte, screenPixels(22));
     Text1->installEventFilter(this);
 
     auto *Label3 = new QLabel(QStringLiteral(".html"), this);
@@ -114,7 +115,8 @@ void frmOpslaanHtml::buildControls()
     grijs.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
     Label3->setPalette(grijs);
     Label3->setAlignment(Qt::AlignCenter);
-    Label3->setGeometry(Text1->geometry().right() + 3, 26, 50, 22);
+    Label3->setGeometry(Text1->geometry().right() + screenPixels(3), screenPixels(26), screenPixels(50),
+                        screenPixels(22));
 
     m_mappen = new FolderBrowser(this);
     m_mappen->setObjectName(QStringLiteral("Mappen"));
@@ -123,22 +125,22 @@ void frmOpslaanHtml::buildControls()
                           QString());
     m_mappen->setDiskPromptTitle(QStringLiteral("Let op"));
     m_mappen->fileList()->hide();
-    m_mappen->setGeometry(12, 58, 353, 200);
+    m_mappen->setGeometry(screenRect(12, 58, 353, 200));
     connect(m_mappen, &FolderBrowser::folderChanged, this,
             [this](const QString &map) { runGuarded([this, map] { Dir1_Change(map); }); });
 
     Command1 = helpButton(QStringLiteral("Command1"), this);
-    Command1->setGeometry(12, 268, 30, 30);
+    Command1->setGeometry(screenRect(12, 268, 30, 30));
 
     Command2 = new QPushButton(QStringLiteral("Cancel"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setToolTip(QStringLiteral("Niet opslaan"));
-    Command2->setGeometry(180, 268, 88, 30);
+    Command2->setGeometry(screenRect(180, 268, 88, 30));
 
     Command3 = new QPushButton(QStringLiteral("Opslaan"), this);
     Command3->setObjectName(QStringLiteral("Command3"));
     Command3->setToolTip(QStringLiteral("Opslaan in gekozen map"));
-    Command3->setGeometry(277, 268, 88, 30);
+    Command3->setGeometry(screenRect(277, 268, 88, 30));
 
     for (QPushButton *b : {Command1, Command2, Command3})
         b->setAutoDefault(false);

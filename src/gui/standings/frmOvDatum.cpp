@@ -62,11 +62,6 @@ const Kolom kKolommen[18] = {
 // A page holds 18 games of three lines: a new page starts once more than 52 lines are printed.
 constexpr int kRegelsPerPagina = 52;
 
-QRect twips(int left, int top, int width, int height)
-{
-    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
-}
-
 } // namespace
 
 frmOvDatum::frmOvDatum(QWidget *parent) : WorkingWindow(QStringLiteral("frmOvDatum"), parent)
@@ -93,31 +88,19 @@ void frmOvDatum::buildControls()
     setFont(QFont(QStringLiteral("Arial"), 8));
     setFixedSize(clientWidth(twipsToPixels(14400)), clientHeight(twipsToPixels(9255)));
 
-    Toolbar1 = makeToolbar(
-        this,
-        {{"But02", "Sluiten", QStyle::SP_DialogCloseButton},
-         {"But03", "Printen", QStyle::SP_FileIcon},
-         {"But05", "Help", QStyle::SP_MessageBoxQuestion}},
-        [this](const QString &key) { runGuarded([this, key] { Toolbar1_ButtonClick(key); }); },
-        Qt::ToolButtonTextUnderIcon);
-    Toolbar1->setGeometry(0, 0, width(), twipsToPixels(630));
-    if (QAction *a = Toolbar1->findChild<QAction *>(QStringLiteral("But02")))
-        a->setIcon(standicons::sluiten());
-    if (QAction *a = Toolbar1->findChild<QAction *>(QStringLiteral("But03")))
-        a->setIcon(standicons::printer());
-    if (QAction *a = Toolbar1->findChild<QAction *>(QStringLiteral("But05")))
-        a->setIcon(standicons::help());
+    Toolbar1 = standicons::overzichtToolbar(
+        this, [this](const QString &key) { runGuarded([this, key] { Toolbar1_ButtonClick(key); }); });
 
     auto *frame = new QGroupBox(QStringLiteral(" Kies datum (ofwel speelavond) "), this);
     frame->setObjectName(QStringLiteral("Frame1"));
-    frame->setGeometry(twips(105, 735, 3600, 855));
+    frame->setGeometry(twipsRect(105, 735, 3600, 855));
     DTPicker1 = new QDateEdit(frame);
     DTPicker1->setObjectName(QStringLiteral("DTPicker1"));
     DTPicker1->setCalendarPopup(true);
     DTPicker1->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-    DTPicker1->setGeometry(twips(210, 345, 2310, 330));
+    DTPicker1->setGeometry(twipsRect(210, 345, 2310, 330));
     Command1 = helpButton(QStringLiteral("Command1"), frame);
-    Command1->setGeometry(twips(2730, 345, 330, 330));
+    Command1->setGeometry(twipsRect(2730, 345, 330, 330));
     connect(Command1, &QPushButton::clicked, this,
             [this] { runGuarded([this] { showHelp(kHelpKalender); }); });
     // A date picked in the calendar, or typed and confirmed, rebuilds the list.
@@ -143,7 +126,7 @@ void frmOvDatum::buildControls()
     Label2->setFrameShadow(QFrame::Sunken);
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setFont(vet);
-    Label2->setGeometry(twips(7200, 1035, 1500, 375));
+    Label2->setGeometry(twipsRect(7200, 1035, 1500, 375));
 
     QStringList koppen;
     QList<int> breedtes;
@@ -155,7 +138,7 @@ void frmOvDatum::buildControls()
     ListView1->header()->setStretchLastSection(false);
     for (int c = 0; c < 18; ++c)
         ListView1->headerItem()->setTextAlignment(c, kKolommen[c].uitlijning);
-    ListView1->setGeometry(twips(105, 1700, 14000, 6900));
+    ListView1->setGeometry(twipsRect(105, 1700, 14000, 6900));
     connect(ListView1->header(), &QHeaderView::sectionClicked, this,
             [this](int c) { runGuarded([this, c] { ListView1_ColumnClick(c + 1); }); });
 }

@@ -64,11 +64,6 @@ const Kolom kKolommen[16] = {{"Datum", 1200, false}, {"Ronde", 700, true},
 constexpr int kRijenPerPagina = 35;
 constexpr qint16 kLiggend = 2;
 
-QRect twips(int left, int top, int width, int height)
-{
-    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
-}
-
 } // namespace
 
 frmOvUitslag::frmOvUitslag(QWidget *parent) : WorkingWindow(QStringLiteral("frmOvUitslag"), parent)
@@ -95,42 +90,30 @@ void frmOvUitslag::buildControls()
     setFont(QFont(QStringLiteral("Arial"), 8));
     setFixedSize(clientWidth(twipsToPixels(14400)), clientHeight(twipsToPixels(9255)));
 
-    Toolbar1 = makeToolbar(
-        this,
-        {{"But02", "Sluiten", QStyle::SP_DialogCloseButton},
-         {"But03", "Printen", QStyle::SP_FileIcon},
-         {"But05", "Help", QStyle::SP_MessageBoxQuestion}},
-        [this](const QString &key) { runGuarded([this, key] { Toolbar1_ButtonClick(key); }); },
-        Qt::ToolButtonTextUnderIcon);
-    Toolbar1->setGeometry(0, 0, width(), twipsToPixels(630));
-    if (QAction *a = Toolbar1->findChild<QAction *>(QStringLiteral("But02")))
-        a->setIcon(standicons::sluiten());
-    if (QAction *a = Toolbar1->findChild<QAction *>(QStringLiteral("But03")))
-        a->setIcon(standicons::printer());
-    if (QAction *a = Toolbar1->findChild<QAction *>(QStringLiteral("But05")))
-        a->setIcon(standicons::help());
+    Toolbar1 = standicons::overzichtToolbar(
+        this, [this](const QString &key) { runGuarded([this, key] { Toolbar1_ButtonClick(key); }); });
 
     auto *frame1 = new QGroupBox(QStringLiteral(" Kies speler "), this);
     frame1->setObjectName(QStringLiteral("Frame1"));
-    frame1->setGeometry(twips(105, 735, 4200, 855));
+    frame1->setGeometry(twipsRect(105, 735, 4200, 855));
     Combo1 = new QComboBox(frame1);
     Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->setGeometry(twips(210, 345, 3150, 330));
+    Combo1->setGeometry(twipsRect(210, 345, 3150, 330));
     connect(Combo1, &QComboBox::activated, this, [this] { runGuarded([this] { Combo1_Click(); }); });
 
     auto *frame2 = new QGroupBox(QStringLiteral(" Kies ronde "), this);
     frame2->setObjectName(QStringLiteral("Frame2"));
-    frame2->setGeometry(twips(4410, 735, 3300, 855));
+    frame2->setGeometry(twipsRect(4410, 735, 3300, 855));
     for (int k = 1; k <= 4; ++k) {
         Check1[size_t(k)] = new QCheckBox(QString::number(k), frame2);
         Check1[size_t(k)]->setObjectName(arrayName("Check1", k));
-        Check1[size_t(k)]->setGeometry(twips(210 + 600 * (k - 1), 345, 555, 330));
+        Check1[size_t(k)]->setGeometry(twipsRect(210 + 600 * (k - 1), 345, 555, 330));
         connect(Check1[size_t(k)], &QCheckBox::clicked, this,
                 [this, k] { runGuarded([this, k] { Check1_Click(k); }); });
     }
     for (int i = 0; i < 2; ++i) {
         Command1[size_t(i)] = helpButton(arrayName("Command1", i), i == 0 ? frame1 : frame2);
-        Command1[size_t(i)]->setGeometry(twips(i == 0 ? 3570 : 2730, 345, 330, 330));
+        Command1[size_t(i)]->setGeometry(twipsRect(i == 0 ? 3570 : 2730, 345, 330, 330));
         connect(Command1[size_t(i)], &QPushButton::clicked, this,
                 [this, i] { runGuarded([this, i] { Command1_Click(i); }); });
     }
@@ -147,7 +130,7 @@ void frmOvUitslag::buildControls()
     Label2->setFrameShadow(QFrame::Sunken);
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setFont(vet);
-    Label2->setGeometry(twips(9540, 760, 3000, 330));
+    Label2->setGeometry(twipsRect(9540, 760, 3000, 330));
 
     Label1Ronde = new QLabel(QStringLiteral("Gekozen ronde(n):"), this);
     Label1Ronde->setObjectName(QStringLiteral("Label1(1)"));
@@ -162,7 +145,7 @@ void frmOvUitslag::buildControls()
         l->setFrameShape(QFrame::Box);
         l->setAlignment(Qt::AlignCenter);
         l->setFont(vet);
-        l->setGeometry(twips(rondeLinks[k], 1170, 375, 330));
+        l->setGeometry(twipsRect(rondeLinks[k], 1170, 375, 330));
         l->hide();
         Label4[size_t(k)] = l;
     }
@@ -171,7 +154,7 @@ void frmOvUitslag::buildControls()
         l->setObjectName(arrayName("Label5", k));
         l->setFont(vet);
         l->setAlignment(Qt::AlignCenter);
-        l->setGeometry(twips(plusLinks[k], 1170, 240, 330));
+        l->setGeometry(twipsRect(plusLinks[k], 1170, 240, 330));
         l->hide();
         Label5[size_t(k)] = l;
     }
@@ -187,7 +170,7 @@ void frmOvUitslag::buildControls()
     for (int c = 0; c < 16; ++c)
         ListView1->headerItem()->setTextAlignment(c, (kKolommen[c].rechts ? Qt::AlignRight : Qt::AlignLeft) |
                                                          Qt::AlignVCenter);
-    ListView1->setGeometry(twips(105, 1700, 14000, 6900));
+    ListView1->setGeometry(twipsRect(105, 1700, 14000, 6900));
 }
 
 // --- Events ---

@@ -27,11 +27,6 @@ const QString kHelpKeuze = crlfLines(
      "Bij 30 spelers maximaal wordt alles wat kleiner geprint dan bij 20 spelers maximaal", "",
      "Met Cancel keert u terug naar de matrix zonder dat er wat wordt uitgeprint."});
 
-QRect twips(int left, int top, int width, int height)
-{
-    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
-}
-
 // A small sample of a printed matrix: five by five squares, a black diagonal and a few games.
 class Voorbeeld : public QWidget
 {
@@ -92,38 +87,38 @@ frmPrintMatrix::frmPrintMatrix(QWidget *parent) : QDialog(parent)
 
     auto *keuze = new QGroupBox(QStringLiteral(" Maak uw keuze "), this);
     keuze->setObjectName(QStringLiteral("Frame1"));
-    keuze->setGeometry(twips(105, 210, 5055, 4635));
+    keuze->setGeometry(twipsRect(105, 210, 5055, 4635));
     const struct {
         const char *tekst;
         int top;
         int vak;
         QRect voorbeeld;
-    } opties[2] = {{"Klein (30 spelers per vel)", 630, 300, twips(3255, 420, 1500, 1500)},
-                   {"Groot (20 spelers per vel)", 2415, 405, twips(2985, 2310, 2025, 2025)}};
+    } opties[2] = {{"Klein (30 spelers per vel)", 630, 300, twipsRect(3255, 420, 1500, 1500)},
+                   {"Groot (20 spelers per vel)", 2415, 405, twipsRect(2985, 2310, 2025, 2025)}};
     for (int i = 0; i < 2; ++i) {
         Option1[size_t(i)] = new QRadioButton(QString::fromUtf8(opties[i].tekst), keuze);
         Option1[size_t(i)]->setObjectName(arrayName("Option1", i));
         Option1[size_t(i)]->move(twipsToPixels(210), twipsToPixels(opties[i].top));
         Option1[size_t(i)]->adjustSize();
         Command1[size_t(i)] = helpButton(arrayName("Command1", i), keuze);
-        Command1[size_t(i)]->setGeometry(twips(210, opties[i].top + 420, 330, 330));
+        Command1[size_t(i)]->setGeometry(twipsRect(210, opties[i].top + 420, 330, 330));
         auto *voorbeeld = new Voorbeeld(opties[i].vak, i == 1, keuze);
         voorbeeld->move(opties[i].voorbeeld.topLeft());
     }
 
     auto *onder = new QGroupBox(QStringLiteral(" Stootwerk "), this);
     onder->setObjectName(QStringLiteral("Frame2"));
-    onder->setGeometry(twips(105, 4935, 5055, 1170));
+    onder->setGeometry(twipsRect(105, 4935, 5055, 1170));
     Command1[2] = helpButton(arrayName("Command1", 2), onder);
-    Command1[2]->setGeometry(twips(210, 450, 330, 330));
+    Command1[2]->setGeometry(twipsRect(210, 450, 330, 330));
     Command2 = new QPushButton(QStringLiteral("Cancel"), onder);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setToolTip(QStringLiteral("Niet printen"));
-    Command2->setGeometry(twips(1260, 330, 1575, 600));
+    Command2->setGeometry(twipsRect(1260, 330, 1575, 600));
     Command3 = new QPushButton(standicons::printer(), QStringLiteral("Printen"), onder);
     Command3->setObjectName(QStringLiteral("Command3"));
     Command3->setToolTip(QStringLiteral("Print matrix"));
-    Command3->setGeometry(twips(3150, 330, 1575, 600));
+    Command3->setGeometry(twipsRect(3150, 330, 1575, 600));
 
     for (int i = 0; i < 3; ++i)
         connect(Command1[size_t(i)], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });

@@ -85,13 +85,14 @@ const char *const kMinima[] = {"1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "
 
 // --- Look ---
 
-QRect twips(int left, int top, int width, int height)
+int clientAreaWidth()
 {
-    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+    return clientWidth(screenPixels(frmStand::kOuterWidth));
 }
-
-constexpr int kClientWidth = clientWidth(frmStand::kOuterWidth);
-constexpr int kClientHeight = clientHeight(frmStand::kOuterHeight);
+int clientAreaHeight()
+{
+    return clientHeight(screenPixels(frmStand::kOuterHeight));
+}
 
 QFont timesBold(double points)
 {
@@ -140,12 +141,12 @@ frmStand *frmStand::open()
 void frmStand::buildControls()
 {
     setFont(QFont(QStringLiteral("Arial"), 8));
-    setFixedSize(kClientWidth, kClientHeight);
+    setFixedSize(clientAreaWidth(), clientAreaHeight());
 
     // Toolbar.
     Toolbar1 = new QToolBar(this);
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-    Toolbar1->setGeometry(0, 0, kClientWidth, twipsToPixels(630));
+    Toolbar1->setGeometry(0, 0, clientAreaWidth(), twipsToPixels(630));
     Toolbar1->setIconSize(QSize(16, 16));
     Toolbar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     Toolbar1->setMovable(false);
@@ -195,8 +196,8 @@ void frmStand::buildControls()
     // The mode and the minimum number of games, on the toolbar.
     Picture1 = new QWidget(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setGeometry(twips(7800, 0, 2115, 645));
-    Label2 = boxedLabel(Picture1, QStringLiteral("Label2"), twips(0, 240, 1065, 315));
+    Picture1->setGeometry(twipsRect(7800, 0, 2115, 645));
+    Label2 = boxedLabel(Picture1, QStringLiteral("Label2"), twipsRect(0, 240, 1065, 315));
     Label2->setText(QStringLiteral("normaal"));
     Label1 = new QLabel(QStringLiteral("min. aantal partijen"), Picture1);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -204,7 +205,7 @@ void frmStand::buildControls()
     Label1->adjustSize();
     Combo1 = new QComboBox(Picture1);
     Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->setGeometry(twips(1260, 240, 750, 315));
+    Combo1->setGeometry(twipsRect(1260, 240, 750, 315));
     Combo1->setToolTip(QStringLiteral("minimaal aantal partijen"));
     for (const char *m : kMinima)
         Combo1->addItem(QString::fromLatin1(m));
@@ -220,7 +221,7 @@ void frmStand::buildControls()
     const int rondeLinks[5] = {0, 2625, 3255, 3885, 4515};
     const int plusLinks[5] = {0, 0, 3045, 3675, 4305};
     for (int k = 1; k <= 4; ++k) {
-        Label4[k] = boxedLabel(this, arrayName("Label4", k), twips(rondeLinks[k], 840, 375, 390));
+        Label4[k] = boxedLabel(this, arrayName("Label4", k), twipsRect(rondeLinks[k], 840, 375, 390));
         Label4[k]->setFont(timesBold(18));
         Label4[k]->setText(QString::number(k));
         Label4[k]->hide();
@@ -237,7 +238,7 @@ void frmStand::buildControls()
     // The list.
     ListView1 = new QTreeWidget(this);
     ListView1->setObjectName(QStringLiteral("ListView1"));
-    ListView1->setGeometry(twips(105, 1260, 13980, 6525));
+    ListView1->setGeometry(twipsRect(105, 1260, 13980, 6525));
     ListView1->setRootIsDecorated(false);
     ListView1->setUniformRowHeights(true);
     ListView1->setSortingEnabled(false);
@@ -258,23 +259,23 @@ void frmStand::buildControls()
     // The competition average and the highest series.
     Frame1 = new QGroupBox(QStringLiteral(" Competitie-gemiddelde "), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(twips(210, 7875, 3795, 750));
-    Label7 = boxedLabel(Frame1, QStringLiteral("Label7"), twips(1995, 315, 855, 330));
+    Frame1->setGeometry(twipsRect(210, 7875, 3795, 750));
+    Label7 = boxedLabel(Frame1, QStringLiteral("Label7"), twipsRect(1995, 315, 855, 330));
     QFont vet = font();
     vet.setBold(true);
     Label7->setFont(vet);
     Command2 = helpButton(QStringLiteral("Command2"), Frame1);
-    Command2->setGeometry(twips(3255, 315, 330, 330));
+    Command2->setGeometry(twipsRect(3255, 315, 330, 330));
     connect(Command2, &QPushButton::clicked, this, [this] { runGuarded([this] { Command2_Click(); }); });
 
     Frame2 = new QGroupBox(QStringLiteral(" Hoogste serie "), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
-    Frame2->setGeometry(twips(4200, 7875, 3900, 750));
-    Label8 = boxedLabel(Frame2, QStringLiteral("Label8"), twips(210, 315, 2745, 330));
+    Frame2->setGeometry(twipsRect(4200, 7875, 3900, 750));
+    Label8 = boxedLabel(Frame2, QStringLiteral("Label8"), twipsRect(210, 315, 2745, 330));
     Label8->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Label8->setIndent(3);
     Label8->setFont(vet);
-    Label9 = boxedLabel(Frame2, QStringLiteral("Label9"), twips(3150, 315, 540, 330));
+    Label9 = boxedLabel(Frame2, QStringLiteral("Label9"), twipsRect(3150, 315, 540, 330));
     Label9->setFont(vet);
 
     // The cancel button stands out of sight; Escape presses it.

@@ -511,7 +511,7 @@ TEST_F(MoyenneVenstersTest, SevenLayouts)
         QList<int> widths{1000, 1800, 500};
         widths += c.widths;
         for (int i = 0; i < widths.size(); ++i)
-            EXPECT_EQ(l->columnWidth(i), widths[i] / sw::kTwipsPerPixel) << c.ronde << " column " << i;
+            EXPECT_EQ(l->columnWidth(i), widths[i] / 15) << c.ronde << " column " << i;
         EXPECT_EQ(l->width(), sw::twipsToPixels(c.listWidth));
         EXPECT_EQ(child<QWidget>(w.get(), QStringLiteral("Frame1"))->width(), sw::twipsToPixels(c.listWidth));
         EXPECT_EQ(w->width(), sw::clientWidth(sw::twipsToPixels(c.windowWidth)));

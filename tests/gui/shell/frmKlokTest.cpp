@@ -2,6 +2,7 @@
 
 #include "shell/ModStootwerk.h"
 #include "shell/ShellLink.h"
+#include "shell/ShippedData.h"
 #include "support/FileHelpers.h"
 #include "support/TestEnv.h"
 #include "support/WindowHelpers.h"
@@ -382,7 +383,11 @@ TEST_F(KlokTest, ToolbarSwitchesTheDisplaysAndShowsHelp)
 // The build makes the bell: a wave file of 16-bit PCM, a second or more long.
 TEST_F(KlokTest, TheBellIsAWaveFileOfOurOwn)
 {
+    // The bell the build made, where the program finds its shipped data.
+    const QStringList testFolders = sw::shippedDataFolders();
+    sw::setShippedDataFolders({});
     const QByteArray wav = swtest::fileBytes(sw::alarmGeluid());
+    sw::setShippedDataFolders(testFolders);
     ASSERT_GT(wav.size(), 44) << sw::alarmGeluid().toStdString();
     EXPECT_EQ(wav.left(4), QByteArray("RIFF"));
     EXPECT_EQ(wav.mid(8, 8), QByteArray("WAVEfmt "));
