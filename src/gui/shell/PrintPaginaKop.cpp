@@ -15,7 +15,15 @@ QImage &hoofdLogo()
 
 namespace {
 
-void drawLogo(Printer &printer)
+void printAt(Printer &printer, double x, double y, const QString &text)
+{
+    printer.moveTo(x, y);
+    printer.print(text);
+}
+
+} // namespace
+
+void drukLogo(Printer &printer, double x, double y)
 {
     const QImage &logo = hoofdLogo();
     // A logo file the main window could not read leaves no picture to size the box by.
@@ -25,20 +33,12 @@ void drawLogo(Printer &printer)
     const int w = logo.width();
     if (h < w) {
         sngLogoVerhouding = static_cast<float>(h) / static_cast<float>(w);
-        printer.paintPicture(logo, 600, 300, 1200, std::floor(1200.0f * sngLogoVerhouding));
+        printer.paintPicture(logo, x, y, 1200, std::floor(1200.0f * sngLogoVerhouding));
     } else {
         sngLogoVerhouding = static_cast<float>(w) / static_cast<float>(h);
-        printer.paintPicture(logo, 600, 300, std::floor(1200.0f * sngLogoVerhouding), 1200);
+        printer.paintPicture(logo, x, y, std::floor(1200.0f * sngLogoVerhouding), 1200);
     }
 }
-
-void printAt(Printer &printer, double x, double y, const QString &text)
-{
-    printer.moveTo(x, y);
-    printer.print(text);
-}
-
-} // namespace
 
 void PrintPaginaKop(Printer &printer, qint16 iRichting, const QString &sTitel, qint16 iPagina)
 {
@@ -46,7 +46,7 @@ void PrintPaginaKop(Printer &printer, qint16 iRichting, const QString &sTitel, q
     const double xRegelEinde = staand ? 11000 : 15000;
 
     if (BestandBestaat(sProgrammaMap + kLogoBestand))
-        drawLogo(printer);
+        drukLogo(printer, 600, 300);
 
     printer.setFontSize(22);
     printer.setFontBold(true);

@@ -11,6 +11,9 @@ namespace sw {
 // The club logo the main window holds (loaded from the logo file); the page header prints it.
 QImage &hoofdLogo();
 
+// The club logo with its longer side 1200 twips, its top left at x, y; nothing without a logo.
+void drukLogo(Printer &printer, double x, double y);
+
 // The header of every printed list on the current page: logo, club name, the loaded competition,
 // the date of printing, the title between double rules and, when iPagina > 0, the page number.
 // iRichting 1 lays it out for portrait, any other value for landscape. Leaves bold off, the size at

@@ -44,23 +44,6 @@ void printOp(Printer &p, double x, double y, const QString &tekst)
     p.write(tekst);
 }
 
-// The logo with its longer side 1200 twips, as the list headers print it, here at 300, 300.
-void drukLogo(Printer &p)
-{
-    const QImage &logo = hoofdLogo();
-    if (logo.isNull())
-        return;
-    const int h = logo.height();
-    const int w = logo.width();
-    if (h < w) {
-        sngLogoVerhouding = float(h) / float(w);
-        p.paintPicture(logo, 300, 300, 1200, std::floor(1200.0f * sngLogoVerhouding));
-    } else {
-        sngLogoVerhouding = float(w) / float(h);
-        p.paintPicture(logo, 300, 300, std::floor(1200.0f * sngLogoVerhouding), 1200);
-    }
-}
-
 } // namespace
 
 void frmMatrix::matrix(qint16 formaat)
@@ -96,7 +79,7 @@ void frmMatrix::printBlad(Printer &p, qint16 formaat, int c, int d, int b)
     const int n = iAantalSpelers();
 
     if (BestandBestaat(sProgrammaMap + kLogoBestand))
-        drukLogo(p);
+        drukLogo(p, 300, 300);
 
     p.setFontSize(12);
     p.setFontBold(true);
