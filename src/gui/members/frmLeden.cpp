@@ -42,26 +42,13 @@ const QString kHelp = crlfLines(
      "Tip 2: U kunt de kolombreedte aanpassen door in de kolomkop met ingedrukte muis de kolombreedte te "
      "wijzigen."});
 
-// Captions of boxes 2 to 20.
-const char *const kBoxTekst[] = {"Voorletters",
-                                 "Adres",
-                                 "Postcode",
-                                 "Plaats",
-                                 "Telefoon",
-                                 "Mobiel",
-                                 "E-mail",
-                                 "Libre klein",
-                                 "Bandstoten klein",
-                                 "Driebanden klein",
-                                 "(Anker)kader 38/2",
-                                 "Kader 57/2",
-                                 "Ankerkader 57/2",
-                                 "Libre groot",
-                                 "Bandstoten groot",
-                                 "Driebanden groot",
-                                 "Ankerkader 47/2",
-                                 "Ankerkader 47/1",
-                                 "Ankerkader 71/2"};
+// Captions of boxes 2 to 8; boxes 9 to 20 carry the names of the twelve disciplines.
+const char *const kBoxTekst[] = {"Voorletters", "Adres", "Postcode", "Plaats", "Telefoon", "Mobiel", "E-mail"};
+
+QString boxTekst(int index)
+{
+    return index <= 8 ? QString::fromUtf8(kBoxTekst[index - 2]) : aDisciplineNaam(index - 8).trimmed();
+}
 
 const QString kGereed = QStringLiteral("Overzicht wordt uitgeprint");
 const QString kTitel = QStringLiteral("Overzicht leden: ");
@@ -161,7 +148,7 @@ void frmLeden::buildControls()
     vasteBox(1, "Achternaam");
 
     const auto keuzeBox = [&](QWidget *ouder, int index, int x) {
-        auto *box = new QCheckBox(QString::fromUtf8(kBoxTekst[index - 2]), ouder);
+        auto *box = new QCheckBox(boxTekst(index), ouder);
         box->setObjectName(arrayName("Check1", index));
         box->setGeometry(x, y, 140, rij);
         Check1[static_cast<size_t>(index)] = box;

@@ -61,19 +61,6 @@ QString geenDoel(std::optional<qint64> caramboles)
            QStringLiteral(";\r\ndat aantal moet tussen 1 en 32767 liggen.\r\nEr is niets gewijzigd.");
 }
 
-// The settings file, checked without closing the competition: the window only reports it.
-bool settingsFilePresent()
-{
-    if (BestandBestaat(competitiePad()))
-        return true;
-    msgBox(QStringLiteral("Competitiebestand niet gevonden !\r\nPlaats het bestand ") +
-               rtrim(sCompetitieBestand) +
-               QStringLiteral(
-                   " terug in de competitiemap,\r\nof het bestand is beschadigd (gebruik dan Restore)."),
-           MsgButtons::OK, MsgIcon::Critical, sMeldingTitel);
-    return false;
-}
-
 // The number at the start of the text, as the box reads it, compared with 0.1 before it is
 // brought to four decimals: .09999 is below 0.1 though it would be stored as 0.1000.
 bool onderEenTiende(const QString &tekst)

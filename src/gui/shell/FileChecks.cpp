@@ -60,15 +60,31 @@ bool checkResultsFile()
     return false;
 }
 
+namespace {
+
+QStringList settingsFileMissing()
+{
+    return {QStringLiteral("Competitiebestand niet gevonden !"),
+            QStringLiteral("Plaats het bestand ") + rtrim(sCompetitieBestand) +
+                QStringLiteral(" terug in de competitiemap,"),
+            kBeschadigd};
+}
+
+} // namespace
+
+bool settingsFilePresent()
+{
+    if (BestandBestaat(competitiePad()))
+        return true;
+    refuse(settingsFileMissing(), MsgIcon::Critical);
+    return false;
+}
+
 bool checkSettingsFile(const std::function<void()> &beforeClose)
 {
     if (BestandBestaat(competitiePad()))
         return true;
-    refuse({QStringLiteral("Competitiebestand niet gevonden !"),
-            QStringLiteral("Plaats het bestand ") + rtrim(sCompetitieBestand) +
-                QStringLiteral(" terug in de competitiemap,"),
-            kBeschadigd, QStringLiteral("De geladen competitie wordt gesloten !")},
-           MsgIcon::Critical);
+    refuse(settingsFileMissing() << QStringLiteral("De geladen competitie wordt gesloten !"), MsgIcon::Critical);
     if (beforeClose)
         beforeClose();
     SluitCompetitie();

@@ -23,6 +23,8 @@ bool checkResultsFile();
 // "De geladen competitie wordt gesloten !"), beforeClose runs, and the competition is closed;
 // false.
 bool checkSettingsFile(const std::function<void()> &beforeClose = {});
+// The same check where the loaded competition stays loaded: only the first three lines are shown.
+bool settingsFilePresent();
 
 // The help topics file "StootwerkHelp.hlp" among the data that comes with the program.
 bool checkHelpFile();
