@@ -127,6 +127,7 @@ void frmLeden::buildControls()
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setGeometry(px(105), px(525), px(2430), px(8100));
 
+    // The boxes are placed in pixels of a 96 dots-per-inch screen and grow with the screen.
     constexpr int rij = 19;
     int y = 20;
     const auto vasteBox = [&](int index, const char *tekst) {
@@ -135,10 +136,10 @@ void frmLeden::buildControls()
         box->setTristate(true);
         box->setCheckState(Qt::PartiallyChecked);
         box->setEnabled(false);
-        box->setGeometry(10, y, 20, rij);
+        box->setGeometry(screenRect(10, y, 20, rij));
         auto *label = new QLabel(QString::fromLatin1(tekst), frame);
         label->setObjectName(arrayName("Label1", index));
-        label->setGeometry(30, y, 120, rij);
+        label->setGeometry(screenRect(30, y, 120, rij));
         kleur(label, Qt::red);
         Check1[static_cast<size_t>(index)] = box;
         Label1[static_cast<size_t>(index)] = label;
@@ -150,7 +151,7 @@ void frmLeden::buildControls()
     const auto keuzeBox = [&](QWidget *ouder, int index, int x) {
         auto *box = new QCheckBox(boxTekst(index), ouder);
         box->setObjectName(arrayName("Check1", index));
-        box->setGeometry(x, y, 140, rij);
+        box->setGeometry(screenRect(x, y, 140, rij));
         Check1[static_cast<size_t>(index)] = box;
         connect(box, &QCheckBox::clicked, this,
                 [this, index] { runGuarded([this, index] { Check1_Click(index); }); });
@@ -162,7 +163,7 @@ void frmLeden::buildControls()
     const auto optie = [&](int index, const char *tekst) {
         auto *o = new QRadioButton(QString::fromLatin1(tekst), frame);
         o->setObjectName(arrayName("Option1", index));
-        o->setGeometry(10, y, 140, rij + 2);
+        o->setGeometry(screenRect(10, y, 140, rij + 2));
         Option1[static_cast<size_t>(index)] = o;
         connect(o, &QRadioButton::clicked, this,
                 [this, index] { runGuarded([this, index] { Option1_Click(index); }); });
@@ -175,8 +176,10 @@ void frmLeden::buildControls()
         y = 6;
         for (int i = eerste; i <= laatste; ++i)
             keuzeBox(inner, i, 8);
-        inner->setGeometry(18, top, frame->width() - 26, y + 6);
-        y = top + inner->height() + 8;
+        QRect place = screenRect(18, top, 0, y + 6);
+        place.setWidth(frame->width() - screenPixels(26));
+        inner->setGeometry(place);
+        y = top + y + 6 + 8;
     };
     optie(0, "Adres e.d.");
     binnenFrame("Frame2", kEersteAdresBox, kLaatsteAdresBox);

@@ -467,13 +467,18 @@ void mdiHoofd::buildRoundChooser()
 
     auto *label = new QLabel(QStringLiteral("Kies standaard-ronde"), m_picture2);
     label->setObjectName(QStringLiteral("Label1"));
-    label->setGeometry(2, 0, 130, m_picture2->height());
+    // Placed in pixels of a 96 dots-per-inch screen, grown with the screen as the text grows.
+    QRect labelPlace = screenRect(2, 0, 130, 0);
+    labelPlace.setHeight(m_picture2->height());
+    label->setGeometry(labelPlace);
     label->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
 
     for (int k = 1; k <= 4; ++k) {
         auto *option = new QRadioButton(QString::number(k), m_picture2);
         option->setObjectName(QStringLiteral("Option1(%1)").arg(k));
-        option->setGeometry(136 + (k - 1) * 33, 0, 33, m_picture2->height());
+        QRect place = screenRect(136 + (k - 1) * 33, 0, 33, 0);
+        place.setHeight(m_picture2->height());
+        option->setGeometry(place);
         Option1(k) = option;
         // A user's choice only: selecting a round from code fires no click.
         connect(option, &QRadioButton::clicked, this,
