@@ -89,6 +89,7 @@ TEST_F(FileOpsTest, AFullDiskIsReportedWithTheSystemsReason)
         EXPECT_EQ(e->number(), 61);
         EXPECT_TRUE(e->description().startsWith(kFileTooLarge)) << e->description().toStdString();
         EXPECT_FALSE(e->description().contains(QStringLiteral("Unknown error")));
+        EXPECT_TRUE(e->description().endsWith(QStringLiteral(": ") + p)) << "the file being saved";
         EXPECT_EQ(folderContents(dir.path()), folder) << "no scratch file is left";
         if (c.replacesNothing)
             EXPECT_EQ(fileBytes(p), three);

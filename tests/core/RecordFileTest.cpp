@@ -1,7 +1,9 @@
 #include "records/Cp1252.h"
 #include "records/Fields.h"
+#include "records/AppError.h"
 #include "records/RecordFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -131,6 +133,33 @@ TEST_F(RecordFileTest, FailedDeleteKeepsTheOriginal)
                                                [](const QByteArray &b) { return b.at(0) == 'A'; }),
                  AppError);
     EXPECT_EQ(fileBytes(p), rec('A') + rec('B'));
+}
+
+// A file that another program shortens while the copy reads it: the copy lacks records of the
+// original, so it never replaces it.
+TEST_F(RecordFileTest, AFileThatShrinksDuringTheCopyIsNotReplaced)
+{
+    const QString p = path("a.dat");
+    QByteArray before;
+    for (int i = 0; i < 20000; ++i) // well past what one buffered read takes in
+        before += rec(char('A' + i % 26));
+    writeBytes(p, before);
+    bool first = true;
+    try {
+        RecordFile(p, 4).deleteByCopy(path("hulp.dat"), [&](const QByteArray &b) {
+            if (first) {
+                first = false;
+                QFile::resize(p, 40);
+            }
+            return b.at(0) == 'B';
+        });
+        ADD_FAILURE() << "the short copy was put in place";
+    } catch (const AppError &e) {
+        EXPECT_EQ(e.number(), 57);
+        EXPECT_TRUE(e.description().endsWith(p)) << e.description().toStdString();
+    }
+    EXPECT_EQ(fileBytes(p), before.left(40)) << "what the other program left, not the copy";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"a.dat"}));
 }
 
 // Date bytes that hold no date the program can have written read as no date, shown as an empty

@@ -140,7 +140,7 @@ int RecordFile::deleteByCopy(const QString &scratchPath,
     // copy of the program deleting at the same time never writes into it. Until it is put in
     // place it is removed again on any failure.
     QFile::remove(scratchPath);
-    const std::unique_ptr<QTemporaryFile> scratch = openScratchFile(scratchPath);
+    const std::unique_ptr<QTemporaryFile> scratch = openScratchFile(scratchPath, m_path);
     QFile f(m_path);
     openOrThrow(f, QIODevice::ReadOnly);
     const qint64 whole = f.size() / m_length;
@@ -150,7 +150,7 @@ int RecordFile::deleteByCopy(const QString &scratchPath,
         ++read;
         if (drop(*bytes))
             continue;
-        writeAll(*scratch, *bytes);
+        writeAll(*scratch, *bytes, m_path);
         ++kept;
     }
     // A copy that lacks records of the original never replaces it.

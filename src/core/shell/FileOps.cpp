@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace sw {
@@ -37,11 +39,11 @@ AppError fileError(const QString &path, int errnoValue)
     return AppError(number, QString::fromLocal8Bit(std::strerror(errnoValue)) + QStringLiteral(": ") + path);
 }
 
-AppError fileError(const QFileDevice &f)
+AppError fileError(const QFileDevice &f, const QString &shownPath)
 {
     // Taken first: the call that failed set it, and nothing below may overwrite it.
     const int systemError = errno;
-    const QString path = f.fileName();
+    const QString path = shownPath.isEmpty() ? f.fileName() : shownPath;
     // Qt keeps no reason for a call that did part of its work; the system's error then says why.
     const bool noReason = f.error() == QFileDevice::NoError ||
                           f.errorString() == QCoreApplication::translate("QIODevice", "Unknown error");
@@ -68,78 +70,142 @@ AppError fileError(const QFileDevice &f)
     return AppError(number, f.errorString() + QStringLiteral(": ") + path);
 }
 
-void writeAll(QFileDevice &f, const QByteArray &bytes)
+void writeAll(QFileDevice &f, const QByteArray &bytes, const QString &shownPath)
 {
     qint64 done = 0;
     while (done < bytes.size()) {
         errno = 0;
         const qint64 n = f.write(bytes.constData() + done, bytes.size() - done);
         if (n <= 0)
-            throw fileError(f);
+            throw fileError(f, shownPath);
         done += n;
     }
 }
 
-void flushBuffer(QFileDevice &f)
+void flushBuffer(QFileDevice &f, const QString &shownPath)
 {
     // A flush that stopped part-way is tried once more: that try fails at its first byte, with
     // the system's reason, or succeeds.
     errno = 0;
     if (!f.flush() && !f.flush())
-        throw fileError(f);
+        throw fileError(f, shownPath);
 }
 
-void flushToDisk(QFile &f)
+void flushToDisk(QFile &f, const QString &shownPath)
 {
-    flushBuffer(f);
+    flushBuffer(f, shownPath);
     if (f.handle() >= 0 && ::fsync(f.handle()) != 0 && errno != EINVAL)
-        throw fileError(f.fileName(), errno);
+        throw fileError(shownPath.isEmpty() ? f.fileName() : shownPath, errno);
 }
 
-void replaceFile(const QString &from, const QString &to)
+void flushFolder(const QString &folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    const int result = ::fsync(fd);
+    const int error = errno;
+    ::close(fd);
+    // Some file systems cannot flush a folder (EINVAL); a disk that fails to is an error.
+    if (result != 0 && error == EIO)
+        throw fileError(folder, error);
+}
+
+QByteArray readWholeFile(const QString &path)
+{
+    QFile f(path);
+    errno = 0;
+    if (!f.open(QIODevice::ReadOnly))
+        throw fileError(f);
+    QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        throw fileError(f);
+    return bytes;
+}
+
+void renameOver(const QString &from, const QString &to)
 {
     if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
         throw fileError(to, errno);
 }
 
-std::unique_ptr<QTemporaryFile> openScratchFile(const QString &basePath)
+void replaceFile(const QString &from, const QString &to)
 {
+    renameOver(from, to);
+    flushFolder(QFileInfo(to).absolutePath());
+}
+
+std::unique_ptr<QTemporaryFile> openScratchFile(const QString &basePath, const QString &shownPath)
+{
+    const QString shown = shownPath.isEmpty() ? basePath : shownPath;
     const QFileInfo base(basePath);
     auto tmp = std::make_unique<QTemporaryFile>(base.absolutePath() + QStringLiteral("/.") + base.fileName() +
                                                 QStringLiteral(".XXXXXX"));
     errno = 0;
-    if (!tmp->open())
-        throw fileError(*tmp);
+    if (!tmp->open()) {
+        // The scratch file has no name yet: the system's reason is told about the file being saved.
+        const int systemError = errno;
+        throw systemError != 0 ? fileError(shown, systemError) : fileError(*tmp, shown);
+    }
     return tmp;
+}
+
+namespace {
+
+// The mode a new file gets: read and write for everyone, less the user's umask.
+mode_t newFileMode()
+{
+    static const mode_t mask = [] {
+        const mode_t m = ::umask(0);
+        ::umask(m);
+        return m;
+    }();
+    return 0666 & ~mask;
+}
+
+} // namespace
+
+void takeOverPermissions(QFile &scratch, const QString &target)
+{
+    const int fd = scratch.handle();
+    if (fd < 0)
+        return;
+    struct stat st {
+    };
+    if (::stat(QFile::encodeName(target).constData(), &st) != 0) {
+        ::fchmod(fd, newFileMode());
+        return;
+    }
+    // A group the user is no member of cannot be given; the new file then keeps the default one.
+    if (::fchown(fd, static_cast<uid_t>(-1), st.st_gid) != 0) {
+    }
+    ::fchmod(fd, st.st_mode & 0777);
+}
+
+void finishScratchFile(QTemporaryFile &scratch, const QString &target)
+{
+    takeOverPermissions(scratch, target);
+    flushToDisk(scratch, target);
+    scratch.close();
 }
 
 void putInPlace(QTemporaryFile &scratch, const QString &target)
 {
-    flushToDisk(scratch);
-    scratch.close();
+    finishScratchFile(scratch, target);
     replaceFile(scratch.fileName(), target);
     scratch.setAutoRemove(false);
-    // QTemporaryFile creates the file with mode 0600; give it the usual mode of a data file.
-    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
 }
 
 void writeFileAtomically(const QString &path, const QByteArray &bytes)
 {
     const std::unique_ptr<QTemporaryFile> tmp = openScratchFile(path);
-    writeAll(*tmp, bytes);
+    writeAll(*tmp, bytes, path);
     putInPlace(*tmp, path);
 }
 
 void copyFileAtomically(const QString &from, const QString &to)
 {
-    QFile src(from);
-    errno = 0;
-    if (!src.open(QIODevice::ReadOnly))
-        throw fileError(src);
-    const QByteArray bytes = src.readAll();
-    if (src.error() != QFileDevice::NoError)
-        throw fileError(src);
-    writeFileAtomically(to, bytes);
+    writeFileAtomically(to, readWholeFile(from));
 }
 
 QString folderWithSlash(const QString &folder)

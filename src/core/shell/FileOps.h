@@ -10,32 +10,60 @@
 
 namespace sw {
 
-// The error a failed file operation raises, numbered as the error report numbers it.
-AppError fileError(const QFileDevice &f);
+// The error a failed file operation raises, numbered as the error report numbers it, with the
+// system's reason and a path. shownPath, when given, is the path the message names in place of
+// the device's own: the file the user was saving rather than the scratch file that stands in for
+// it.
+AppError fileError(const QFileDevice &f, const QString &shownPath = QString());
 AppError fileError(const QString &path, int errnoValue);
 
 // Writes every byte or raises the error with the system's own reason (a full disk, a file-size
 // limit). A write that stops part-way carries no reason of its own, so the rest is tried again
 // and the failing call reports why.
-void writeAll(QFileDevice &f, const QByteArray &bytes);
+void writeAll(QFileDevice &f, const QByteArray &bytes, const QString &shownPath = QString());
 
 // Hands Qt's buffer to the system, with the same care for the reason of a failure.
-void flushBuffer(QFileDevice &f);
+void flushBuffer(QFileDevice &f, const QString &shownPath = QString());
 
 // Flushes Qt's buffer and the system's, so that a rename that follows never publishes a file
 // whose bytes are still on their way.
-void flushToDisk(QFile &f);
+void flushToDisk(QFile &f, const QString &shownPath = QString());
+
+// Flushes a folder's own entries (names created, renamed or removed) to disk, so that a power
+// cut after a reported success cannot undo a rename. A file system that cannot do this is let be.
+void flushFolder(const QString &folder);
+
+// A file's whole content; a file that cannot be read raises AppError.
+QByteArray readWholeFile(const QString &path);
 
 // A scratch file for a new copy of a file: in the folder of basePath, named after it with a
-// suffix of its own, so that two running copies of the program never write into the same one.
-// Open for writing; removed again when destroyed unless putInPlace put it in place.
-std::unique_ptr<QTemporaryFile> openScratchFile(const QString &basePath);
+// suffix of its own (".<name>.XXXXXX"), so that two running copies of the program never write
+// into the same one. Open for writing; removed again when destroyed unless putInPlace put it in
+// place. A failure names shownPath, or basePath when none is given.
+std::unique_ptr<QTemporaryFile> openScratchFile(const QString &basePath,
+                                                const QString &shownPath = QString());
 
-// Flushes the scratch file to disk and renames it over target in one step.
+// Gives an open scratch file the permission bits and the group of target, so that replacing a
+// file changes neither (a club folder shared with group write keeps it). For a target that does
+// not exist yet, the mode a new file gets under the user's umask. The group is kept only where
+// the user may set it.
+void takeOverPermissions(QFile &scratch, const QString &target);
+
+// Completes a scratch file for target: the target's permissions, every byte on disk, closed. A
+// failure names target.
+void finishScratchFile(QTemporaryFile &scratch, const QString &target);
+
+// Completes the scratch file (finishScratchFile), renames it over target in one step and flushes
+// the folder.
 void putInPlace(QTemporaryFile &scratch, const QString &target);
 
-// Renames from over to in one step: there is no moment without a file named to.
+// Renames from over to in one step: there is no moment without a file named to. The folder is
+// flushed afterwards. A failure names to.
 void replaceFile(const QString &from, const QString &to);
+
+// The rename alone, without flushing the folder: for a change of several files that flushes it
+// once after its last rename.
+void renameOver(const QString &from, const QString &to);
 
 // Writes bytes under a temporary name in the target's folder, then renames it over the target.
 void writeFileAtomically(const QString &path, const QByteArray &bytes);
