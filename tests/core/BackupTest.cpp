@@ -2,6 +2,7 @@
 
 #include "records/RecordFile.h"
 #include "shell/Backup.h"
+#include "shell/FolderChange.h"
 
 #include <random>
 
@@ -387,6 +388,48 @@ TEST_F(BackupTest, ARenameThatFailsPutsBackWhatWasReplaced)
     EXPECT_EQ(runRestore(zip, plan), ZipResult::ExtractWriteError);
     EXPECT_EQ(folderContents(target), QStringList({"DataUitslag_SW007.swu", "Voorjaar_SW007.swc"}));
     EXPECT_EQ(fileBytes(target + QStringLiteral("Voorjaar_SW007.swc")), settingsBytes("Oud"));
+}
+
+// A process that dies between the renames of a restore leaves the new settings file beside the
+// old players or results only until the folder is next used; the note it leaves is in no backup.
+TEST_F(BackupTest, AKilledRestoreIsCompletedWhenTheFolderIsNextUsed)
+{
+    const QString target = path("doel/");
+    makeArchive(path("a_SWcomp.zip"), {{"Voorjaar_SW007.swc", settingsBytes("Voorjaar")},
+                                       {"DataSpelers_SW007.sws", QByteArray(112, 's')},
+                                       {"DataUitslag_SW007.swu", QByteArray(116, 'u')}});
+    for (int stop : {1, 2}) {
+        SCOPED_TRACE(stop);
+        QDir(target).removeRecursively();
+        QDir().mkpath(target);
+        writeBytes(target + QStringLiteral("Voorjaar_SW007.swc"), settingsBytes("Oud"));
+        writeBytes(target + QStringLiteral("DataSpelers_SW007.sws"), "old players");
+        writeBytes(target + QStringLiteral("DataUitslag_SW007.swu"), "old results");
+        Zip zip;
+        RestorePlan plan;
+        ASSERT_EQ(planRestore(zip, kBackupCompetitie, path("a_SWcomp.zip"), target, plan),
+                  ZipResult::Success);
+        {
+            swtest::CrashBeforeStep crash(stop);
+            EXPECT_THROW(runRestore(zip, plan), swtest::Crash);
+        }
+        EXPECT_EQ(fileBytes(target + QStringLiteral("Voorjaar_SW007.swc")), settingsBytes("Voorjaar"));
+        EXPECT_EQ(fileBytes(target + QStringLiteral("DataUitslag_SW007.swu")), QByteArray("old results"));
+
+        zip.setZipFilename(path("backup_SWcomp.zip"));
+        zip.setFilesToProcess(target + QStringLiteral("*_SW007.*"));
+        ASSERT_EQ(zip.zip(), ZipResult::Success);
+        EXPECT_EQ(archiveEntries(path("backup_SWcomp.zip")),
+                  QStringList({"DataSpelers_SW007.sws", "DataUitslag_SW007.swu", "Voorjaar_SW007.swc"}));
+
+        EXPECT_TRUE(finishInterruptedChange(target));
+        EXPECT_EQ(folderContents(target),
+                  QStringList({"DataSpelers_SW007.sws", "DataUitslag_SW007.swu", "Voorjaar_SW007.swc"}));
+        EXPECT_EQ(fileBytes(target + QStringLiteral("DataSpelers_SW007.sws")), QByteArray(112, 's'));
+        EXPECT_EQ(fileBytes(target + QStringLiteral("DataUitslag_SW007.swu")), QByteArray(116, 'u'));
+        ASSERT_EQ(openRestoredCompetition(plan), RestoreOpenResult::Loaded);
+        EXPECT_EQ(rtrim(rCompetitie.Naam), QStringLiteral("Voorjaar"));
+    }
 }
 
 TEST_F(BackupTest, RestoreNamesADifferentCompetitionOfTheSameNumber)

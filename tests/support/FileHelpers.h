@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/FolderChange.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -52,6 +54,28 @@ public:
 
 private:
     rlimit m_old{};
+};
+
+// What a test throws to stop a change of several files between its steps, as a killed process
+// would stop: no undoing runs, the scratch files and the note stay.
+struct Crash {
+};
+
+// Stops every change of several files before the given step (0: before the first rename) for the
+// rest of the scope.
+class CrashBeforeStep
+{
+public:
+    explicit CrashBeforeStep(int step)
+    {
+        sw::setChangeStepHook([step](int done) {
+            if (done == step)
+                throw Crash{};
+        });
+    }
+    ~CrashBeforeStep() { sw::setChangeStepHook({}); }
+    CrashBeforeStep(const CrashBeforeStep &) = delete;
+    CrashBeforeStep &operator=(const CrashBeforeStep &) = delete;
 };
 
 } // namespace swtest

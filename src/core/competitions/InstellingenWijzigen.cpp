@@ -3,6 +3,7 @@
 #include "competitions/CompetitieBestand.h"
 #include "shell/FileOps.h"
 #include "shell/FixedMath.h"
+#include "shell/FolderChange.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -56,12 +57,29 @@ std::optional<FileIdentity> fileIdentity(const QString &path)
     return FileIdentity{static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino)};
 }
 
+namespace {
+
+// The settings file with a new record 1; whatever the file holds after it stays.
+QByteArray metRecordEen(const QString &pad, const Competitie &record)
+{
+    QByteArray bytes = record.toBytes();
+    if (naamBestaat(pad)) {
+        const QByteArray oud = readWholeFile(pad);
+        if (oud.size() > bytes.size())
+            bytes += oud.mid(bytes.size());
+    }
+    return bytes;
+}
+
+} // namespace
+
 InstellingenOpgeslagen schrijfGewijzigdeInstellingen(const QString &map, const QString &oudBestand,
                                                      const QString &nieuwBestand, const Competitie &record)
 {
     const QString oudPad = map + oudBestand;
+    // Every write goes through a complete new copy: a write that stops part-way leaves the old file.
     if (nieuwBestand == oudBestand) {
-        schrijfInstellingen(oudPad, record);
+        writeFileAtomically(oudPad, metRecordEen(oudPad, record));
         return InstellingenOpgeslagen::Ja;
     }
 
@@ -71,24 +89,20 @@ InstellingenOpgeslagen schrijfGewijzigdeInstellingen(const QString &map, const Q
         const std::optional<FileIdentity> nieuw = fileIdentity(nieuwPad);
         if (!oud || !nieuw || *oud != *nieuw)
             return InstellingenOpgeslagen::NaamBestaatAl;
-        // Two names of one file: write it where it is, then give it the new spelling.
-        schrijfInstellingen(oudPad, record);
+        // Two names of one file: write it where it is, then give it the new spelling. Between the
+        // two it is one settings file either way.
+        writeFileAtomically(oudPad, metRecordEen(oudPad, record));
         replaceFile(oudPad, nieuwPad);
         return InstellingenOpgeslagen::Ja;
     }
 
-    writeFileAtomically(nieuwPad, record.toBytes());
-    if (!oud)
+    if (!oud) {
+        writeFileAtomically(nieuwPad, record.toBytes());
         return InstellingenOpgeslagen::Ja;
-    const std::optional<FileIdentity> geschreven = fileIdentity(nieuwPad);
-    if (geschreven && *geschreven == *oud)
-        return InstellingenOpgeslagen::Ja;
-    QFile oudBestandFile(oudPad);
-    if (!oudBestandFile.remove()) {
-        const AppError fout = fileError(oudBestandFile);
-        QFile::remove(nieuwPad);
-        throw fout;
     }
+    // The new file and the removal of the old one go together, so that no crash leaves two
+    // settings files of one number.
+    changeFilesTogether({{nieuwPad, record.toBytes()}, {oudPad, std::nullopt}});
     return InstellingenOpgeslagen::Ja;
 }
 

@@ -35,11 +35,13 @@ enum class InstellingenOpgeslagen {
 // Writes a changed settings record of the competition in folder map, whose settings file is now
 // oudBestand, under nieuwBestand (the same name when the competition keeps its name).
 //
-// - Same name: record 1 is written back in the file.
-// - New name: the file is written whole under the new name first, and only then is the old file
-//   removed. Whether the two names are one file is decided by the file's identity, not by the
-//   names: on a volume that ignores letter case a change of case only names the same file, which
-//   is then written and given the new spelling, never deleted.
+// - Same name: record 1 is replaced (whatever follows it stays) through a complete new copy of the
+//   file that is renamed over the old one, so a write that stops part-way leaves the old file.
+// - New name: the file is written whole under the new name and the old file removed as one change
+//   of the folder (changeFilesTogether): a crash between the two leaves a note that the next use of
+//   the folder finishes. Whether the two names are one file is decided by the file's identity, not
+//   by the names: on a volume that ignores letter case a change of case only names the same file,
+//   which is then written and given the new spelling, never deleted.
 // - A different file that already has the new name is left alone: NaamBestaatAl, nothing written.
 //
 // A failing write raises AppError and leaves the old file as it was; when the old file cannot be

@@ -13,10 +13,10 @@ bool nummerInCompetitie(qint32 nummer);
 // Gives the first player record with the old number the new one, and every result side that bears
 // the old number the new one; every other byte stays as it was (a missing results file is skipped).
 //
-// Both files are written as complete new copies next to the originals and take their places only
-// when both copies are complete, so that no failure leaves the results on the old number while the
-// player has the new one (or the other way round). A failure raises AppError with both files as
-// they were. Nothing is written to a file in which nothing changes.
+// Both files change together (changeFilesTogether), so that nothing leaves the results on the old
+// number while the player has the new one (or the other way round): a failure raises AppError with
+// both files as they were, and a process that dies between the two renames leaves a note that the
+// next use of the folder finishes. Nothing is written to a file in which nothing changes.
 void hernummerSpeler(qint32 oud, qint32 nieuw);
 
 } // namespace sw

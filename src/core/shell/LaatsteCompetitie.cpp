@@ -84,28 +84,33 @@ QString settingsFileNumber(const QString &fileName)
     return digits;
 }
 
-ReopenResult reopenLastCompetition()
+std::optional<LastCompetitionPath> lastCompetitionPath(const LastCompetitionFile &file)
 {
-    const LastCompetitionFile ini = readLastCompetitionFile();
-    if (!offersLastCompetition(ini))
-        return ReopenResult::NotFound;
-    const QString &line1 = ini.line1;
+    if (!offersLastCompetition(file))
+        return std::nullopt;
+    const QString &line1 = file.line1;
 
     // The folder ends at the last separator before ".swc"; the name after it must be a settings
     // file's name, and nothing in it may lead elsewhere.
     const qsizetype slash = line1.lastIndexOf(QLatin1Char('/'), line1.size() - kSwc.size() - 1);
     if (slash < 0)
-        return ReopenResult::NotFound;
-    const QString folder = line1.left(slash + 1);
-    const QString fileName = line1.mid(slash + 1);
-    const QString nnn = settingsFileNumber(fileName);
-    if (nnn.isEmpty() || !isSafeFileNamePart(fileName))
+        return std::nullopt;
+    LastCompetitionPath path{line1.left(slash + 1), line1.mid(slash + 1)};
+    if (settingsFileNumber(path.fileName).isEmpty() || !isSafeFileNamePart(path.fileName))
+        return std::nullopt;
+    return path;
+}
+
+ReopenResult reopenLastCompetition()
+{
+    const std::optional<LastCompetitionPath> last = lastCompetitionPath(readLastCompetitionFile());
+    if (!last)
         return ReopenResult::NotFound;
 
     // Exactly the file line 1 names is loaded; its stored name never leads to another file.
     SettingsFileVerdict verdict = SettingsFileVerdict::NotSettingsFile;
     try {
-        verdict = loadCompetition(folder, fileName);
+        verdict = loadCompetition(last->folder, last->fileName);
     } catch (const AppError &) {
         return ReopenResult::NotASettingsFile;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 // The last-competition file "Stootwerk.ini" in the program folder: line 1 the full path of the
 // settings file that was loaded at the last exit, line 2 that file's name; each line ends in CR LF.
@@ -26,6 +27,14 @@ QString lastCompetitionName(const QString &line2);
 // The number "nnn" of a settings file name that ends in "_SW", three digits and ".swc" (exact
 // case) after at least one character; empty for any other name.
 QString settingsFileNumber(const QString &fileName);
+
+// Where line 1 says the last competition was: its folder (ending in "/") and the settings file's
+// name. Nothing when line 1 names no settings file, or holds anything that could lead elsewhere.
+struct LastCompetitionPath {
+    QString folder;
+    QString fileName;
+};
+std::optional<LastCompetitionPath> lastCompetitionPath(const LastCompetitionFile &file);
 
 enum class ReopenResult {
     Loaded,           // the competition is loaded

@@ -1,6 +1,7 @@
 #include "shell/Zip.h"
 
 #include "shell/FileOps.h"
+#include "shell/FolderChange.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -122,18 +123,6 @@ int readEntry(zip_t *za, const Entry &entry, QByteArray &bytes)
     return result;
 }
 
-void fsyncPath(const QString &path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
-constexpr QFile::Permissions kDataFileMode =
-    QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
-
 void reportProgress(zip_t *, double done, void *ud)
 {
     emit static_cast<Zip *>(ud)->progress(qBound(0, int(done * 100.0 + 0.5), 100));
@@ -208,9 +197,15 @@ int Zip::zip()
     if (zip_close(archive.get()) != 0)
         return ZipResult::ArchiveWriteError;
     archive.release(); // zip_close freed it
-    QFile::setPermissions(tmpPath, kDataFileMode);
-    fsyncPath(tmpPath);
+    // libzip put a new file in the scratch file's place; it is completed and put in place as any
+    // other replaced file.
+    QFile written(tmpPath);
     try {
+        if (!written.open(QIODevice::ReadWrite))
+            return ZipResult::ArchiveWriteError;
+        takeOverPermissions(written, m_zipFilename);
+        flushToDisk(written, m_zipFilename);
+        written.close();
         replaceFile(tmpPath, m_zipFilename);
     } catch (const AppError &) {
         return ZipResult::ArchiveWriteError;
@@ -246,13 +241,9 @@ int Zip::unzip()
 
     const QString folder = folderWithSlash(m_unzipToFolder);
 
-    // Every chosen entry is read whole into a temporary file first; only then does any of them
-    // replace a file of the target folder.
-    struct Pending {
-        std::unique_ptr<QTemporaryFile> tmp;
-        QString target;
-    };
-    std::vector<Pending> pending;
+    // Every chosen entry is read whole and checked first; only then does any of them replace a
+    // file of the target folder, all of them together.
+    std::vector<FileChange> changes;
     for (const QString &wanted : m_entriesToExtract) {
         const auto hit =
             std::find_if(entries.cbegin(), entries.cend(), [&](const Entry &e) { return e.name == wanted; });
@@ -264,56 +255,12 @@ int Zip::unzip()
             return result;
         if (m_entryCheck && !m_entryCheck(hit->name, bytes))
             return ZipResult::InvalidFileContents;
-        auto tmp = std::make_unique<QTemporaryFile>(folder + QStringLiteral(".") + hit->name +
-                                                    QStringLiteral(".XXXXXX"));
-        if (!tmp->open() || tmp->write(bytes) != bytes.size())
-            return ZipResult::ExtractWriteError;
-        try {
-            flushToDisk(*tmp);
-        } catch (const AppError &) {
-            return ZipResult::ExtractWriteError;
-        }
-        tmp->close();
-        pending.push_back({std::move(tmp), folder + hit->name});
+        changes.push_back({folder + hit->name, std::move(bytes)});
     }
-    // What the targets hold now, so that a rename failing halfway can be undone.
-    struct Previous {
-        bool existed = false;
-        QByteArray bytes;
-    };
-    std::vector<Previous> previous;
-    for (const Pending &p : pending) {
-        Previous before;
-        if (QFileInfo(p.target).isFile()) {
-            QFile f(p.target);
-            if (!f.open(QIODevice::ReadOnly))
-                return ZipResult::ExtractWriteError;
-            before.bytes = f.readAll();
-            if (f.error() != QFileDevice::NoError)
-                return ZipResult::ExtractWriteError;
-            before.existed = true;
-        }
-        previous.push_back(std::move(before));
-    }
-    for (std::size_t i = 0; i < pending.size(); ++i) {
-        Pending &p = pending[i];
-        try {
-            replaceFile(p.tmp->fileName(), p.target);
-        } catch (const AppError &) {
-            for (std::size_t j = 0; j < i; ++j) {
-                try {
-                    if (previous[j].existed)
-                        writeFileAtomically(pending[j].target, previous[j].bytes);
-                    else
-                        QFile::remove(pending[j].target);
-                } catch (const AppError &) {
-                    // Nothing more can be done for this one; the others are still put back.
-                }
-            }
-            return ZipResult::ExtractWriteError;
-        }
-        p.tmp->setAutoRemove(false);
-        QFile::setPermissions(p.target, kDataFileMode);
+    try {
+        changeFilesTogether(changes);
+    } catch (const AppError &) {
+        return ZipResult::ExtractWriteError;
     }
     return ZipResult::Success;
 }

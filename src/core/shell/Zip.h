@@ -76,8 +76,10 @@ class Zip : public QObject
 
     // Writes each chosen entry under a temporary name in the target folder and renames them into
     // place only after all of them were read whole and checked. The chosen files are replaced all
-    // or none: when one rename fails, the files already replaced get their old content back (and
-    // one that did not exist before is removed again).
+    // or none (changeFilesTogether): when one rename fails, the files already replaced get their
+    // old content back (and one that did not exist before is removed again); when the process dies
+    // between the renames, the next use of the folder completes them. Replaced files keep their
+    // permissions.
     int unzip();
 
     // The text that explains a result code.

@@ -4,6 +4,7 @@
 #include "competitions/WizardParts.h"
 #include "platform/MessageService.h"
 #include "records/AppError.h"
+#include "shell/FileChecks.h"
 #include "shell/ImageList.h"
 #include "shell/ModStootwerk.h"
 #include "shell/ShellLink.h"
@@ -176,6 +177,7 @@ void frmOpenen::Command3_Click()
     try {
         // Exactly the chosen file, even when its name no longer matches the stored name: that is
         // the file that exists.
+        finishInterruptedChangeIn(folder);
         verdict = loadCompetition(folder, fileName);
     } catch (const AppError &e) {
         msgBox(nietGelezen(e), MsgButtons::OK, MsgIcon::Critical, sMeldingTitel);

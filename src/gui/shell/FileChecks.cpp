@@ -2,6 +2,7 @@
 
 #include "platform/MessageService.h"
 #include "shell/Commands.h"
+#include "shell/FolderChange.h"
 #include "shell/HelpBestand.h"
 #include "shell/Hoofd.h"
 #include "shell/ModStootwerk.h"
@@ -11,6 +12,8 @@
 namespace sw {
 namespace {
 
+const QString kWijzigingVoltooid =
+    QStringLiteral("Een eerder onderbroken wijziging van de competitiebestanden is alsnog voltooid.");
 const QString kBeschadigd = QStringLiteral("of het bestand is beschadigd (gebruik dan Restore).");
 
 void refuse(const QStringList &lines, MsgIcon icon)
@@ -102,6 +105,12 @@ bool checkHelpFile()
             QStringLiteral("Plaats het bestand StootwerkHelp.hlp terug in de directory van dit programma!")},
            MsgIcon::Critical);
     return false;
+}
+
+void finishInterruptedChangeIn(const QString &folder)
+{
+    if (finishInterruptedChange(folder))
+        msgBox(kWijzigingVoltooid, MsgButtons::OK, MsgIcon::Information, sMeldingTitel);
 }
 
 } // namespace sw

@@ -26,6 +26,12 @@ bool checkSettingsFile(const std::function<void()> &beforeClose = {});
 // The same check where the loaded competition stays loaded: only the first three lines are shown.
 bool settingsFilePresent();
 
+// Before a competition folder is used (a competition opened or reopened from it, a restore into
+// it): finishes a change of several files that a crash interrupted there, telling the user so in
+// one sentence (information icon, title sMeldingTitel), and removes the scratch files that killed
+// runs left behind. A step that fails raises AppError and changes nothing more.
+void finishInterruptedChangeIn(const QString &folder);
+
 // The help topics file "StootwerkHelp.hlp" among the data that comes with the program.
 bool checkHelpFile();
 

@@ -4,6 +4,7 @@
 #include "platform/Services.h"
 #include "shell/ErrorReport.h"
 #include "shell/ClubNaamBestand.h"
+#include "shell/FolderChange.h"
 #include "shell/Hoofd.h"
 #include "shell/ModStootwerk.h"
 #include "shell/mdiHoofd.h"
@@ -41,6 +42,8 @@ bool Main(const QString &dataFolder)
         if (!sProgrammaMap.endsWith(QLatin1Char('/')))
             sProgrammaMap += QLatin1Char('/');
         QDir().mkpath(sProgrammaMap);
+        // Scratch files of the program's own files that a killed run left here go now.
+        removeLeftoverScratchFiles(sProgrammaMap);
         sHelpTekst.clear();
         sMeldingTitel = QStringLiteral("Let op!");
         iStandaardRonde = 1;

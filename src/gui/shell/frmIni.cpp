@@ -4,6 +4,7 @@
 #include "platform/MessageService.h"
 #include "platform/Services.h"
 #include "shell/ErrorReport.h"
+#include "shell/FileChecks.h"
 #include "shell/LaatsteCompetitie.h"
 #include "shell/ModStootwerk.h"
 #include "shell/ShellLink.h"
@@ -303,6 +304,8 @@ void frmIni::Form_Activate()
 
 void frmIni::Command1_Click()
 {
+    if (const auto last = lastCompetitionPath(readLastCompetitionFile()))
+        finishInterruptedChangeIn(last->folder);
     const ReopenResult result = reopenLastCompetition();
     m_leaving = true;
     switch (result) {

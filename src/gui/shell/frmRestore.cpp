@@ -5,6 +5,7 @@
 #include "platform/Services.h"
 #include "shell/Backup.h"
 #include "shell/ErrorReport.h"
+#include "shell/FileChecks.h"
 #include "shell/ModStootwerk.h"
 #include "shell/ShellLink.h"
 #include "shell/Twips.h"
@@ -270,6 +271,9 @@ void frmRestore::Command1_Click()
         return;
     }
     const QString bronMap = folderWithSlash(m_bron->folder());
+    // A change that a crash interrupted in the target folder is finished before anything there is
+    // looked at or replaced.
+    finishInterruptedChangeIn(m_soort == kBackupCompetitie ? m_doel->folder() : sProgrammaMap);
 
     // Each run lists its own archive: entries of an earlier, failed run decide nothing.
     List1->clear();

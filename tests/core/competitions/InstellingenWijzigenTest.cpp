@@ -1,5 +1,7 @@
 #include "competitions/InstellingenWijzigen.h"
 #include "competitions/CompetitieOverzicht.h"
+#include "records/AppError.h"
+#include "shell/FolderChange.h"
 #include "shell/ModStootwerk.h"
 #include "support/FileHelpers.h"
 
@@ -134,14 +136,49 @@ TEST(InstellingenWijzigen, FailedWriteUnderTheNewNameKeepsTheOldFile)
     EXPECT_EQ(fileBytes(map.pad() + "Clubavond_SW007.swc"), oud);
 }
 
-TEST(InstellingenWijzigen, SameNameRewritesRecordOneInPlace)
+// The same name writes a complete new copy over the file: whatever follows record 1 stays, and a
+// write that stops part-way (a full disk) leaves the old file whole.
+TEST(InstellingenWijzigen, SameNameReplacesTheFileWithACompleteCopy)
 {
     Map map;
+    const QString pad = map.pad() + "Clubavond_SW007.swc";
+    const QByteArray oud = record("Clubavond").toBytes() + QByteArray("tail");
+    writeBytes(pad, oud);
     Competitie nieuw = record("Clubavond");
     nieuw.Decimalen = 3;
+    {
+        swtest::FileSizeLimit limit(100);
+        EXPECT_THROW(
+            schrijfGewijzigdeInstellingen(map.pad(), "Clubavond_SW007.swc", "Clubavond_SW007.swc", nieuw),
+            AppError);
+    }
+    EXPECT_EQ(fileBytes(pad), oud);
+    EXPECT_EQ(folderContents(map.pad()).size(), 3) << "no scratch file is left";
+
     EXPECT_EQ(schrijfGewijzigdeInstellingen(map.pad(), "Clubavond_SW007.swc", "Clubavond_SW007.swc", nieuw),
               InstellingenOpgeslagen::Ja);
-    EXPECT_EQ(fileBytes(map.pad() + "Clubavond_SW007.swc"), nieuw.toBytes());
+    EXPECT_EQ(fileBytes(pad), nieuw.toBytes() + QByteArray("tail"));
+}
+
+// A process that dies after the new settings file is in place but before the old one is removed
+// leaves two settings files of one number only until the folder is next used.
+TEST(InstellingenWijzigen, AKilledRenameIsCompletedWhenTheFolderIsNextUsed)
+{
+    Map map;
+    const Competitie nieuw = record("Winter");
+    {
+        swtest::CrashBeforeStep crash(1);
+        EXPECT_THROW(
+            schrijfGewijzigdeInstellingen(map.pad(), "Clubavond_SW007.swc", "Winter_SW007.swc", nieuw),
+            swtest::Crash);
+    }
+    EXPECT_TRUE(QFile::exists(map.pad() + "Clubavond_SW007.swc"));
+    EXPECT_TRUE(QFile::exists(map.pad() + "Winter_SW007.swc"));
+
+    EXPECT_TRUE(finishInterruptedChange(map.pad()));
+    EXPECT_EQ(folderContents(map.pad()),
+              QStringList({"DataSpelers_SW007.sws", "DataUitslag_SW007.swu", "Winter_SW007.swc"}));
+    EXPECT_EQ(fileBytes(map.pad() + "Winter_SW007.swc"), nieuw.toBytes());
 }
 
 TEST(InstellingenWijzigen, LogoPreviewLongSide1695)

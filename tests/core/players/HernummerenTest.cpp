@@ -2,10 +2,13 @@
 #include "players/SpelersBestand.h"
 #include "records/AppError.h"
 #include "results/UitslagenBestand.h"
+#include "shell/FolderChange.h"
 #include "shell/ModStootwerk.h"
 #include "support/FileHelpers.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -102,6 +105,61 @@ TEST_F(HernummerenTest, AFailedCopyLeavesBothFilesAsTheyWere)
     EXPECT_EQ(swtest::fileBytes(spelersPad()), players);
     EXPECT_EQ(swtest::fileBytes(uitslagenPad()), games);
     EXPECT_EQ(swtest::folderContents(sCompetitieMap).size(), 2) << "the copies are gone";
+}
+
+// A process that dies before or between the two renames leaves a change that the next use of the
+// folder completes: never the player on the new number with his results on the old one, and the
+// renumbering can be undone afterwards.
+TEST_F(HernummerenTest, AKilledRenumberingIsCompletedWhenTheFolderIsNextUsed)
+{
+    const QByteArray players = player(1) + player(2);
+    const QByteArray games = game(2, 1) + game(1, 2);
+    for (int stop : {0, 1}) {
+        SCOPED_TRACE(stop);
+        swtest::writeBytes(spelersPad(), players);
+        swtest::writeBytes(uitslagenPad(), games);
+        {
+            swtest::CrashBeforeStep crash(stop);
+            EXPECT_THROW(hernummerSpeler(2, 20), swtest::Crash);
+        }
+        EXPECT_EQ(swtest::fileBytes(spelersPad()) != players, stop == 1);
+        EXPECT_EQ(swtest::fileBytes(uitslagenPad()), games) << "the results rename never ran";
+
+        EXPECT_TRUE(finishInterruptedChange(sCompetitieMap));
+        EXPECT_EQ(swtest::fileBytes(spelersPad()), player(1) + renumbered(player(2), 0, 20));
+        EXPECT_EQ(swtest::fileBytes(uitslagenPad()),
+                  renumbered(game(2, 1), 16, 20) + renumbered(game(1, 2), 48, 20));
+        EXPECT_EQ(swtest::folderContents(sCompetitieMap).size(), 2) << "no note, no scratch file";
+        EXPECT_FALSE(finishInterruptedChange(sCompetitieMap)) << "finished once";
+
+        ASSERT_FALSE(nummerInCompetitie(2));
+        hernummerSpeler(20, 2);
+        EXPECT_EQ(swtest::fileBytes(spelersPad()), players);
+        EXPECT_EQ(swtest::fileBytes(uitslagenPad()), games);
+    }
+}
+
+// The results rename fails after the players file was replaced: the players file gets its old
+// content back, and nothing is left to finish.
+TEST_F(HernummerenTest, AFailedResultsRenamePutsThePlayersFileBack)
+{
+    const QByteArray players = player(1) + player(2);
+    swtest::writeBytes(spelersPad(), players);
+    swtest::writeBytes(uitslagenPad(), game(2, 1));
+    // A folder in the results file's place makes its rename fail.
+    setChangeStepHook([this](int done) {
+        if (done == 1) {
+            QFile::remove(uitslagenPad());
+            QDir().mkpath(uitslagenPad());
+        }
+    });
+    EXPECT_THROW(hernummerSpeler(2, 20), AppError);
+    setChangeStepHook({});
+    EXPECT_EQ(swtest::fileBytes(spelersPad()), players);
+    EXPECT_TRUE(QFileInfo(uitslagenPad()).isDir());
+    EXPECT_EQ(swtest::folderContents(sCompetitieMap).size(), 2) << "no note, no scratch file";
+    EXPECT_FALSE(finishInterruptedChange(sCompetitieMap));
+    EXPECT_EQ(swtest::fileBytes(spelersPad()), players);
 }
 
 TEST_F(HernummerenTest, ANumberStandsInTheCompetitionOnAPlayerOrOnAResultSide)
