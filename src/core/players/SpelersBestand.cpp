@@ -1,7 +1,13 @@
 #include "players/SpelersBestand.h"
 
 #include "results/UitslagenBestand.h"
+#include "shell/FileOps.h"
+#include "shell/FolderChange.h"
 #include "shell/ModStootwerk.h"
+
+#include <QFile>
+
+#include <cerrno>
 
 namespace sw {
 
@@ -29,15 +35,32 @@ void herschrijfSpeler(int recordNr, const Speler &s) { spelersBestand().write(re
 
 void verwijderSpelerMetUitslagen(qint32 nummer)
 {
-    // His games go first: should the second step fail, no result is left naming a player who no
-    // longer exists.
-    if (BestandBestaat(uitslagenPad())) {
-        uitslagenBestand().deleteByCopy(sCompetitieMap + kUitslagenHulpBestand, [&](const QByteArray &b) {
-            return field::i32(b, 16) == nummer || field::i32(b, 48) == nummer;
-        });
-    }
-    spelersBestand().deleteByCopy(sCompetitieMap + kSpelersHulpBestand,
-                                  [&](const QByteArray &b) { return field::i32(b, 0) == nummer; });
+    // The copies of both files are complete before either replaces its file, and the two replace
+    // all or none, also when the program dies between them: no result is left naming a player who
+    // no longer exists, and no player loses his games while staying in the list.
+    const auto zonder = [](const RecordFile &file, const std::function<bool(const QByteArray &)> &drop) {
+        const QList<QByteArray> records = file.readAll();
+        QByteArray kept;
+        for (const QByteArray &b : records)
+            if (!drop(b))
+                kept += b;
+        return kept;
+    };
+    // Scratch files of the plain names, left over from an interrupted run of an older version.
+    QFile::remove(sCompetitieMap + kUitslagenHulpBestand);
+    QFile::remove(sCompetitieMap + kSpelersHulpBestand);
+
+    std::vector<FileChange> changes;
+    if (BestandBestaat(uitslagenPad()))
+        changes.push_back({uitslagenPad(), zonder(uitslagenBestand(), [&](const QByteArray &b) {
+                               return field::i32(b, 16) == nummer || field::i32(b, 48) == nummer;
+                           })});
+    if (!BestandBestaat(spelersPad()))
+        throw fileError(spelersPad(), ENOENT);
+    changes.push_back({spelersPad(), zonder(spelersBestand(), [&](const QByteArray &b) {
+                           return field::i32(b, 0) == nummer;
+                       })});
+    changeFilesTogether(changes);
 }
 
 } // namespace sw

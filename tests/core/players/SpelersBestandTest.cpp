@@ -1,6 +1,8 @@
 #include "players/SpelersBestand.h"
 #include "results/UitslagenBestand.h"
+#include "shell/FolderChange.h"
 #include "shell/ModStootwerk.h"
+#include "support/FileHelpers.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -57,6 +59,29 @@ TEST_F(SpelersBestandTest, RemovingAPlayerRemovesEveryRecordAndGameOfHis)
     ASSERT_EQ(games.size(), 1);
     EXPECT_EQ(games[0].Speler2.Nummer, 3);
     EXPECT_FALSE(QFile::exists(sCompetitieMap + "Spelers_hulp.dat"));
+}
+
+// The program dies between the two renames: the next use of the folder completes the removal, so
+// the player and his games go together.
+TEST_F(SpelersBestandTest, RemovalStoppedBetweenItsRenamesIsCompletedAtTheNextUse)
+{
+    for (qint32 nr : {1, 2, 3})
+        voegSpelerToe(speler(nr));
+    voegUitslagToe(uitslag(1, 2));
+    voegUitslagToe(uitslag(1, 3));
+    {
+        swtest::CrashBeforeStep crash(1);
+        EXPECT_THROW(verwijderSpelerMetUitslagen(2), swtest::Crash);
+    }
+    EXPECT_EQ(alleSpelers().size(), 3) << "the players rename never ran";
+    EXPECT_TRUE(finishInterruptedChange(sCompetitieMap));
+    QList<qint32> left;
+    for (const Speler &s : alleSpelers())
+        left << s.Nummer;
+    EXPECT_EQ(left, (QList<qint32>{1, 3}));
+    ASSERT_EQ(alleUitslagen().size(), 1);
+    EXPECT_EQ(alleUitslagen()[0].Speler2.Nummer, 3);
+    EXPECT_EQ(swtest::folderContents(sCompetitieMap).size(), 2) << "no note, no scratch file";
 }
 
 TEST_F(SpelersBestandTest, RemovingWithoutResultsFileCreatesNone)
