@@ -1,5 +1,6 @@
 #include "ShellFixture.h"
 
+#include "competitions/CompetitieLaden.h"
 #include "records/RecordFile.h"
 #include "shell/Backup.h"
 #include "shell/FolderChange.h"
@@ -291,6 +292,53 @@ TEST_F(BackupTest, CompetitionArchivesThatAreRefused)
         EXPECT_EQ(planRestore(zip, kBackupCompetitie, path("a_SWcomp.zip"), target, plan), c.code);
         EXPECT_NE(runRestore(zip, plan), ZipResult::Success);
         EXPECT_TRUE(folderContents(target).isEmpty());
+    }
+}
+
+// A settings file under a name the loader refuses could never be opened once written, yet it
+// would take the players and results of its number with it: refused before anything is written.
+TEST_F(BackupTest, SettingsFileNamesTheLoaderRefusesReplaceNothing)
+{
+    const QString target = path("doel/");
+    QDir().mkpath(target);
+    const QMap<QString, QByteArray> before = {
+        {QStringLiteral("Club_SW001.swc"), settingsBytes("Club")},
+        {QStringLiteral("DataSpelers_SW001.sws"), QByteArray(112, 'p')},
+        {QStringLiteral("DataUitslag_SW001.swu"), QByteArray(116, 'r')},
+    };
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        writeBytes(target + it.key(), it.value());
+    struct Case {
+        const char *what;
+        QList<QByteArray> settingsNames; // in archive order; the last one is the one chosen
+    };
+    const Case cases[] = {
+        {"hidden", {".Club_SW001.swc"}},
+        {"hidden, listed after a good one", {"Club_SW001.swc", ".Club_SW001.swc"}},
+        {"blank name", {" _SW001.swc"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QList<ArchiveEntry> entries;
+        for (const QByteArray &name : c.settingsNames)
+            entries.append({name, settingsBytes("Club")});
+        entries.append({"DataSpelers_SW001.sws", QByteArray(2 * 112, 'P')});
+        entries.append({"DataUitslag_SW001.swu", QByteArray(2 * 116, 'R')});
+        makeArchive(path("a_SWcomp.zip"), entries);
+        Zip zip;
+        RestorePlan plan;
+        EXPECT_EQ(planRestore(zip, kBackupCompetitie, path("a_SWcomp.zip"), target, plan),
+                  ZipResult::UnusableSettingsFileName);
+        EXPECT_NE(runRestore(zip, plan), ZipResult::Success);
+        EXPECT_EQ(folderContents(target), before.keys());
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            EXPECT_EQ(fileBytes(target + it.key()), it.value()) << it.key().toStdString();
+
+        // The same rule as the loader's: written there, the file would not open.
+        const QString chosen = QString::fromLatin1(c.settingsNames.last());
+        writeBytes(path(chosen), settingsBytes("Club"));
+        EXPECT_NE(sw::loadCompetition(dir.path(), chosen), SettingsFileVerdict::Ok);
+        EXPECT_FALSE(bCompetitieGeladen);
     }
 }
 

@@ -214,3 +214,70 @@ TEST(ZipFailureText, BlankInFrontOfANonNegativeCode)
     EXPECT_EQ(zipFailureText(-12, QStringLiteral("x")),
               QStringLiteral("Unsuccessful. Error # -12 occurred. Description: x"));
 }
+
+// No backup holds more than a handful of files. An archive beyond the limit is refused before its
+// entries are looked at; one at the limit is checked in one pass, its duplicate found at the end.
+TEST_F(ZipTest, ArchivesWithManyEntries)
+{
+    const auto numbered = [](int count) {
+        QList<ArchiveEntry> entries;
+        for (int i = 0; i < count; ++i)
+            entries.append({QStringLiteral("f%1.dat").arg(i, 5, 10, QLatin1Char('0')).toLatin1(), "x"});
+        return entries;
+    };
+    const QString out = path("out/");
+    QDir().mkpath(out);
+    const QString archive = path("veel_SWcomp.zip");
+    Zip zip;
+    int listed = 0;
+    QObject::connect(&zip, &Zip::entryListed, [&](const QString &) { ++listed; });
+    zip.setZipFilename(archive);
+    zip.setUnzipToFolder(out);
+    zip.setEntriesToExtract({QStringLiteral("f00000.dat")});
+
+    makeArchive(archive, numbered(20000));
+    EXPECT_EQ(zip.listZipContents(), ZipResult::TooManyEntries);
+    EXPECT_EQ(listed, 0);
+    EXPECT_EQ(zip.unzip(), ZipResult::TooManyEntries);
+    EXPECT_TRUE(folderContents(out).isEmpty());
+
+    QList<ArchiveEntry> atLimit = numbered(Zip::kMaxEntries);
+    atLimit.last().name = "zzzzzz.dat"; // becomes a second "f00000.dat"
+    makeArchive(archive, atLimit);
+    ASSERT_EQ(zip.listZipContents(), ZipResult::Success);
+    EXPECT_EQ(listed, Zip::kMaxEntries);
+    ASSERT_EQ(zip.unzip(), ZipResult::Success);
+    EXPECT_EQ(folderContents(out), QStringList({"f00000.dat"}));
+    renameInArchive(archive, "zzzzzz.dat", "f00000.dat");
+    EXPECT_EQ(zip.listZipContents(), ZipResult::DuplicateEntry);
+}
+
+// Unzip works on the archive as it was listed, not on whatever took its place since, so what a
+// restore decided from the listing is what it extracts; a listing of another archive is not used.
+TEST_F(ZipTest, UnzipExtractsWhatWasListed)
+{
+    const QString out = path("out/");
+    QDir().mkpath(out);
+    const QString archive = path("a_SWleden.zip");
+    makeArchive(archive, {{"LedenSW.dat", "listed"}});
+    makeArchive(path("other.zip"), {{"LedenSW.dat", "other"}});
+    Zip zip;
+    zip.setZipFilename(archive);
+    zip.setUnzipToFolder(out);
+    zip.setEntriesToExtract({QStringLiteral("LedenSW.dat")});
+    ASSERT_EQ(zip.listZipContents(), ZipResult::Success);
+
+    makeArchive(path("newer.zip"), {{"LedenSW.dat", "newer"}});
+    ASSERT_TRUE(QFile::remove(archive));
+    ASSERT_TRUE(QFile::rename(path("newer.zip"), archive));
+    ASSERT_EQ(zip.unzip(), ZipResult::Success);
+    EXPECT_EQ(fileBytes(out + QStringLiteral("LedenSW.dat")), QByteArray("listed"));
+    // That listing served one unzip; the next one reads the archive as it is now.
+    ASSERT_EQ(zip.unzip(), ZipResult::Success);
+    EXPECT_EQ(fileBytes(out + QStringLiteral("LedenSW.dat")), QByteArray("newer"));
+
+    ASSERT_EQ(zip.listZipContents(), ZipResult::Success);
+    zip.setZipFilename(path("other.zip"));
+    ASSERT_EQ(zip.unzip(), ZipResult::Success);
+    EXPECT_EQ(fileBytes(out + QStringLiteral("LedenSW.dat")), QByteArray("other"));
+}

@@ -60,20 +60,35 @@ Competitie freshRecord(const Competitie &w)
     return c;
 }
 
+// What the name alone says: NotSettingsFile, UnsafeName, or Ok.
+SettingsFileVerdict nameVerdict(const QString &fileName)
+{
+    // "<name>_SWnnn.swc": the last ten characters are "_SW", three digits and ".swc".
+    if (numberFromSettingsFileName(fileName) < 0 || fileName.size() < 10 ||
+        fileName.mid(fileName.size() - 10, 3).compare(QLatin1String("_SW"), Qt::CaseInsensitive) != 0)
+        return SettingsFileVerdict::NotSettingsFile;
+    if (!isSafeFileNamePart(fileName.left(fileName.size() - 10)))
+        return SettingsFileVerdict::UnsafeName;
+    return SettingsFileVerdict::Ok;
+}
+
 } // namespace
+
+bool isLoadableSettingsFileName(const QString &fileName)
+{
+    // A name that starts with a dot is a hidden file, which BestandBestaat counts as missing.
+    return nameVerdict(fileName) == SettingsFileVerdict::Ok && !fileName.startsWith(QLatin1Char('.'));
+}
 
 ChosenSettingsFile inspectSettingsFile(const QString &folder, const QString &fileName)
 {
     ChosenSettingsFile out;
-    // "<name>_SWnnn.swc": the last ten characters are "_SW", three digits and ".swc".
-    const int nummer = numberFromSettingsFileName(fileName);
-    if (nummer < 0 || fileName.size() < 10 ||
-        fileName.mid(fileName.size() - 10, 3).compare(QLatin1String("_SW"), Qt::CaseInsensitive) != 0)
-        return out;
-    if (!isSafeFileNamePart(fileName.left(fileName.size() - 10))) {
-        out.verdict = SettingsFileVerdict::UnsafeName;
+    const SettingsFileVerdict byName = nameVerdict(fileName);
+    if (byName != SettingsFileVerdict::Ok) {
+        out.verdict = byName;
         return out;
     }
+    const int nummer = numberFromSettingsFileName(fileName);
     const QString path = folderWithSlash(folder) + fileName;
     if (!BestandBestaat(path)) {
         out.verdict = SettingsFileVerdict::Missing;

@@ -28,6 +28,11 @@ struct ChosenSettingsFile {
 // be read raises AppError.
 ChosenSettingsFile inspectSettingsFile(const QString &folder, const QString &fileName);
 
+// Whether inspectSettingsFile would look inside a file of this name at all: a "<name>_SWnnn.swc"
+// name whose name part can serve in a path, and not hidden (a hidden file counts as missing). A
+// restore asks it before it writes a settings file that could then never be opened.
+bool isLoadableSettingsFileName(const QString &fileName);
+
 // The one way a competition becomes the loaded one, whether it was chosen in the opening window,
 // named by the last-competition file, just created or just restored: exactly this file is read and
 // checked (inspectSettingsFile); only when it passes are the folder, the three file names (the

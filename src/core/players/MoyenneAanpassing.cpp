@@ -21,6 +21,15 @@ qint64 stapVan(qint16 decimalen)
     }
 }
 
+// Below 0 or from a million on a value is no moyenne: the member's moyenne box takes six
+// characters and a game's caramboles per innings stay far below it. Only a damaged file holds one.
+constexpr Fixed kGrootsteMoyenne = toFixed(1000000) - 1;
+
+bool isMoyenne(Fixed m)
+{
+    return m >= 0 && m <= kGrootsteMoyenne;
+}
+
 const Lid *eersteLid(const QList<Lid> &leden, qint32 nummer)
 {
     for (const Lid &l : leden)
@@ -105,6 +114,10 @@ Fixed EindMoyenne(const QList<Uitslag> &uitslagen, qint32 nummer, qint16 van, qi
 
 Fixed NieuwMoyenne(Fixed s, Fixed e, const AanpasKeuzes &k, qint16 decimalen)
 {
+    // Damaged data gives no new moyenne; checked first, so the sums and differences below stay
+    // far inside the 64-bit range.
+    if (!isMoyenne(s) || !isMoyenne(e))
+        return 0;
     const bool daler = e < s;
     const qint16 regel = daler ? k.keuzeDalers : k.keuzeStijgers;
     const qint16 p = daler ? k.percDalers : k.percStijgers;
@@ -121,9 +134,7 @@ Fixed NieuwMoyenne(Fixed s, Fixed e, const AanpasKeuzes &k, qint16 decimalen)
         if (stap == 0)
             return 0;
         // The part p/100 of the difference, to four decimals; then the new moyenne cut.
-        qint64 product = 0;
-        if (__builtin_mul_overflow(qint64(p), daler ? s - e : e - s, &product))
-            return 0;
+        const qint64 product = qint64(p) * (daler ? s - e : e - s);
         const Fixed r = divideRounded(product, 100, Rounding::HalfEven);
         const Fixed x = daler ? s - r : s + r;
         return divideRounded(x, stap, Rounding::Down) * stap;

@@ -52,7 +52,7 @@ Fixed EindMoyenne(const QList<Uitslag> &uitslagen, qint32 nummer, qint16 van, qi
 // anyone else the risers'. Rule 1: e. Rule 2: the mean, cut to the decimals. Rule 3: s moved towards
 // e by p percent of the difference, that part rounded to four decimals (halves to even), the
 // result cut to the decimals. Any other rule, and rules 2 and 3 with decimalen other than 2 or 3,
-// give 0.
+// give 0. So does an s or e below 0 or of a million or more: no moyenne is, so it is damaged data.
 Fixed NieuwMoyenne(Fixed s, Fixed e, const AanpasKeuzes &k, qint16 decimalen);
 
 // One taking-part player as the adjustment window lists him.

@@ -152,6 +152,10 @@ int planRestore(Zip &zip, qint16 iBackupSoort, const QString &archive, const QSt
             plan.settingsFile = name;
     if (plan.settingsFile.isEmpty())
         return ZipResult::NoSettingsFile;
+    // Written under a name the loader refuses (a hidden one, say), it could never be opened, yet it
+    // would have replaced the players and results of its number.
+    if (!isLoadableSettingsFileName(plan.settingsFile))
+        return ZipResult::UnusableSettingsFileName;
     const QString nnn = settingsFileNumber(plan.settingsFile);
     plan.playersFile = playersFileName(nnn.toInt());
     plan.resultsFile = resultsFileName(nnn.toInt());

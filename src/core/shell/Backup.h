@@ -73,7 +73,8 @@ struct RestorePlan {
 // Lists the archive and chooses its entries: the members file "LedenSW.dat", or one settings file
 // ("..._SWnnn.swc", the last one listed) with the players and results files of its number.
 // Everything else in the archive stays there. A competition restore first sets sCompetitieMap to
-// the target folder. Returns the zip's result code, or NoMembersFile / NoSettingsFile.
+// the target folder. Returns the zip's result code, or NoMembersFile / NoSettingsFile, or
+// UnusableSettingsFileName for a settings file whose name the loader would refuse (a hidden one).
 int planRestore(Zip &zip, qint16 iBackupSoort, const QString &archive, const QString &targetFolder,
                 RestorePlan &plan);
 

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QTemporaryFile>
 
 #include <algorithm>
@@ -73,6 +74,13 @@ int readEntries(const QString &path, Archive &archive, QList<Entry> &entries)
     if (!archive)
         return openError(error);
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    if (count < 0)
+        return ZipResult::NotAnArchive;
+    if (count > Zip::kMaxEntries)
+        return ZipResult::TooManyEntries;
+    QSet<QString> names;
+    names.reserve(qsizetype(count));
+    entries.reserve(qsizetype(count));
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t st;
         zip_stat_init(&st);
@@ -86,8 +94,9 @@ int readEntries(const QString &path, Archive &archive, QList<Entry> &entries)
         if (!(st.valid & ZIP_STAT_SIZE) || st.size > zip_uint64_t(Zip::kMaxEntrySize))
             return ZipResult::EntryTooLarge;
         // Two entries of one name: which of them is meant cannot be told.
-        if (std::any_of(entries.cbegin(), entries.cend(), [&](const Entry &e) { return e.name == name; }))
+        if (names.contains(name))
             return ZipResult::DuplicateEntry;
+        names.insert(name);
         entries.append({zip_uint64_t(i), name, qint64(st.size)});
     }
     return ZipResult::Success;
@@ -130,7 +139,17 @@ void reportProgress(zip_t *, double done, void *ud)
 
 } // namespace
 
+// An archive as listZipContents opened and checked it; kept open, so that unzip reads the very
+// entries that were listed.
+struct Zip::Listing {
+    QString path;
+    Archive archive;
+    QList<Entry> entries;
+};
+
 Zip::Zip(QObject *parent) : QObject(parent) {}
+
+Zip::~Zip() = default;
 
 int Zip::zip()
 {
@@ -217,25 +236,32 @@ int Zip::zip()
 int Zip::listZipContents()
 {
     m_entries.clear();
-    Archive archive;
-    QList<Entry> entries;
-    const int result = readEntries(m_zipFilename, archive, entries);
+    m_listing.reset();
+    auto listing = std::make_unique<Listing>();
+    const int result = readEntries(m_zipFilename, listing->archive, listing->entries);
     if (result != ZipResult::Success)
         return result;
-    for (const Entry &e : entries) {
+    listing->path = m_zipFilename;
+    for (const Entry &e : listing->entries) {
         m_entries << e.name;
         emit entryListed(e.name);
     }
+    m_listing = std::move(listing);
     return ZipResult::Success;
 }
 
 int Zip::unzip()
 {
-    Archive archive;
-    QList<Entry> entries;
-    int result = readEntries(m_zipFilename, archive, entries);
-    if (result != ZipResult::Success)
-        return result;
+    std::unique_ptr<Listing> listing = std::move(m_listing);
+    int result = ZipResult::Success;
+    if (!listing || listing->path != m_zipFilename) {
+        listing = std::make_unique<Listing>();
+        result = readEntries(m_zipFilename, listing->archive, listing->entries);
+        if (result != ZipResult::Success)
+            return result;
+    }
+    const Archive &archive = listing->archive;
+    const QList<Entry> &entries = listing->entries;
     if (m_entriesToExtract.isEmpty())
         return ZipResult::EntryNotFound;
 
@@ -305,6 +331,12 @@ QString Zip::getErrorDescription(int code)
     case ZipResult::InvalidFileContents:
         return QStringLiteral("Een bestand in het zip-bestand is beschadigd of is geen Stootwerk-bestand; er "
                               "is niets uitgepakt.");
+    case ZipResult::TooManyEntries:
+        return QStringLiteral(
+            "Het zip-bestand bevat meer bestanden dan een backup kan bevatten; er is niets uitgepakt.");
+    case ZipResult::UnusableSettingsFileName:
+        return QStringLiteral("Het zip-bestand bevat een competitiebestand (.swc) met een naam die niet kan "
+                              "worden geopend; er is niets uitgepakt.");
     default:
         return QStringLiteral("Onbekende fout.");
     }

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 namespace sw
 {
@@ -29,22 +30,28 @@ constexpr int NoMembersFile = 12;
 constexpr int NoSettingsFile = 13;
 constexpr int DuplicateEntry = 14;
 constexpr int InvalidFileContents = 15;
+constexpr int TooManyEntries = 16;
+constexpr int UnusableSettingsFileName = 17;
 } // namespace ZipResult
 
 // The zip component of the backup windows and of the automatic backup. Set the archive and what
 // to add or where to extract, then run one operation; each returns a result code.
 //
 // An archive holds files under their bare names. Reading one treats it as outside input: list and
-// unzip refuse the whole archive (and write nothing) when any entry has a folder, "..", an absolute
-// path, a character a file name may not hold, is a link, claims more than kMaxEntrySize bytes, or
-// shares its name with another entry.
+// unzip refuse the whole archive (and write nothing) when it holds more than kMaxEntries entries,
+// or when any entry has a folder, "..", an absolute path, a character a file name may not hold, is
+// a link, claims more than kMaxEntrySize bytes, or shares its name with another entry.
 class Zip : public QObject
 {
     Q_OBJECT
   public:
     static constexpr qint64 kMaxEntrySize = qint64(64) * 1024 * 1024;
+    // A backup holds the few files of one competition number, or the members file; an archive of
+    // more entries than this is refused before any of them is looked at.
+    static constexpr int kMaxEntries = 1000;
 
     explicit Zip(QObject *parent = nullptr);
+    ~Zip() override;
 
     // Full path of the archive.
     void setZipFilename(const QString &path) { m_zipFilename = path; }
@@ -71,9 +78,12 @@ class Zip : public QObject
     int zip();
 
     // Reports every entry through entryListed, in archive order, and keeps them in entries().
+    // The checked listing is kept for the next unzip() of the same archive.
     int listZipContents();
     QStringList entries() const { return m_entries; }
 
+    // Works on the listing the last listZipContents() kept when it was of this archive (so what
+    // was listed is what is extracted, and the archive is read once); else lists it afresh.
     // Writes each chosen entry under a temporary name in the target folder and renames them into
     // place only after all of them were read whole and checked. The chosen files are replaced all
     // or none (changeFilesTogether): when one rename fails, the files already replaced get their
@@ -90,12 +100,15 @@ class Zip : public QObject
     void progress(int percent);
 
   private:
+    struct Listing;
+
     QString m_zipFilename;
     QString m_filesToProcess;
     QStringList m_entriesToExtract;
     QString m_unzipToFolder;
     EntryCheck m_entryCheck;
     QStringList m_entries;
+    std::unique_ptr<Listing> m_listing;
 };
 
 // The one-line report of a failed zip run: "Unsuccessful. Error # ", the code with a blank in

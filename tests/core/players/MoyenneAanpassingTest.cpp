@@ -2,11 +2,14 @@
 
 #include "records/AppError.h"
 #include "records/RecordFile.h"
+#include "shell/FixedMath.h"
 #include "shell/ModStootwerk.h"
 #include "support/FileHelpers.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <limits>
 
 using namespace sw;
 
@@ -119,6 +122,37 @@ TEST(NieuwMoyenneTest, RulesForRisersAndFallers)
     };
     for (const Case &c : cases)
         EXPECT_EQ(NieuwMoyenne(c.s, c.e, c.k, c.decimalen), c.expected) << c.what;
+}
+
+// A stored value no moyenne can have is damaged data: no rule makes a new moyenne of it, and none
+// of the sums and differences may overflow on the way (the sanitizer build fails on one).
+TEST(NieuwMoyenneTest, ValuesNoMoyenneCanHaveGiveNone)
+{
+    constexpr Fixed lo = std::numeric_limits<Fixed>::min();
+    constexpr Fixed hi = std::numeric_limits<Fixed>::max();
+    const Fixed aMillion = toFixed(1000000);
+    const struct {
+        Fixed s, e;
+    } damaged[] = {
+        {lo, moy(2.00)}, // rule 3 for a riser took e - s
+        {hi, moy(2.00)}, // rule 2 for a faller took s + e
+        {hi, lo},
+        {lo, hi},
+        {moy(-0.01), moy(1.00)},
+        {aMillion, moy(1.00)},
+        {moy(1.00), lo},
+        {moy(1.00), moy(-0.01)},
+        {moy(1.00), aMillion},
+    };
+    for (const auto &d : damaged)
+        for (qint16 regel = 1; regel <= 3; ++regel)
+            for (qint16 decimalen : {2, 3})
+                EXPECT_EQ(NieuwMoyenne(d.s, d.e, keuzes(2, true, regel, 99, regel, 99), decimalen), 0)
+                    << d.s << " " << d.e << " rule " << regel << " D" << decimalen;
+
+    // Just below a million is still a moyenne.
+    EXPECT_EQ(NieuwMoyenne(aMillion - 1, moy(1.00), keuzes(2, true, 1, 0, 2, 0), 2), moy(500000.49));
+    EXPECT_EQ(NieuwMoyenne(moy(1.00), aMillion - 1, keuzes(2, true, 1, 0, 1, 0), 2), aMillion - 1);
 }
 
 // --- Who takes part, and the row values ---
@@ -362,6 +396,26 @@ TEST_F(AanvaardTest, TargetsOutsideOneTo32767AreNeverStored)
     }
     // Bos is a member: his member record is left alone with his player record.
     EXPECT_EQ(lidAt(1).toBytes(), member(2).toBytes());
+}
+
+TEST_F(AanvaardTest, ADamagedStartMoyenneIsNeitherShownAsNewNorWritten)
+{
+    // A players file with an extreme moyenne in round 2, as fuzzing wrote it.
+    Speler bos = kSpelers[1];
+    bos.Moyenne(2) = std::numeric_limits<Fixed>::min();
+    RecordFile(files.spelers, Speler::Length).write(2, bos.toBytes());
+    const QByteArray spelersVoor = swtest::fileBytes(files.spelers);
+    const QByteArray ledenVoor = swtest::fileBytes(files.leden);
+    const AanpasKeuzes k = keuzes(3, false, 3, 50, 2, 0);
+    const QList<AanpasRij> rijen = aanpasRijen(competition(), k, {bos}, kUitslagen, {member(2)});
+    ASSERT_EQ(rijen.size(), 1);
+    EXPECT_EQ(rijen[0].nieuw, 0);
+    EXPECT_FALSE(rijen[0].aangevinkt());
+
+    const AanpasUitkomst u = aanvaardAanpassing(competition(), k, AanpasDoel::SpelersEnLeden, {2}, files);
+    EXPECT_EQ(u.geschreven, 0);
+    EXPECT_EQ(swtest::fileBytes(files.spelers), spelersVoor);
+    EXPECT_EQ(swtest::fileBytes(files.leden), ledenVoor);
 }
 
 TEST_F(AanvaardTest, AFailedWriteIsRaised)

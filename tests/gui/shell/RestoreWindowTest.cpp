@@ -204,6 +204,50 @@ TEST(FrmRestore, RefusalsAndFailuresLeaveTheDialogOpenAndTheFilesAsTheyWere)
     }
 }
 
+TEST(FrmRestore, AHiddenSettingsFileInTheArchiveIsRefusedBeforeAnythingIsWritten)
+{
+    swtest::TestEnv env;
+    const QString comp = env.competitionFolder();
+    loadCompetition(comp, QStringLiteral("Club"), QStringLiteral("001"));
+    sw::bCompetitieGeladen = false;
+    const QStringList before = folderContents(comp);
+    QList<QByteArray> bytesBefore;
+    for (const QString &f : before)
+        bytesBefore << fileBytes(comp + f);
+
+    // A backup of another competition 001 whose settings file name is made hidden afterwards.
+    const QString bron = env.tempPath(QStringLiteral("bron/"));
+    const QString stick = env.tempPath(QStringLiteral("stick"));
+    QDir().mkpath(stick);
+    QDir().mkpath(bron);
+    loadCompetition(bron, QStringLiteral("XClub"), QStringLiteral("001"), 0, false);
+    sw::bCompetitieGeladen = false;
+    writeBytes(bron + QStringLiteral("DataSpelers_SW001.sws"), QByteArray(3 * 112, 'P'));
+    sw::Zip zip;
+    const QString archive = stick + QStringLiteral("/Club_SWcomp.zip");
+    zip.setZipFilename(archive);
+    zip.setFilesToProcess(bron + QStringLiteral("*_SW001.*"));
+    ASSERT_EQ(zip.zip(), 0);
+    QByteArray bytes = fileBytes(archive);
+    ASSERT_TRUE(bytes.contains("XClub_SW001.swc"));
+    writeBytes(archive, bytes.replace("XClub_SW001.swc", ".Club_SW001.swc"));
+
+    env.messages.clear();
+    restoreThroughDialog(env, 1, stick, QStringLiteral("Club_SWcomp.zip"), comp, [](sw::frmRestore *d) {
+        EXPECT_TRUE(d->isVisible());
+        d->reject();
+    });
+    ASSERT_EQ(env.messages.log().size(), 1);
+    EXPECT_EQ(env.messages.log()[0].text,
+              QStringLiteral("Unsuccessful. Error #  17 occurred. Description: Het zip-bestand bevat een "
+                             "competitiebestand (.swc) met een naam die niet kan worden geopend; er is niets "
+                             "uitgepakt."));
+    EXPECT_EQ(folderContents(comp), before);
+    for (int i = 0; i < before.size(); ++i)
+        EXPECT_EQ(fileBytes(comp + before[i]), bytesBefore[i]) << before[i].toStdString();
+    EXPECT_FALSE(sw::bCompetitieGeladen);
+}
+
 TEST(FrmRestore, AnotherCompetitionOfTheSameNumberIsOverwrittenOnlyAfterYes)
 {
     swtest::TestEnv env;
