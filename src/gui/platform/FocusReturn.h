@@ -7,7 +7,8 @@ namespace sw {
 
 // Gives the keyboard focus back, when it goes, to the window and the control that had it when it
 // was made. Put around a modal window: without a window manager that re-activates the window
-// under a closed dialog, the main window's Ctrl shortcuts would wait for a click.
+// under a closed dialog, the main window's Ctrl shortcuts would wait for a click. A control the
+// caller gives the focus to after the modal window keeps it.
 class FocusReturn
 {
 public:
@@ -17,7 +18,7 @@ public:
     FocusReturn &operator=(const FocusReturn &) = delete;
 
 private:
-    void giveBack() const;
+    static bool usable(const QWidget *control);
     static void giveBack(const QPointer<QWidget> &window, const QPointer<QWidget> &focus);
 
     QPointer<QWidget> m_window;

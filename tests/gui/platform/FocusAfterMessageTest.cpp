@@ -1,0 +1,299 @@
+// Where the keyboard focus is after a message box of the real message service: on the box a refusal
+// names, or on the control the window chooses after a question, once everything has settled.
+#include "gui/shell/CommandFixture.h"
+#include "platform/RealMessageService.h"
+#include "platform/Services.h"
+#include "players/SpelersBestand.h"
+#include "results/BerekenPunten.h"
+#include "results/UitslagenBestand.h"
+#include "results/frmWijzig.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <deque>
+
+namespace {
+
+class FocusAfterMessage : public cmdtest::CommandTest
+{
+public:
+    // For the table's openers.
+    using CommandTest::env;
+    using CommandTest::load;
+    using CommandTest::openWindow;
+    using CommandTest::trigger;
+    using CommandTest::window;
+
+protected:
+    FocusAfterMessage()
+    {
+        sw::platform().messages = &m_real;
+        // Each box is answered as a user answers it: Enter on its preselected button, or a press on
+        // the button the case asks for.
+        m_answerer.setInterval(10);
+        QObject::connect(&m_answerer, &QTimer::timeout, [this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            shown << box->text();
+            QWidget *key = box;
+            if (!answers.empty()) {
+                key = box->button(answers.front());
+                answers.pop_front();
+                ASSERT_TRUE(key);
+                key->setFocus();
+            }
+            QTest::keyClick(key, key == box ? Qt::Key_Return : Qt::Key_Space);
+        });
+        m_answerer.start();
+    }
+    ~FocusAfterMessage() override { sw::platform().messages = &env.messages; }
+
+    // Presses the button from the keyboard, as the user does after tabbing to it, then lets the
+    // window system and the queued events have their turn.
+    static void press(QPushButton *button)
+    {
+        button->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), button);
+        QTest::keyClick(button, Qt::Key_Space);
+        for (int i = 0; i < 10; ++i)
+            QTest::qWait(10);
+    }
+
+    static QString focusName()
+    {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                           : QStringLiteral("(none)");
+    }
+
+public:
+    // Two players in the loaded competition and one game between them in round 3.
+    void playersAndAGame()
+    {
+        for (auto [nummer, naam] : {std::pair{1001, "Jansen"}, std::pair{1002, "de Vries"}}) {
+            sw::Speler s;
+            s.Nummer = nummer;
+            s.Achternaam = QString::fromLatin1(naam);
+            s.Voorletters = QStringLiteral("J.");
+            s.Moyenne(1) = 20000;
+            s.Caramboles(1) = 40;
+            sw::voegSpelerToe(s);
+        }
+        sw::Uitslag u;
+        u.Datum = sw::dateToSerial(QDate(2024, 3, 5));
+        u.Ronde = 3; // not the round the entry window starts in
+        u.Beurten = 20;
+        u.Uitgespeeld = -1;
+        u.Speler1 = {.Nummer = 1001, .CarStandaard = 40, .Car = 40, .MoyStandaard = 20000, .HS = 6};
+        u.Speler2 = {.Nummer = 1002, .CarStandaard = 40, .Car = 30, .MoyStandaard = 20000, .HS = 5};
+        sw::BerekenCijfers(u);
+        ASSERT_TRUE(sw::BerekenPunten(u));
+        sw::voegUitslagToe(u);
+    }
+
+    static void pickPlayer(QWidget *window, int row)
+    {
+        auto *list = window->findChild<QTreeWidget *>(QStringLiteral("ListView1"));
+        ASSERT_TRUE(list);
+        QTreeWidgetItem *item = list->topLevelItem(row);
+        ASSERT_TRUE(item);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    }
+
+    static void setText(QWidget *window, const char *box, const char *text)
+    {
+        auto *edit = window->findChild<QLineEdit *>(QString::fromLatin1(box));
+        ASSERT_TRUE(edit) << box;
+        edit->setText(QString::fromLatin1(text));
+    }
+
+protected:
+    QStringList shown;
+    std::deque<QMessageBox::StandardButton> answers;
+
+private:
+    sw::RealMessageService m_real;
+    QTimer m_answerer;
+};
+
+struct Case {
+    const char *name;
+    // Opens the window and fills it so that the button meets a refusal or a question; returns the
+    // window, or runs the rest itself for a modal window (then returns nullptr).
+    std::function<QWidget *(FocusAfterMessage &, const std::function<void(QWidget *)> &)> open;
+    const char *button;
+    std::vector<QMessageBox::StandardButton> answers; // empty: Enter on the preselected button
+    const char *message;                              // how the (first) box's text starts
+    const char *focus;
+};
+
+// A working window opened by its command, prepared by fill.
+auto working(const char *command, bool loaded, const char *window, std::function<void(QWidget *)> fill = {})
+{
+    return [=](FocusAfterMessage &t, const std::function<void(QWidget *)> &) -> QWidget * {
+        if (loaded)
+            t.load();
+        t.trigger(QString::fromLatin1(command));
+        QWidget *w = t.openWindow(QString::fromLatin1(window));
+        if (w && fill)
+            fill(w);
+        return w;
+    };
+}
+
+// A modal window opened by its command; the case runs while it is open.
+auto modal(const char *command, std::function<void(QWidget *)> fill)
+{
+    return [=](FocusAfterMessage &t, const std::function<void(QWidget *)> &run) -> QWidget * {
+        t.load();
+        t.env.modal.onNext([=](QDialog *dialog) {
+            dialog->show();
+            QApplication::setActiveWindow(dialog);
+            fill(dialog);
+            run(dialog);
+            dialog->reject();
+        });
+        t.trigger(QString::fromLatin1(command));
+        EXPECT_EQ(t.env.modal.pending(), 0);
+        return nullptr;
+    };
+}
+
+// The entry window with both players picked and a game typed in.
+auto entry(qint16 system, const char *car1, const char *innings)
+{
+    return [=](FocusAfterMessage &t, const std::function<void(QWidget *)> &) -> QWidget * {
+        t.load();
+        sw::rCompetitie.PuntenSysteem = system;
+        sw::rCompetitie.PuntenWinst = 2;
+        sw::rCompetitie.PuntenRemise = 1;
+        sw::rCompetitie.VastAantalBeurten = 30;
+        sw::rCompetitie.VastBeurtenPunten = 1;
+        t.playersAndAGame();
+        t.trigger(QStringLiteral("But08"));
+        QWidget *w = t.openWindow(QStringLiteral("frmInvoer"));
+        if (!w)
+            return nullptr;
+        FocusAfterMessage::pickPlayer(w, 0);
+        FocusAfterMessage::pickPlayer(w, 1);
+        for (auto [box, text] :
+             {std::pair{"Text3", car1}, {"Text4", innings}, {"Text5", "3"}, {"Text6", "20"}, {"Text7", "4"}})
+            FocusAfterMessage::setText(w, box, text);
+        return w;
+    };
+}
+
+// The change dialog of the stored game, shown on its own as its list window shows it.
+auto change(qint16 system, const char *innings)
+{
+    return [=](FocusAfterMessage &t, const std::function<void(QWidget *)> &run) -> QWidget * {
+        t.load();
+        sw::rCompetitie.PuntenSysteem = system;
+        sw::rCompetitie.PuntenWinst = 2;
+        sw::rCompetitie.PuntenRemise = 1;
+        sw::rCompetitie.VastAantalBeurten = 30;
+        t.playersAndAGame();
+        sw::iUitslagModus = 1;
+        sw::lRecordNr = 1;
+        sw::frmWijzig dialog(t.window.get());
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        FocusAfterMessage::setText(&dialog, "Text2", innings);
+        run(&dialog);
+        return nullptr;
+    };
+}
+
+const std::vector<Case> kCases = {
+    {"new member without a surname",
+     working("But06", false, "frmLidNieuw"),
+     "Command3",
+     {},
+     "U moet een achternaam",
+     "Text3"},
+    {"new member without a moyenne, Yes to entering one",
+     working("But06", false, "frmLidNieuw",
+             [](QWidget *w) { FocusAfterMessage::setText(w, "Text3", "Jansen"); }),
+     "Command3",
+     {QMessageBox::Yes},
+     "",
+     "Text11(1)"},
+    {"new competition without a name",
+     working("mnuBestandNieuw", false, "frmNieuw01"),
+     "Command2",
+     {},
+     "",
+     "Text1"},
+    {"backup without a file name",
+     working("But04", true, "frmBackUp", [](QWidget *w) { FocusAfterMessage::setText(w, "Text1", ""); }),
+     "Command1",
+     {},
+     "",
+     "Text1"},
+    {"competition settings without a name",
+     modal("mnuDiversenCompWijzig", [](QWidget *w) { FocusAfterMessage::setText(w, "Text1", ""); }),
+     "Command2",
+     {},
+     "",
+     "Text1"},
+    {"federation number without a member",
+     modal("mnuSpelersBondsnummer", [](QWidget *) {}),
+     "Command1",
+     {},
+     "",
+     "Combo1"},
+    {"entry without innings", entry(1, "40", ""), "Command4", {}, "", "Text4"},
+    {"entry, No to other innings",
+     entry(2, "40", "25"),
+     "Command4",
+     {QMessageBox::No},
+     "U heeft het standaard aantal",
+     "Text4"},
+    {"entry, Yes to a game not played out",
+     entry(1, "30", "20"),
+     "Command4",
+     {QMessageBox::Yes},
+     "Partij is niet uitgespeeld",
+     "Command6"},
+    {"change without innings", change(1, ""), "Command1", {}, "", "Text2"},
+    {"change, No to other innings", change(2, "25"), "Command1", {}, "U heeft het standaard aantal", "Text2"},
+};
+
+TEST_F(FocusAfterMessage, FocusIsWhereTheWindowPutsItAfterTheBox)
+{
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.name);
+        shown.clear();
+        answers.assign(c.answers.begin(), c.answers.end());
+        const auto run = [&](QWidget *w) {
+            ASSERT_TRUE(w);
+            auto *button = w->findChild<QPushButton *>(QString::fromLatin1(c.button));
+            ASSERT_TRUE(button);
+            QWidget *target = w->findChild<QWidget *>(QString::fromLatin1(c.focus));
+            ASSERT_TRUE(target);
+            press(button);
+            ASSERT_FALSE(shown.isEmpty());
+            EXPECT_TRUE(shown.front().startsWith(QString::fromLatin1(c.message)))
+                << shown.front().toStdString();
+            EXPECT_TRUE(answers.empty());
+            EXPECT_EQ(QApplication::activeWindow(), w->window());
+            EXPECT_EQ(focusName().toStdString(), c.focus);
+            EXPECT_EQ(QApplication::focusWidget(), target);
+        };
+        if (QWidget *w = c.open(*this, run)) {
+            QApplication::setActiveWindow(window.get());
+            run(w);
+            w->parentWidget()->close();
+            settle();
+        }
+        if (sw::bCompetitieGeladen)
+            trigger(QStringLiteral("mnuBestandSluiten"));
+    }
+}
+
+} // namespace
