@@ -122,6 +122,7 @@ void frmKoppelen::buildControls()
 
     connect(ListView1, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem *item) { runGuarded([this, item] { ListView1_Click(item); }); });
+    enterClicksRow({ListView1});
     onColumnClick(ListView1, [this](int c) { ListView1_ColumnClick(c); });
     onColumnClick(ListView2, [this](int c) { ListView2_ColumnClick(c); });
 }

@@ -127,6 +127,7 @@ void frmMoySpeler::buildControls()
     ListView1->setGeometry(screenRect(8, 58, 360, 300));
     connect(ListView1, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem *item) { runGuarded([this, item] { ListView1_ItemClick(item); }); });
+    enterClicksRow({ListView1});
     connect(ListView1->header(), &QHeaderView::sectionClicked, this,
             [this](int c) { runGuarded([this, c] { ListView1_ColumnClick(c + 1); }); });
 

@@ -79,6 +79,7 @@ void frmOntkoppelen::buildControls()
 
     connect(ListView2, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem *item) { runGuarded([this, item] { ListView2_Click(item); }); });
+    enterClicksRow({ListView2});
     onColumnClick(ListView2, [this](int c) { ListView2_ColumnClick(c); });
 }
 

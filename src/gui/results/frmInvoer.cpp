@@ -329,6 +329,7 @@ void frmInvoer::buildControls()
     ListView1->setFixedWidth(listWidth + ListView1->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 6);
     connect(ListView1, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem *item) { runGuarded([=, this] { ListView1_ItemClick(item); }); });
+    enterClicksRow({ListView1});
     connect(ListView1->header(), &QHeaderView::sectionClicked, this,
             [this](int column) { runGuarded([=, this] { ListView1_ColumnClick(column); }); });
     left->addWidget(ListView1, 1);

@@ -135,6 +135,7 @@ void frmWijzigUitslag::buildControls()
             [this](QTreeWidgetItem *item) { runGuarded([=, this] { ListView1_ItemClick(item); }); });
     connect(ListView2, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem *item) { runGuarded([=, this] { ListView2_ItemClick(item); }); });
+    enterClicksRow({ListView1, ListView2});
     connect(ListView1->header(), &QHeaderView::sectionClicked, this,
             [this](int c) { runGuarded([=, this] { ListView1_ColumnClick(c); }); });
     connect(ListView2->header(), &QHeaderView::sectionClicked, this,

@@ -1,24 +1,13 @@
 #include "shell/GuardedApplication.h"
 
 #include "shell/ErrorReport.h"
+#include "shell/WindowParts.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QToolButton>
 
 namespace sw {
-
-namespace {
-
-// Enter (or the keypad's Enter) without Shift, Ctrl or Alt.
-bool isPlainEnter(const QKeyEvent *key)
-{
-    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
-        return false;
-    return (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-}
-
-} // namespace
 
 GuardedApplication::GuardedApplication(int &argc, char **argv) : QApplication(argc, argv) {}
 

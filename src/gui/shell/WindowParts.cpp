@@ -2,6 +2,7 @@
 
 #include "shell/ShellLink.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QPalette>
 #include <QEvent>
@@ -118,9 +119,7 @@ protected:
     {
         if (event->type() != QEvent::KeyPress)
             return false;
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
-            (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        if (!isPlainEnter(static_cast<QKeyEvent *>(event)))
             return false;
         auto *w = static_cast<QWidget *>(watched);
         if (QWidget *next = w->nextInFocusChain()) {
@@ -143,6 +142,63 @@ void enterMovesOn(const QList<QWidget *> &controls)
         static EnterMovesOnFilter *const filter = new EnterMovesOnFilter(qApp);
         w->installEventFilter(filter);
     }
+}
+
+namespace {
+
+// One per list, owned by it. Without an action of its own it sends the list's clicked signal, so
+// that whatever a click on the row runs (itemClicked included) runs for Enter too.
+class EnterClicksRowFilter : public QObject
+{
+public:
+    EnterClicksRowFilter(QAbstractItemView *list, std::function<void()> click)
+        : QObject(list), m_list(list), m_click(std::move(click))
+    {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_list || event->type() != QEvent::KeyPress ||
+            !isPlainEnter(static_cast<QKeyEvent *>(event)))
+            return false;
+        // A list the user tabbed into shows its first row framed but not yet chosen; Enter chooses
+        // the framed row, as a click would. Without any row, Enter does nothing.
+        const QModelIndex row = m_list->currentIndex();
+        if (!row.isValid())
+            return true;
+        m_list->setCurrentIndex(row);
+        m_list->scrollTo(row);
+        if (m_click)
+            m_click();
+        else
+            emit m_list->clicked(row);
+        return true;
+    }
+
+private:
+    QAbstractItemView *m_list;
+    std::function<void()> m_click;
+};
+
+} // namespace
+
+void enterClicksRow(std::initializer_list<QAbstractItemView *> lists)
+{
+    for (QAbstractItemView *list : lists)
+        enterClicksRow(list, {});
+}
+
+void enterClicksRow(QAbstractItemView *list, const std::function<void()> &click)
+{
+    if (list)
+        list->installEventFilter(new EnterClicksRowFilter(list, click));
+}
+
+bool isPlainEnter(const QKeyEvent *key)
+{
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+        return false;
+    return (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
 } // namespace sw

@@ -9,6 +9,8 @@
 #include <functional>
 #include <initializer_list>
 
+class QAbstractItemView;
+class QKeyEvent;
 class QPushButton;
 class QToolBar;
 class QWidget;
@@ -63,5 +65,17 @@ void setTabOrderInputsFirst(const QList<QWidget *> &controls);
 // Enter in these controls (option buttons, check boxes, lists) moves on to the next control as Tab
 // does, and is not passed on.
 void enterMovesOn(const QList<QWidget *> &controls);
+
+// Enter on the focused row of these lists does what a mouse click on that row does: the row becomes
+// the chosen one and the list's click handlers run. The key is not passed on, and the arrow keys
+// still only move the highlight.
+void enterClicksRow(std::initializer_list<QAbstractItemView *> lists);
+
+// The same for a list whose click is not tied to a row (any click in it acts on the chosen row):
+// Enter chooses the focused row, then runs click.
+void enterClicksRow(QAbstractItemView *list, const std::function<void()> &click);
+
+// Enter (or the keypad's Enter) without Shift, Ctrl or Alt.
+bool isPlainEnter(const QKeyEvent *key);
 
 } // namespace sw

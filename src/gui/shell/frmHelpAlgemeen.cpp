@@ -294,6 +294,8 @@ void frmHelpAlgemeen::buildControls()
     });
     connect(List1, &QListWidget::itemClicked, this, [this] { runGuarded([this] { List1_Click(); }); });
     connect(List2, &QListWidget::itemClicked, this, [this] { runGuarded([this] { List2_Click(); }); });
+    enterClicksRow({List1, List2});
+    enterClicksRow(tv1, [this] { runGuarded([this] { tv1_Click(); }); });
     connect(Command1, &QPushButton::clicked, this, [this] { runGuarded([this] { Command1_Click(); }); });
     connect(Command3, &QPushButton::clicked, this, [this] { runGuarded([this] { Command3_Click(); }); });
 }

@@ -1,14 +1,25 @@
-// What every window shares with the others: its frame, Enter on a focused button, and the keyboard
-// focus coming back after a modal window.
+// What every window shares with the others: its frame, Enter on a focused button or list row, and
+// the keyboard focus coming back after a modal window.
 #include "gui/shell/CommandFixture.h"
+#include "members/LedenBestand.h"
 #include "platform/FocusReturn.h"
+#include "players/SpelersBestand.h"
+#include "records/SmallRecords.h"
+#include "results/UitslagenBestand.h"
 #include "shell/WindowFrame.h"
+#include "support/FileHelpers.h"
+#include "support/WindowHelpers.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTest>
+#include <QTextEdit>
+#include <QTreeWidget>
 
 namespace {
 
@@ -180,6 +191,277 @@ TEST_F(WindowConventions, FocusComesBackAfterAModalWindow)
     EXPECT_EQ(QApplication::activeWindow(), window.get());
     EXPECT_EQ(QApplication::focusWidget(), box)
         << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+}
+
+// --- Enter on a list row ---
+
+// Members 1 to 5 (their names sort in number order); 1 to 3 play, 4 and 5 can still be linked.
+// Dekker (2) played two games. The help file holds forty topics with five keywords each.
+void writeListData()
+{
+    const char *namen[] = {"Bakker", "Dekker", "Jansen", "Mulder", "Visser"};
+    for (qint32 nr = 1; nr <= 5; ++nr) {
+        sw::Lid l;
+        l.Nummer = nr;
+        l.Achternaam = QString::fromLatin1(namen[nr - 1]);
+        l.Voorletters = QStringLiteral("A.");
+        l.Moyenne(1) = 20000;
+        l.Caramboles(1) = 40;
+        sw::LedenBestand::append(l);
+        if (nr > 3)
+            continue;
+        sw::Speler s;
+        s.Nummer = nr;
+        s.Achternaam = l.Achternaam;
+        s.Voorletters = l.Voorletters;
+        for (int r = 1; r <= 4; ++r) {
+            s.Caramboles(r) = 40;
+            s.Moyenne(r) = 20000;
+        }
+        sw::voegSpelerToe(s);
+    }
+    const std::pair<qint32, qint32> games[] = {{1, 2}, {2, 3}, {1, 3}};
+    int day = 1;
+    for (const auto &[a, b] : games) {
+        sw::Uitslag u;
+        u.Datum = sw::dateToSerial(QDate(2025, 1, day++));
+        u.Ronde = 1;
+        u.Beurten = 20;
+        u.Speler1.Nummer = a;
+        u.Speler2.Nummer = b;
+        sw::voegUitslagToe(u);
+    }
+    QByteArray help;
+    for (qint16 k = 1; k <= 40; ++k) {
+        sw::HelpOnderwerp r;
+        r.Nummer = k;
+        r.Titel = QStringLiteral("Onderwerp %1").arg(k);
+        QStringList words;
+        for (int i = 1; i <= 5; ++i) {
+            r.Trefwoord(i) = QStringLiteral("trefwoord%1").arg(k * 5 + i);
+            words << r.Trefwoord(i);
+        }
+        r.Tekst = QStringLiteral("Tekst van onderwerp %1 over %2.").arg(k).arg(words.join(QLatin1Char(' ')));
+        help += r.toBytes();
+    }
+    swtest::writeBytes(sw::helpBestandPad(), help);
+}
+
+QString labelText(QWidget *w, const char *name)
+{
+    return swtest::child<QLabel>(w, QString::fromLatin1(name))->text();
+}
+
+QString rowTexts(QWidget *w, const char *list, int column)
+{
+    const auto *l = swtest::child<QTreeWidget>(w, QString::fromLatin1(list));
+    QStringList out;
+    for (int i = 0; i < l->topLevelItemCount(); ++i)
+        out << l->topLevelItem(i)->text(column);
+    return out.join(QLatin1Char('|'));
+}
+
+void clickAt(QAbstractItemView *list, const QModelIndex &row)
+{
+    ASSERT_TRUE(row.isValid());
+    list->scrollTo(row);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(row).center());
+}
+
+// A row by its place under the root, so that it is found again in a new window.
+QList<int> pathOf(QModelIndex row)
+{
+    QList<int> path;
+    for (; row.isValid(); row = row.parent())
+        path.prepend(row.row());
+    return path;
+}
+
+QModelIndex rowAt(const QAbstractItemView *list, const QList<int> &path)
+{
+    QModelIndex row;
+    for (int r : path)
+        row = list->model()->index(r, 0, row);
+    return row;
+}
+
+struct RowCase {
+    const char *command;
+    const char *window;
+    bool modal;
+    const char *list;
+    QList<Qt::Key> arrows;
+    // What the window needs before the list is used (a tab, a search, a scripted answer).
+    std::function<void(QWidget *)> prepare;
+    // What the user sees that a click on a row changes.
+    std::function<QString(QWidget *)> effect;
+};
+
+class ListEnter : public cmdtest::CommandTest
+{
+protected:
+    void SetUp() override
+    {
+        load();
+        sw::rCompetitie.Discipline = 1;
+        sw::rCompetitie.Decimalen = 2;
+        write(sw::competitiePad(), sw::rCompetitie.toBytes());
+        writeListData();
+    }
+
+    // Opens the case's window, runs body on it and closes it again.
+    void withWindow(const RowCase &c, const std::function<void(QWidget *)> &body)
+    {
+        env.messages.clear();
+        if (c.modal) {
+            bool seen = false;
+            env.modal.onNext([&](QDialog *dialog) {
+                seen = true;
+                swtest::showActive(dialog);
+                body(dialog);
+                dialog->reject();
+            });
+            trigger(QString::fromLatin1(c.command));
+            EXPECT_TRUE(seen);
+            return;
+        }
+        trigger(QString::fromLatin1(c.command));
+        QWidget *w = openWindow(QString::fromLatin1(c.window));
+        ASSERT_TRUE(w);
+        QApplication::setActiveWindow(window.get());
+        body(w);
+        closeByItsFrame(QString::fromLatin1(c.window));
+    }
+
+    std::vector<RowCase> cases()
+    {
+        const auto answerNo = [this](QWidget *) { env.messages.answer(sw::Answer::No); };
+        const auto messages = [this](QWidget *) { return env.messages.texts().join(QLatin1Char('|')); };
+        const auto helpTab = [](QWidget *w, int tab) {
+            auto *tabs = swtest::child<QTabBar>(w, QStringLiteral("TabStrip1"));
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+        };
+        const auto shownTopic = [](QWidget *w) {
+            return labelText(w, "Label2") + QLatin1Char('|') +
+                   swtest::child<QTextEdit>(w, QStringLiteral("RichTextBox1"))->textCursor().selectedText();
+        };
+        return {
+            {"But08",
+             "frmInvoer",
+             false,
+             "ListView1",
+             {Qt::Key_Down},
+             {},
+             [](QWidget *w) { return labelText(w, "Label2"); }},
+            {"mnuUitslagenWijzig",
+             "frmWijzigUitslag",
+             false,
+             "ListView1",
+             {Qt::Key_Down},
+             {},
+             [](QWidget *w) { return rowTexts(w, "ListView2", 10); }},
+            {"mnuUitslagenWijzig",
+             "frmWijzigUitslag",
+             false,
+             "ListView2",
+             {Qt::Key_Down},
+             [this](QWidget *w) {
+                 auto *players = swtest::child<QTreeWidget>(w, QStringLiteral("ListView1"));
+                 clickAt(players, rowAt(players, {1})); // Dekker and his two games
+                 env.modal.onNext([this](QDialog *) { handed << QString::number(sw::lRecordNr); });
+             },
+             [this](QWidget *w) {
+                 return handed.join(QLatin1Char(',')) + "|" + rowTexts(w, "ListView2", 10);
+             }},
+            {"mnuSpelersToevoegen", "frmKoppelen", false, "ListView1", {Qt::Key_Down}, answerNo, messages},
+            {"mnuSpelersVerwijderen",
+             "frmOntkoppelen",
+             false,
+             "ListView2",
+             {Qt::Key_Down},
+             answerNo,
+             messages},
+            {"mnuMoyenneAanpassenRonde1",
+             "frmMoySpeler",
+             true,
+             "ListView1",
+             {Qt::Key_Down},
+             {},
+             [](QWidget *w) { return labelText(w, "Label1"); }},
+            // The root is open; the arrow to the right opens the first chapter.
+            {"mnuHelpAlgemeen",
+             "frmHelpAlgemeen",
+             false,
+             "tv1",
+             {Qt::Key_Down, Qt::Key_Right, Qt::Key_Down},
+             {},
+             shownTopic},
+            {"mnuHelpAlgemeen",
+             "frmHelpAlgemeen",
+             false,
+             "List1",
+             {Qt::Key_Down, Qt::Key_Down},
+             [helpTab](QWidget *w) { helpTab(w, 1); },
+             shownTopic},
+            {"mnuHelpAlgemeen",
+             "frmHelpAlgemeen",
+             false,
+             "List2",
+             {Qt::Key_Down},
+             [helpTab](QWidget *w) {
+                 helpTab(w, 2);
+                 swtest::child<QLineEdit>(w, QStringLiteral("Text1"))->setText(QStringLiteral("onderwerp"));
+                 QTest::mouseClick(swtest::child<QPushButton>(w, QStringLiteral("Command1")), Qt::LeftButton);
+             },
+             shownTopic},
+        };
+    }
+
+    QStringList handed; // record numbers the change dialog was opened for
+};
+
+// Focus a list, move to a row with the arrows (nothing happens), press Enter: the window shows what
+// a mouse click on that same row shows in a freshly opened window.
+TEST_F(ListEnter, EnterOnTheFocusedRowDoesWhatAClickDoes)
+{
+    for (const RowCase &c : cases()) {
+        SCOPED_TRACE(std::string(c.window) + " " + c.list);
+        handed.clear();
+        QList<int> path;
+        QString before;
+        QString byEnter;
+        withWindow(c, [&](QWidget *w) {
+            if (c.prepare)
+                c.prepare(w);
+            auto *list = swtest::child<QAbstractItemView>(w, QString::fromLatin1(c.list));
+            ASSERT_TRUE(list);
+            list->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(list->hasFocus());
+            before = c.effect(w);
+            for (Qt::Key arrow : c.arrows) {
+                QTest::keyClick(list, arrow);
+                EXPECT_EQ(c.effect(w).toStdString(), before.toStdString()) << "an arrow key acted";
+            }
+            path = pathOf(list->currentIndex());
+            ASSERT_GE(path.size(), 1);
+            QTest::keyClick(list, Qt::Key_Return);
+            byEnter = c.effect(w);
+        });
+        EXPECT_NE(byEnter.toStdString(), before.toStdString()) << "Enter did nothing";
+
+        handed.clear();
+        QString byClick;
+        withWindow(c, [&](QWidget *w) {
+            if (c.prepare)
+                c.prepare(w);
+            auto *list = swtest::child<QAbstractItemView>(w, QString::fromLatin1(c.list));
+            ASSERT_TRUE(list);
+            clickAt(list, rowAt(list, path));
+            byClick = c.effect(w);
+        });
+        EXPECT_EQ(byEnter.toStdString(), byClick.toStdString());
+        EXPECT_EQ(env.modal.pending(), 0);
+    }
 }
 
 } // namespace
