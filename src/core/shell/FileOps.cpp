@@ -108,8 +108,17 @@ std::unique_ptr<QTemporaryFile> openScratchFile(const QString &basePath)
     auto tmp = std::make_unique<QTemporaryFile>(base.absolutePath() + QStringLiteral("/.") + base.fileName() +
                                                 QStringLiteral(".XXXXXX"));
     errno = 0;
-    if (!tmp->open())
+    if (!tmp->open()) {
+        const int systemError = errno;
+        // A scratch file that could not be made has no name yet: the report names the file it
+        // was to replace, so that the user sees which folder refused it.
+        if (tmp->fileName().isEmpty() && systemError != 0) {
+            const AppError e = fileError(base.absoluteFilePath(), systemError);
+            // Making a new file finds "no such file" only when its folder is missing.
+            throw AppError(systemError == ENOENT ? ErrorNumber::PathNotFound : e.number(), e.description());
+        }
         throw fileError(*tmp);
+    }
     return tmp;
 }
 
