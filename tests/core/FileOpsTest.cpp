@@ -99,6 +99,17 @@ TEST_F(FileOpsTest, AFullDiskIsReportedWithTheSystemsReason)
     }
 }
 
+// A new copy whose scratch file cannot be made (its folder gone) names the file it was to replace
+// with the system's reason, not a nameless scratch file.
+TEST_F(FileOpsTest, AScratchFileThatCannotBeMadeNamesTheTarget)
+{
+    const QString p = path(QStringLiteral("weg/a.dat"));
+    const std::optional<AppError> e = errorOf([&] { writeFileAtomically(p, QByteArray("x")); });
+    ASSERT_TRUE(e.has_value());
+    EXPECT_EQ(e->number(), 76);
+    EXPECT_EQ(e->description(), QString::fromLocal8Bit(std::strerror(ENOENT)) + QStringLiteral(": ") + p);
+}
+
 // A read the system refuses is an error, never the end of the file: no lookup reports "not
 // found", no scan comes back short, and a delete by copy replaces nothing.
 TEST_F(FileOpsTest, AReadErrorIsNeverTheEndOfTheFile)

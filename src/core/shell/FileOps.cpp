@@ -145,7 +145,11 @@ std::unique_ptr<QTemporaryFile> openScratchFile(const QString &basePath, const Q
     if (!tmp->open()) {
         // The scratch file has no name yet: the system's reason is told about the file being saved.
         const int systemError = errno;
-        throw systemError != 0 ? fileError(shown, systemError) : fileError(*tmp, shown);
+        if (systemError == 0)
+            throw fileError(*tmp, shown);
+        const AppError e = fileError(shown, systemError);
+        // Making a new file finds "no such file" only when its folder is missing.
+        throw AppError(systemError == ENOENT ? ErrorNumber::PathNotFound : e.number(), e.description());
     }
     return tmp;
 }

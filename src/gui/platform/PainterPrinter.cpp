@@ -25,7 +25,10 @@ std::unique_ptr<PainterPrinter> PainterPrinter::toPdf(const QString &fileName)
     return std::make_unique<PainterPrinter>(std::move(printer));
 }
 
-const QPaintDevice *PainterPrinter::metricsDevice() const { return m_printer.get(); }
+const QPaintDevice *PainterPrinter::metricsDevice() const
+{
+    return m_printer.get();
+}
 
 void PainterPrinter::applyOrientation()
 {
@@ -45,6 +48,13 @@ QPen PainterPrinter::normalPen() const
 void PainterPrinter::beginDocument()
 {
     applyOrientation();
+    // A PDF file has no hardware margin, so the printouts' twips count from the paper's corner
+    // there; Qt would otherwise add a default page margin of its own. A real printer keeps the
+    // printable area its driver reports as the origin.
+    if (m_printer->outputFormat() == QPrinter::PdfFormat) {
+        m_printer->setFullPage(true);
+        m_printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+    }
     if (!m_painter.begin(m_printer.get()))
         throw printerError(PrinterError::DeviceUnavailable);
 }

@@ -10,7 +10,7 @@ class QPrinter;
 namespace sw {
 
 // The printer that puts ink on paper: a QPainter on a QPrinter, which is a real printer (through
-// the print system) or a PDF file.
+// the print system; origin at its printable area) or a PDF file (origin at the paper's corner).
 class PainterPrinter : public Printer
 {
 public:

@@ -25,9 +25,10 @@ class AppError;
 AppError printerError(int number);
 
 // The printer as the printouts use it: one document, coordinates in twips (1/1440 inch) from the
-// top-left corner of the printable area, a print position, a font, and text placed by the top-left
-// corner of its first character. The document opens at the first thing drawn, so a printout that
-// draws nothing leaves no blank page. Failures are thrown as AppError.
+// top-left corner of the printable area (of a PDF file: the paper's corner), a print position, a
+// font, and text placed by the top-left corner of its first character. The document opens at the
+// first thing drawn, so a printout that draws nothing leaves no blank page. Failures are thrown as
+// AppError.
 class Printer
 {
 public:

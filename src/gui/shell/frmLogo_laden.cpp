@@ -40,6 +40,7 @@ namespace {
 
 const QString kCaption = QStringLiteral("Stootwerk");
 const QString kGeenLogo = QStringLiteral("Geen logo gevonden !!");
+const QString kNietOpgeslagen = QStringLiteral("Het logo kon niet worden opgeslagen !");
 const QString kLetOp = QStringLiteral("Let op !");
 
 const QString kHelp = crlfLines(
@@ -314,9 +315,16 @@ void frmLogo_laden::Command1_Click()
         buffer.open(QIODevice::WriteOnly);
         if (!opslagVorm(m_picture).save(&buffer, "BMP"))
             throw AppError(ErrorNumber::DeviceIo, QStringLiteral("Invalid picture"));
-        // A failed write leaves the earlier logo whole.
+        // A failed write leaves the earlier logo whole. The picture itself was fine, so the user
+        // is told that storing it failed, and why, rather than that there was no logo.
         const QString pad = programmaPad(kLogoBestand);
-        writeFileAtomically(pad, bytes);
+        try {
+            writeFileAtomically(pad, bytes);
+        } catch (const AppError &e) {
+            msgBox(kNietOpgeslagen + QStringLiteral("\r\n") + e.description(), MsgButtons::OK, MsgIcon::None,
+                   kLetOp);
+            return;
+        }
         const QImage stored(pad);
         if (stored.isNull())
             throw AppError(ErrorNumber::FileNotFound, QStringLiteral("Invalid picture"));

@@ -2,6 +2,7 @@
 #include "platform/RecordingPrinter.h"
 #include "records/RecordFile.h"
 #include "shell/ModStootwerk.h"
+#include "support/PdfText.h"
 #include "support/TestEnv.h"
 #include "support/WindowHelpers.h"
 
@@ -633,6 +634,39 @@ TEST_F(EtiketPrintTest, ProofSheetFillsOneSheetWithoutReadingAFile)
                 EXPECT_EQ(t.fontName, QStringLiteral("Arial"));
             }
     EXPECT_FALSE(QFile::exists(sw::sProgrammaMap + QStringLiteral("LedenSW.dat")));
+}
+
+// The margins count from the paper's edge, on the recording printer and in a PDF file alike: a
+// margin added by the PDF writer would shift the whole sheet off its labels.
+TEST_F(EtiketPrintTest, TheLabelsStartAtTheMarginsTheUserSetAlsoInAPdf)
+{
+    writeMembers(4);
+    open();
+    arrow(0, true, 3); // left margin 2 -> 5 mm (283 twips); the top margin stays 10 mm (567)
+    ASSERT_EQ(text(0), QStringLiteral("5"));
+    env.messages.answer(Answer::Yes);
+    printAll();
+    const sw::PrintedDocument &d = env.printers.lastDocument();
+    ASSERT_EQ(d.texts.size(), 12);
+    EXPECT_EQ(d.texts[0].text, QStringLiteral("A. Lid 001"));
+    EXPECT_EQ(d.texts[0].x, 283);
+    EXPECT_EQ(d.texts[0].y, 567);
+
+    const QString pdf = env.tempPath(QStringLiteral("etiketten.pdf"));
+    env.printers.pdfFile = pdf;
+    env.messages.answer(Answer::Yes);
+    printAll();
+    const QList<swtest::PdfTextStart> starts = swtest::pdfTextStarts(pdf);
+    ASSERT_EQ(starts.size(), d.texts.size());
+    // A PDF places text by its baseline, which lies the font's ascent below the top the printer was
+    // given: Liberation Sans, Arial's metric twin, rises 0.905 em, and 10 points are 200 twips.
+    const double ascent = 0.905 * 200;
+    for (qsizetype i = 0; i < starts.size(); ++i) {
+        SCOPED_TRACE(d.texts[i].text.toStdString());
+        EXPECT_EQ(starts[i].page, 1);
+        EXPECT_NEAR(starts[i].x, d.texts[i].x, 1.0);
+        EXPECT_NEAR(starts[i].y - ascent, d.texts[i].y, 1.0);
+    }
 }
 
 // One PDF per sheet format, a full sheet and one more label, for a person to hold against a sheet.

@@ -1,9 +1,13 @@
 #include "platform/PainterPrinter.h"
 #include "platform/RecordingPrinter.h"
 #include "records/AppError.h"
+#include "support/PdfText.h"
 
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace sw;
 
@@ -39,7 +43,7 @@ TEST(PrinterColumns, TabFollowsTheColumnRules)
 {
     struct Case {
         const char *name;
-        double startX;    // in columns (fractions allowed) from the left
+        double startX; // in columns (fractions allowed) from the left
         int column;
         int expectColumn; // where the text lands
         bool nextLine;
@@ -191,4 +195,56 @@ TEST(PrinterDocument, FailureIsRaisedAndTheDocumentClosedAfterIt)
     EXPECT_TRUE(d.aborted);
     EXPECT_FALSE(d.ended);
     EXPECT_FALSE(p->documentOpen());
+}
+
+// A PDF file has no hardware margin: what is placed x, y twips into the page lands x, y from the
+// paper's corner, in a PDF made for a file and in one chosen as "print to file" in the printer
+// dialog, which leaves the page margins of the printer last shown there.
+TEST(PrinterDocument, APdfPlacesFromThePapersCorner)
+{
+    QTemporaryDir dir;
+    struct Case {
+        const char *name;
+        std::function<std::unique_ptr<PainterPrinter>(const QString &)> make;
+        PageOrientation orientation;
+    };
+    const Case cases[] = {
+        {"made for a file", [](const QString &file) { return PainterPrinter::toPdf(file); },
+         PageOrientation::Portrait},
+        {"print to file in the dialog",
+         [](const QString &file) {
+             auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+             printer->setOutputFormat(QPrinter::PdfFormat);
+             printer->setOutputFileName(file);
+             printer->setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
+             return std::make_unique<PainterPrinter>(std::move(printer));
+         },
+         PageOrientation::Landscape},
+    };
+    // The PDF places text by its baseline, the font's ascent below the top the printer was given:
+    // Liberation Sans, Arial's metric twin, rises 0.905 em, and 10 points are 200 twips.
+    const double ascent = 0.905 * 200;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = dir.filePath(QString::fromLatin1(c.name) + QStringLiteral(".pdf"));
+        auto p = c.make(file);
+        p->setFontName(QStringLiteral("Arial"));
+        p->setFontSize(10);
+        p->setOrientation(c.orientation);
+        p->moveTo(283, 567);
+        p->write(QStringLiteral("Eerste"));
+        p->newPage();
+        p->moveTo(0, 1440);
+        p->write(QStringLiteral("Tweede"));
+        p->endDoc();
+
+        const QList<swtest::PdfTextStart> starts = swtest::pdfTextStarts(file);
+        ASSERT_EQ(starts.size(), 2);
+        EXPECT_EQ(starts[0].page, 1);
+        EXPECT_NEAR(starts[0].x, 283, 1.0);
+        EXPECT_NEAR(starts[0].y - ascent, 567, 1.0);
+        EXPECT_EQ(starts[1].page, 2);
+        EXPECT_NEAR(starts[1].x, 0, 1.0);
+        EXPECT_NEAR(starts[1].y - ascent, 1440, 1.0);
+    }
 }

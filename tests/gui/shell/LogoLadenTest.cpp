@@ -6,6 +6,7 @@
 #include "shell/ModStootwerk.h"
 #include "shell/frmLogo_laden.h"
 #include "shell/mdiHoofd.h"
+#include "support/FileHelpers.h"
 #include "support/TestEnv.h"
 #include "support/WindowHelpers.h"
 #include "widgets/FolderBrowser.h"
@@ -20,6 +21,11 @@
 #include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+#include <optional>
 
 using swtest::child;
 
@@ -186,7 +192,7 @@ TEST_F(LogoTest, AkkoordStoresTheLogoScaledDownAsBitmapAndShowsItAtOnce)
     EXPECT_EQ(hoofd.image1Twips(), QRect(0, 0, 360, 540));
 }
 
-TEST_F(LogoTest, AnyFailureSaysGeenLogoAndKeepsTheWindowAndTheOldLogo)
+TEST_F(LogoTest, AFileWithoutAPictureSaysGeenLogoAndKeepsTheWindowAndTheOldLogo)
 {
     const QString logo = env.programFolder() + "Stootwerk_logo.bmp";
     ASSERT_TRUE(picture(20, 20, Qt::blue).save(logo, "BMP"));
@@ -218,32 +224,93 @@ TEST_F(LogoTest, AnyFailureSaysGeenLogoAndKeepsTheWindowAndTheOldLogo)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bmp);
     }
-    ASSERT_TRUE(picture(50, 50).save(folder + "/goed.bmp", "BMP"));
 
-    struct Case {
-        const char *file;
-        std::function<void()> before;
-    };
-    const Case cases[] = {
-        {"kapot.bmp", {}},
-        {"reus.bmp", {}},
-        // The data folder gone: the write fails and nothing is shown.
-        {"goed.bmp", [this] { sw::sProgrammaMap = env.tempPath("weg/"); }},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.file);
+    for (const char *file : {"kapot.bmp", "reus.bmp"}) {
+        SCOPED_TRACE(file);
         env.messages.clear();
         openWindow();
-        clickFile(QString::fromLatin1(c.file));
-        if (c.before)
-            c.before();
+        clickFile(QString::fromLatin1(file));
         akkoord();
         swtest::expectBox(env.messages, 0, "Geen logo gevonden !!", sw::MsgIcon::None, "Let op !");
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(fileBytes(logo), oud);
         EXPECT_EQ(sw::clubLogo().size(), QSize(20, 20));
     }
-    EXPECT_FALSE(QDir(env.tempPath("weg")).exists());
+}
+
+// A good picture that cannot be stored is not "no logo": the user is told that storing failed and
+// the system's reason, the window stays open, and the earlier logo stays whole on disk and on screen.
+TEST_F(LogoTest, AFailedSaveSaysSoWithTheSystemsReason)
+{
+    ASSERT_TRUE(picture(400, 400).save(folder + "/goed.bmp", "BMP"));
+    const QString logo = env.programFolder() + "Stootwerk_logo.bmp";
+    ASSERT_TRUE(picture(20, 20, Qt::blue).save(logo, "BMP"));
+    const QByteArray oud = fileBytes(logo);
+    sw::mdiHoofd hoofd;
+
+    struct Case {
+        const char *name;
+        int reason;                          // the system's error number whose text the message carries
+        std::function<QString()> dataFolder; // empty when the case cannot apply to this user
+        rlim_t fileSizeLimit = 0;            // bytes a file may take, when not 0
+    };
+    const Case cases[] = {
+        {"a folder that cannot be written", EACCES,
+         [this]() -> QString {
+             const QString map = env.tempPath("alleen-lezen/");
+             QDir().mkpath(map);
+             QFile::setPermissions(map, QFile::ReadOwner | QFile::ExeOwner);
+             // The superuser writes anywhere: the folder then tests nothing.
+             QFile probe(map + "probe");
+             if (probe.open(QIODevice::WriteOnly)) {
+                 probe.remove();
+                 return {};
+             }
+             return map;
+         }},
+        {"the data folder gone", ENOENT, [this] { return env.tempPath("weg/"); }},
+        {"a folder where the logo belongs", EISDIR,
+         [this] {
+             const QString map = env.tempPath("map-als-logo/");
+             QDir().mkpath(map + "Stootwerk_logo.bmp/inhoud");
+             return map;
+         }},
+        {"a full disk", EFBIG, [this] { return env.programFolder(); }, 1000},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString map = c.dataFolder();
+        if (map.isEmpty()) {
+            std::cout << "[ SKIPPED  ] " << c.name << ": this user may write in a read-only folder\n";
+            continue;
+        }
+        env.messages.clear();
+        openWindow();
+        clickFile("goed.bmp");
+        sw::sProgrammaMap = map;
+        const QStringList voor = swtest::folderContents(map);
+        {
+            std::optional<swtest::FileSizeLimit> limit;
+            if (c.fileSizeLimit > 0)
+                limit.emplace(c.fileSizeLimit);
+            akkoord();
+        }
+        ASSERT_EQ(env.messages.log().size(), 1);
+        const auto &box = env.messages.log().first();
+        EXPECT_EQ(box.icon, sw::MsgIcon::None);
+        EXPECT_EQ(box.title, "Let op !");
+        const QStringList lines = box.text.split("\r\n");
+        ASSERT_EQ(lines.size(), 2) << box.text.toStdString();
+        EXPECT_EQ(lines[0], "Het logo kon niet worden opgeslagen !");
+        EXPECT_TRUE(lines[1].startsWith(QString::fromLocal8Bit(std::strerror(c.reason))))
+            << lines[1].toStdString();
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(swtest::folderContents(map), voor) << "nothing half written stays behind";
+        EXPECT_EQ(sw::clubLogo().size(), QSize(20, 20)) << "the main window keeps its logo";
+        QFile::setPermissions(map, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    EXPECT_EQ(fileBytes(logo), oud);
+    EXPECT_FALSE(QDir(env.tempPath("weg")).exists()) << "a missing data folder is not made";
 }
 
 TEST_F(LogoTest, CancelEscapeAndCloseStoreNothing)
