@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <benchmark/benchmark.h>
 
 #include <functional>
 #include <map>
@@ -105,6 +106,19 @@ inline void useCompetition(const Competition &c)
     sw::rCompetitie.VolgordeMoyenne = -1;
     sw::rCompetitie.VolgordeSerie = -1;
     sw::rCompetitie.VolgordePercentage = 1;
+}
+
+// The floor under every computation over the results: reading the results file of n players once,
+// bare records and nothing more.
+inline void readResultsFile(benchmark::State &state)
+{
+    const Competition &c = competition(int(state.range(0)));
+    const sw::RecordFile file(c.folder + sw::resultsFileName(1), sw::Uitslag::Length);
+    for (auto _ : state) {
+        QList<QByteArray> records = file.readAll();
+        benchmark::DoNotOptimize(records);
+    }
+    state.counters["games"] = c.games;
 }
 
 } // namespace bench

@@ -37,13 +37,7 @@ BENCHMARK(BM_BerekenStandMatchpunten)->Arg(60)->Unit(benchmark::kMillisecond);
 // The floor under the standings: reading the results file once.
 void BM_ReadResultsFile(benchmark::State &state)
 {
-    const Competition &c = competition(int(state.range(0)));
-    const sw::RecordFile file(c.folder + sw::resultsFileName(1), sw::Uitslag::Length);
-    for (auto _ : state) {
-        QList<QByteArray> records = file.readAll();
-        benchmark::DoNotOptimize(records);
-    }
-    state.counters["games"] = c.games;
+    bench::readResultsFile(state);
 }
 BENCHMARK(BM_ReadResultsFile)->Arg(20)->Arg(60)->Arg(200)->Unit(benchmark::kMillisecond);
 

@@ -118,4 +118,11 @@ void BM_OverviewPerPlayerRows(benchmark::State &state)
 }
 BENCHMARK(BM_OverviewPerPlayerRows)->Arg(200)->Unit(benchmark::kMillisecond);
 
+// Beside it, the floor it is held against: one bare read of the same results file.
+void BM_OverviewPerPlayerRows_BareRead(benchmark::State &state)
+{
+    bench::readResultsFile(state);
+}
+BENCHMARK(BM_OverviewPerPlayerRows_BareRead)->Arg(200)->Unit(benchmark::kMillisecond);
+
 } // namespace

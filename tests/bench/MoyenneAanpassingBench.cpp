@@ -49,7 +49,7 @@ void BM_frmMoyenneOpen(benchmark::State &state)
     }
     state.counters["games"] = c.games;
 }
-BENCHMARK(BM_frmMoyenneOpen)->Arg(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_frmMoyenneOpen)->Arg(60)->Arg(200)->Unit(benchmark::kMillisecond);
 
 void BM_AanpasRijen(benchmark::State &state)
 {
@@ -61,5 +61,12 @@ void BM_AanpasRijen(benchmark::State &state)
     state.counters["games"] = c.games;
 }
 BENCHMARK(BM_AanpasRijen)->Arg(60)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// Beside it, the floor it is held against: one bare read of the same results file.
+void BM_AanpasRijen_BareRead(benchmark::State &state)
+{
+    bench::readResultsFile(state);
+}
+BENCHMARK(BM_AanpasRijen_BareRead)->Arg(60)->Arg(200)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -20,6 +20,8 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -31,11 +33,17 @@ class ClosingModal : public sw::ModalRunner
 {
 public:
     int shown = 0;
+    QString lastShown;
+    // What the user does in a window before it closes, for a window that is reached through another.
+    void (*answer)(QDialog *) = nullptr;
     int exec(QDialog *dialog) override
     {
         ++shown;
+        lastShown = dialog->objectName();
         dialog->show();
         QCoreApplication::processEvents();
+        if (answer)
+            answer(dialog);
         dialog->hide();
         return QDialog::Rejected;
     }
@@ -170,7 +178,19 @@ struct Venster {
     const char *command; // the menu item that opens it
     bool competition;    // the command needs a loaded competition (else: none loaded)
     bool modal;
+    // For a window reached through the one the command opens: what the user does there.
+    void (*via)(QDialog *) = nullptr;
 };
+
+// In the choices window: the end moyennes over all four rounds, the heaviest list, and "Toon
+// resultaat"; its question is answered Yes.
+void kiesEindmoyennes(QDialog *dialog)
+{
+    if (dialog->objectName() != QLatin1String("frmMoyStart"))
+        return;
+    dialog->findChild<QRadioButton *>(QStringLiteral("Option1(7)"))->click();
+    dialog->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+}
 
 // Every window the program has, with the command that opens it.
 const Venster kVensters[] = {
@@ -198,6 +218,7 @@ const Venster kVensters[] = {
     {"frmNaamplaatjes", "mnuSpelersNaamplaatjes", true, false},
     {"frmOvSpelers", "mnuSpelersOverzicht", true, false},
     {"frmMoyStart", "mnuMoyenneAanpassen", true, true},
+    {"frmMoyenne", "mnuMoyenneAanpassen", true, true, kiesEindmoyennes},
     {"frmMoySpeler", "mnuMoyenneAanpassenRonde1", true, true},
     {"frmClubNaam", "mnuDiversenClubnaam", true, true},
     {"frmLogo_laden", "mnuDiversenLogo", true, true},
@@ -224,6 +245,7 @@ void openWindow(benchmark::State &state, const Venster &v)
         state.SkipWithError("the command is not there or not enabled");
         return;
     }
+    p.modal.answer = v.via;
     for (auto _ : state) {
         const int modalsBefore = p.modal.shown;
         p.messages.last.clear();
@@ -231,7 +253,8 @@ void openWindow(benchmark::State &state, const Venster &v)
         QCoreApplication::processEvents(); // laid out and painted
         state.PauseTiming();
         QMdiSubWindow *frame = p.openFrame(window);
-        const bool opened = v.modal ? p.modal.shown > modalsBefore : frame != nullptr;
+        const bool opened = v.modal ? p.modal.shown > modalsBefore && (!v.via || p.modal.lastShown == window)
+                                    : frame != nullptr;
         if (frame)
             frame->close();
         Program::settle();
@@ -242,6 +265,7 @@ void openWindow(benchmark::State &state, const Venster &v)
         }
         state.ResumeTiming();
     }
+    p.modal.answer = nullptr;
     state.counters["players"] = players;
 }
 

@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <random>
 #include <stdexcept>
+#include <vector>
 
 using namespace sw;
 
@@ -347,4 +349,54 @@ TEST_F(BerekenStandTest, WhatTheWindowListsBelowTheTable)
     EXPECT_FALSE(v.competitieGemiddelde.has_value());
     EXPECT_EQ(v.hoogsteSerie, 0);
     EXPECT_TRUE(v.hoogsteSerieHouder.isEmpty());
+}
+
+TEST(StandingsRowOfTest, OnePlayersRowFromHisGamesAsTheStandingsCountIt)
+{
+    // Games against oneself, numbers that are no player, rounds outside 1 to 4, innings of 0,
+    // outcomes beyond 2 and a player twice in the players file: his row must be the standings' row,
+    // from his games alone, for every choice of rounds.
+    std::mt19937 rng(7);
+    const auto between = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    QList<QByteArray> players;
+    for (const qint32 n : {1, 2, 3, 4, 5, 6, 7, 8, 3}) {
+        Speler s;
+        s.Nummer = n;
+        players << s.toBytes();
+    }
+    const qint16 rounds[] = {1, 2, 3, 4, 1, 2, 3, 4, 0, 5};
+    QList<QByteArray> results;
+    for (int i = 0; i < 800; ++i) {
+        Uitslag u;
+        u.Ronde = rounds[between(0, 9)];
+        u.Beurten = qint16(between(0, 30));
+        u.Speler1.Nummer = between(1, 9);
+        u.Speler2.Nummer = between(0, 20) == 0 ? u.Speler1.Nummer : between(1, 9);
+        for (UitslagSpeler *s : {&u.Speler1, &u.Speler2}) {
+            s->Car = qint16(between(0, 40));
+            s->CarStandaard = qint16(between(10, 40));
+            s->CarAangepast = qint16(between(0, 1) * between(5, 30));
+            s->HS = qint16(between(0, 15));
+            s->Resultaat = qint16(between(0, 3));
+            s->Punten = qint16(between(0, 2));
+            s->MoyStandaard = between(0, 30000);
+        }
+        results << u.toBytes();
+    }
+    const QList<Partij> games = partijenUit(results);
+    Competitie c;
+    c.PuntenSysteem = 1;
+    const auto figures = [](const StandingsRow &r) {
+        return std::vector<qint64>{r.nummer,        r.partijen,     r.punten,       r.caramboles,
+                                   r.beurten,       r.hoogsteSerie, r.besteMoyenne, r.teMaken,
+                                   r.gewonnen,      r.remise,       r.verloren,     r.moyenne,
+                                   r.pctCaramboles, r.pctMoyenne,   r.matchpunten};
+    };
+    for (const qint16 mask : {1000, 100, 10, 1, 1111, 1010, 111, 0, 1200}) {
+        const Standings all = BerekenStand(c, players, results, mask, false, 0);
+        for (int i = 0; i < players.size(); ++i) {
+            const StandingsRow one = standingsRowOf(all.rows[i].nummer, games, mask);
+            EXPECT_EQ(figures(one), figures(all.rows[i])) << "mask " << mask << ", player record " << i + 1;
+        }
+    }
 }

@@ -56,6 +56,9 @@ TEST_F(RecordFileTest, PartialLastRecordIsTheEndAndAppendOverwritesIt)
     EXPECT_EQ(f.count(), 1);
     EXPECT_FALSE(f.read(2).has_value());
     EXPECT_EQ(f.readAll().size(), 1);
+    QList<QByteArray> visited;
+    f.forEach([&](const QByteArray &b) { visited << QByteArray(b.constData(), b.size()); });
+    EXPECT_EQ(visited, QList<QByteArray>{rec('A')});
     EXPECT_EQ(f.append(rec('B')), 2);
     EXPECT_EQ(fileBytes(p), rec('A') + rec('B'));
 }
@@ -78,6 +81,7 @@ TEST_F(RecordFileTest, MissingFileIsCreatedOnlyWhenAsked)
     EXPECT_FALSE(f.find([](const QByteArray &) { return true; }));
     EXPECT_FALSE(QFile::exists(p));
     EXPECT_EQ(f.count(), 0);
+    f.forEach([](const QByteArray &) { ADD_FAILURE() << "a missing file has no records"; });
     EXPECT_FALSE(QFile::exists(p));
     EXPECT_FALSE(f.find([](const QByteArray &) { return true; }, RecordFile::Missing::Create));
     EXPECT_TRUE(QFile::exists(p));

@@ -5,6 +5,10 @@
 #include "shell/ModStootwerk.h"
 #include "shell/TeMakenCaramboles.h"
 
+#include <QHash>
+#include <algorithm>
+#include <array>
+
 namespace sw {
 namespace {
 
@@ -30,12 +34,15 @@ bool isMoyenne(Fixed m)
     return m >= 0 && m <= kGrootsteMoyenne;
 }
 
-const Lid *eersteLid(const QList<Lid> &leden, qint32 nummer)
+// The first member record of every number, for the caramboles of the rows.
+QHash<qint32, const Lid *> eersteLeden(const QList<Lid> &leden)
 {
+    QHash<qint32, const Lid *> eerste;
+    eerste.reserve(leden.size());
     for (const Lid &l : leden)
-        if (l.Nummer == nummer)
-            return &l;
-    return nullptr;
+        if (!eerste.contains(l.Nummer))
+            eerste.insert(l.Nummer, &l);
+    return eerste;
 }
 
 // The round TeMakenCaramboles is asked for: after round 4 there is no round 5.
@@ -44,15 +51,108 @@ qint16 carambolesRonde(const AanpasKeuzes &k)
     return k.ronde == 5 ? 4 : k.ronde;
 }
 
-bool doetMee(const AanpasKeuzes &k, const Speler &s, const QList<Uitslag> &uitslagen)
+Fixed eindMoyenneUit(qint64 caramboles, qint64 beurten, qint16 decimalen)
+{
+    if (beurten == 0 || stapVan(decimalen) == 0)
+        return 0;
+    return quotientFixed(caramboles, beurten, decimalen, Rounding::Down);
+}
+
+// What the rows need of the results, gathered in one pass: per player number his caramboles and
+// innings of each round 1 to 4 (both sides of every result count) and whether he played in it.
+// The rows never look at other rounds.
+class UitslagTotalen
+{
+public:
+    explicit UitslagTotalen(const QList<qint32> &nummers)
+    {
+        m_totalen.reserve(nummers.size());
+        for (const qint32 n : nummers)
+            m_totalen.insert(n, {});
+    }
+
+    void tel(qint16 ronde, qint16 beurten, qint32 nummer, qint16 caramboles)
+    {
+        if (ronde < 1 || ronde > 4)
+            return;
+        const auto it = m_totalen.find(nummer);
+        if (it == m_totalen.end())
+            return;
+        const int r = ronde - 1;
+        it->caramboles[r] += caramboles;
+        it->beurten[r] += beurten;
+        it->gespeeld[r] = true;
+    }
+
+    void tel(const Uitslag &u)
+    {
+        // A result against oneself counts on both sides, as it was entered.
+        tel(u.Ronde, u.Beurten, u.Speler1.Nummer, u.Speler1.Car);
+        tel(u.Ronde, u.Beurten, u.Speler2.Nummer, u.Speler2.Car);
+    }
+
+    // A results-file record as read, without making an Uitslag of it.
+    void telRecord(const QByteArray &b)
+    {
+        const qint16 ronde = field::i16(b, 8);
+        const qint16 beurten = field::i16(b, 14);
+        for (const int blok : {16, 48})
+            tel(ronde, beurten, field::i32(b, blok), field::i16(b, blok + 8));
+    }
+
+    bool heeftUitslagInRonde(qint32 nummer, qint16 ronde) const
+    {
+        const Totaal *t = van(nummer);
+        return t && ronde >= 1 && ronde <= 4 && t->gespeeld[ronde - 1];
+    }
+
+    Fixed eindMoyenne(qint32 nummer, qint16 vanRonde, qint16 totRonde, qint16 decimalen) const
+    {
+        qint64 caramboles = 0;
+        qint64 beurten = 0;
+        if (const Totaal *t = van(nummer)) {
+            for (int r = std::max<int>(vanRonde, 1); r <= std::min<int>(totRonde, 4); ++r) {
+                caramboles += t->caramboles[r - 1];
+                beurten += t->beurten[r - 1];
+            }
+        }
+        return eindMoyenneUit(caramboles, beurten, decimalen);
+    }
+
+private:
+    struct Totaal {
+        std::array<qint64, 4> caramboles{};
+        std::array<qint64, 4> beurten{};
+        std::array<bool, 4> gespeeld{};
+    };
+
+    const Totaal *van(qint32 nummer) const
+    {
+        const auto it = m_totalen.constFind(nummer);
+        return it == m_totalen.constEnd() ? nullptr : &*it;
+    }
+
+    QHash<qint32, Totaal> m_totalen;
+};
+
+QList<qint32> nummersVan(const QList<Speler> &spelers)
+{
+    QList<qint32> nummers;
+    nummers.reserve(spelers.size());
+    for (const Speler &s : spelers)
+        nummers.append(s.Nummer);
+    return nummers;
+}
+
+bool doetMee(const AanpasKeuzes &k, const Speler &s, const UitslagTotalen &totalen)
 {
     if (s.Kadrist != 0)
         return false;
-    return k.ronde == 5 || !HeeftUitslagInRonde(uitslagen, s.Nummer, k.ronde);
+    return k.ronde == 5 || !totalen.heeftUitslagInRonde(s.Nummer, k.ronde);
 }
 
-AanpasRij rijVoor(const Competitie &c, const AanpasKeuzes &k, const Speler &s,
-                  const QList<Uitslag> &uitslagen, const Lid *lid)
+AanpasRij rijVoor(const Competitie &c, const AanpasKeuzes &k, const Speler &s, const UitslagTotalen &totalen,
+                  const Lid *lid)
 {
     const qint16 vorige = k.vorigeRonde();
     AanpasRij r;
@@ -63,11 +163,22 @@ AanpasRij rijVoor(const Competitie &c, const AanpasKeuzes &k, const Speler &s,
     r.vorigCar = s.Caramboles(vorige);
     if (k.cumulatief && vorige > 1)
         for (qint16 j = 1; j <= vorige; ++j)
-            r.eindPerRonde.append(EindMoyenne(uitslagen, s.Nummer, j, j, c.Decimalen));
-    r.eind = EindMoyenne(uitslagen, s.Nummer, k.eersteRonde(), vorige, c.Decimalen);
+            r.eindPerRonde.append(totalen.eindMoyenne(s.Nummer, j, j, c.Decimalen));
+    r.eind = totalen.eindMoyenne(s.Nummer, k.eersteRonde(), vorige, c.Decimalen);
     r.nieuw = NieuwMoyenne(r.start, r.eind, k, c.Decimalen);
     r.nieuwCar = TeMakenCaramboles(c, lid, carambolesRonde(k), 0, r.nieuw);
     return r;
+}
+
+QList<AanpasRij> rijenUit(const Competitie &c, const AanpasKeuzes &k, const QList<Speler> &spelers,
+                          const UitslagTotalen &totalen, const QList<Lid> &leden)
+{
+    QList<AanpasRij> rijen;
+    const QHash<qint32, const Lid *> lidVan = eersteLeden(leden);
+    for (const Speler &s : spelers)
+        if (doetMee(k, s, totalen))
+            rijen.append(rijVoor(c, k, s, totalen, lidVan.value(s.Nummer)));
+    return rijen;
 }
 
 bool geldigeRonde(const AanpasKeuzes &k)
@@ -107,9 +218,7 @@ Fixed EindMoyenne(const QList<Uitslag> &uitslagen, qint32 nummer, qint16 van, qi
             beurten += u.Beurten;
         }
     }
-    if (beurten == 0 || stapVan(decimalen) == 0)
-        return 0;
-    return quotientFixed(caramboles, beurten, decimalen, Rounding::Down);
+    return eindMoyenneUit(caramboles, beurten, decimalen);
 }
 
 Fixed NieuwMoyenne(Fixed s, Fixed e, const AanpasKeuzes &k, qint16 decimalen)
@@ -147,13 +256,12 @@ Fixed NieuwMoyenne(Fixed s, Fixed e, const AanpasKeuzes &k, qint16 decimalen)
 QList<AanpasRij> aanpasRijen(const Competitie &c, const AanpasKeuzes &k, const QList<Speler> &spelers,
                              const QList<Uitslag> &uitslagen, const QList<Lid> &leden)
 {
-    QList<AanpasRij> rijen;
     if (!geldigeRonde(k))
-        return rijen;
-    for (const Speler &s : spelers)
-        if (doetMee(k, s, uitslagen))
-            rijen.append(rijVoor(c, k, s, uitslagen, eersteLid(leden, s.Nummer)));
-    return rijen;
+        return {};
+    UitslagTotalen totalen(nummersVan(spelers));
+    for (const Uitslag &u : uitslagen)
+        totalen.tel(u);
+    return rijenUit(c, k, spelers, totalen, leden);
 }
 
 namespace {
@@ -170,9 +278,12 @@ template <class T> QList<T> lees(const QString &pad, int lengte)
 
 QList<AanpasRij> aanpasRijen(const AanpasKeuzes &k)
 {
-    return aanpasRijen(rCompetitie, k, lees<Speler>(spelersPad(), Speler::Length),
-                       lees<Uitslag>(uitslagenPad(), Uitslag::Length),
-                       lees<Lid>(programmaPad(kLedenBestand), Lid::Length));
+    if (!geldigeRonde(k))
+        return {};
+    const QList<Speler> spelers = lees<Speler>(spelersPad(), Speler::Length);
+    UitslagTotalen totalen(nummersVan(spelers));
+    RecordFile(uitslagenPad(), Uitslag::Length).forEach([&](const QByteArray &b) { totalen.telRecord(b); });
+    return rijenUit(rCompetitie, k, spelers, totalen, lees<Lid>(programmaPad(kLedenBestand), Lid::Length));
 }
 
 AanpasUitkomst aanvaardAanpassing(const Competitie &c, const AanpasKeuzes &k, AanpasDoel doel,
@@ -187,7 +298,10 @@ AanpasUitkomst aanvaardAanpassing(const Competitie &c, const AanpasKeuzes &k, Aa
     const RecordFile spelersFile(bestanden.spelers, Speler::Length);
     const RecordFile ledenFile(bestanden.leden, Lid::Length);
     // Acceptance writes no result; one reading serves every row.
-    const QList<Uitslag> uitslagen = lees<Uitslag>(bestanden.uitslagen, Uitslag::Length);
+    UitslagTotalen totalen(aangevinkt);
+    RecordFile(bestanden.uitslagen, Uitslag::Length).forEach([&](const QByteArray &b) {
+        totalen.telRecord(b);
+    });
     const auto metNummer = [](qint32 nummer) {
         return [nummer](const QByteArray &b) { return field::i32(b, 0) == nummer; };
     };
@@ -200,7 +314,7 @@ AanpasUitkomst aanvaardAanpassing(const Competitie &c, const AanpasKeuzes &k, Aa
         const auto lidHit = ledenFile.find(metNummer(nummer));
         const std::optional<Lid> lid =
             lidHit ? std::optional<Lid>(Lid::fromBytes(lidHit->bytes)) : std::nullopt;
-        const AanpasRij rij = rijVoor(c, k, speler, uitslagen, lid ? &*lid : nullptr);
+        const AanpasRij rij = rijVoor(c, k, speler, totalen, lid ? &*lid : nullptr);
         if (rij.nieuw <= 0)
             continue;
         if (spelersSchrijven && !isPlayableTarget(rij.nieuwCar)) {

@@ -74,8 +74,9 @@ struct AanpasRij {
 };
 
 // The rows in players-file order: no kadrists; for t = 2 to 4 no one with a result in round t.
-// Each file is read once by the caller. leden serves the caramboles (the first member with the
-// number; none gives 0).
+// Each file is read once by the caller, and the results are gathered for every player in one pass
+// over them: the rows are what HeeftUitslagInRonde and EindMoyenne give each player. leden serves
+// the caramboles (the first member with the number; none gives 0).
 QList<AanpasRij> aanpasRijen(const Competitie &c, const AanpasKeuzes &k, const QList<Speler> &spelers,
                              const QList<Uitslag> &uitslagen, const QList<Lid> &leden);
 

@@ -32,6 +32,20 @@ std::optional<QByteArray> nextRecord(QFile &f, int length)
     return bytes;
 }
 
+// The whole file in one read; empty for a missing file.
+QByteArray wholeFile(const QString &path)
+{
+    QFile f(path);
+    if (!f.exists())
+        return {};
+    openOrThrow(f, QIODevice::ReadOnly);
+    errno = 0;
+    QByteArray all = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        throw fileError(f);
+    return all;
+}
+
 } // namespace
 
 RecordFile::RecordFile(QString path, int recordLength) : m_path(std::move(path)), m_length(recordLength) {}
@@ -74,19 +88,20 @@ int RecordFile::count() const
 QList<QByteArray> RecordFile::readAll() const
 {
     QList<QByteArray> out;
-    QFile f(m_path);
-    if (!f.exists())
-        return out;
-    openOrThrow(f, QIODevice::ReadOnly);
-    errno = 0;
-    const QByteArray all = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        throw fileError(f);
+    const QByteArray all = wholeFile(m_path);
     const int n = static_cast<int>(all.size() / m_length);
     out.reserve(n);
     for (int i = 0; i < n; ++i)
         out.append(all.mid(qsizetype(i) * m_length, m_length));
     return out;
+}
+
+void RecordFile::forEach(const std::function<void(const QByteArray &)> &visit) const
+{
+    const QByteArray all = wholeFile(m_path);
+    const qsizetype n = all.size() / m_length;
+    for (qsizetype i = 0; i < n; ++i)
+        visit(QByteArray::fromRawData(all.constData() + i * m_length, m_length));
 }
 
 std::optional<RecordFile::Hit> RecordFile::find(const std::function<bool(const QByteArray &)> &pred,

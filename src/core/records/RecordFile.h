@@ -35,6 +35,11 @@ public:
     // Every whole record in file order.
     QList<QByteArray> readAll() const;
 
+    // The same records handed to visit one by one, in file order, without a copy of each: for a
+    // scan that keeps a few fields of every record of a large file. The bytes live only during the
+    // call; a visitor that keeps a record copies it.
+    void forEach(const std::function<void(const QByteArray &)> &visit) const;
+
     // First record, in file order, for which the predicate holds: its number and bytes.
     struct Hit {
         int number;

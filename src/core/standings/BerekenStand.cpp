@@ -208,6 +208,23 @@ Standings BerekenStand(const Competitie &c, const QList<QByteArray> &players, co
     return st;
 }
 
+StandingsRow standingsRowOf(qint32 nummer, const QList<Partij> &games, qint16 iRondeMasker)
+{
+    StandingsRow row;
+    row.nummer = nummer;
+    Tally tally;
+    const std::array<bool, 4> rounds = roundsOfMask(iRondeMasker);
+    for (const Partij &g : games) {
+        if (g.Ronde < 1 || g.Ronde > 4 || !rounds[g.Ronde - 1])
+            continue;
+        for (const UitslagSpeler *side : {&g.Speler1, &g.Speler2})
+            if (side->Nummer == nummer)
+                countSide(row, tally, *side, g.Beurten);
+    }
+    finishRow(row, tally);
+    return row;
+}
+
 StandingsView standingsView(const Standings &s)
 {
     StandingsView v;

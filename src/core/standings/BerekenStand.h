@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/Competitie.h"
+#include "standings/Partijen.h"
 
 #include <QList>
 #include <QString>
@@ -75,6 +76,12 @@ Standings BerekenStand(const Competitie &c, const QString &spelersPad, const QSt
 Standings BerekenStand(const Competitie &c, const QList<QByteArray> &spelerRecords,
                        const QList<QByteArray> &uitslagRecords, qint16 iRondeMasker, bool bMatchpunten,
                        qint16 iMinPartijen);
+
+// One player's row as BerekenStand counts it in normal mode, from the games given in their file
+// order: every side with his number in a game of a chosen round (a game against himself counts on
+// both sides). No position. A caller that needs one player's figures passes his games alone and
+// ranks nobody; the names are left empty.
+StandingsRow standingsRowOf(qint32 nummer, const QList<Partij> &games, qint16 iRondeMasker);
 
 // What the standings window lists below the table: the rows it shows, in position order (in
 // matchpoints mode only the players who take part), the competition average over them and who made

@@ -132,32 +132,30 @@ QStringList spelRij(const Partij &u, const UitslagSpeler &eigen, const UitslagSp
             overzichtPctMoy(tegen, decimalen)};
 }
 
-// The chosen player's row: the first in players-file order with his number.
-const StandingsRow *rijVan(const Standings &s, qint32 speler)
-{
-    for (const StandingsRow &r : s.rows)
-        if (r.nummer == speler)
-            return &r;
-    return nullptr;
-}
-
 } // namespace
 
 std::optional<QList<QStringList>> overzichtPerSpeler(const Competitie &c, const QString &spelersPad,
                                                      const QString &uitslagenPad, qint32 speler,
                                                      const std::array<bool, 4> &rondes)
 {
-    // Both files are read once; every standings computation below works on what was read.
-    const QList<QByteArray> spelerRecords = RecordFile(spelersPad, Speler::Length).readAll();
+    // Both files are read once.
     QList<Speler> spelers;
-    for (const QByteArray &b : spelerRecords)
+    for (const QByteArray &b : RecordFile(spelersPad, Speler::Length).readAll())
         spelers << Speler::fromBytes(b);
     const QHash<qint32, QString> namen = spelerNamen(spelers);
     if (!namen.contains(speler))
         return std::nullopt;
+    // The standings rank at most 32,767 player records; one further down the file has no figures.
+    const auto eerste = std::find_if(spelers.cbegin(), spelers.cend(),
+                                     [speler](const Speler &s) { return s.Nummer == speler; });
+    const bool heeftStand = eerste - spelers.cbegin() < 32767;
 
-    const QList<QByteArray> uitslagRecords = RecordFile(uitslagenPad, Uitslag::Length).readAll();
-    const QList<Partij> uitslagen = partijenUit(uitslagRecords);
+    // His games in file order: only those are decoded, and his figures come from them alone.
+    QList<Partij> partijen;
+    RecordFile(uitslagenPad, Uitslag::Length).forEach([&](const QByteArray &b) {
+        if (field::i32(b, 16) == speler || field::i32(b, 48) == speler)
+            partijen << partijUit(b);
+    });
 
     QList<QStringList> rijen;
     const qint16 d = c.Decimalen;
@@ -171,8 +169,8 @@ std::optional<QList<QStringList>> overzichtPerSpeler(const Competitie &c, const 
             int index;
         };
         QList<Ingang> ingangen;
-        for (int i = 0; i < uitslagen.size(); ++i) {
-            const Partij &u = uitslagen.at(i);
+        for (int i = 0; i < partijen.size(); ++i) {
+            const Partij &u = partijen.at(i);
             if (u.Ronde != k)
                 continue;
             const QString datum = serialToDate(u.Datum).toString(QStringLiteral("yyyy-MM-dd"));
@@ -184,7 +182,7 @@ std::optional<QList<QStringList>> overzichtPerSpeler(const Competitie &c, const 
         std::stable_sort(ingangen.begin(), ingangen.end(),
                          [](const Ingang &a, const Ingang &b) { return a.datum < b.datum; });
         for (const Ingang &in : ingangen) {
-            const Partij &u = uitslagen.at(in.index);
+            const Partij &u = partijen.at(in.index);
             if (u.Speler1.Nummer == speler)
                 rijen << spelRij(u, u.Speler1, u.Speler2, namen, d);
             if (u.Speler2.Nummer == speler)
@@ -192,16 +190,13 @@ std::optional<QList<QStringList>> overzichtPerSpeler(const Competitie &c, const 
         }
         std::array<bool, 4> alleen{};
         alleen[k - 1] = true;
-        const Standings stand = BerekenStand(c, spelerRecords, uitslagRecords, rondeMasker(alleen), false, 0);
-        if (const StandingsRow *r = rijVan(stand, speler))
-            rijen << standRij(kSubtotaal, QLatin1Char(' ') + getal(k), *r, d);
+        if (heeftStand)
+            rijen << standRij(kSubtotaal, QLatin1Char(' ') + getal(k),
+                              standingsRowOf(speler, partijen, rondeMasker(alleen)), d);
         rijen << QStringList(16, QString());
     }
-    if (const qint16 masker = rondeMasker(rondes); masker != 0) {
-        const Standings stand = BerekenStand(c, spelerRecords, uitslagRecords, masker, false, 0);
-        if (const StandingsRow *r = rijVan(stand, speler))
-            rijen << standRij(kTotaal, QString(), *r, d);
-    }
+    if (const qint16 masker = rondeMasker(rondes); masker != 0 && heeftStand)
+        rijen << standRij(kTotaal, QString(), standingsRowOf(speler, partijen, masker), d);
     return rijen;
 }
 

@@ -25,6 +25,9 @@ QList<Partij> leesPartijen(const QString &pad);
 // The games of results-file records as read.
 QList<Partij> partijenUit(const QList<QByteArray> &records);
 
+// The game of one results-file record.
+Partij partijUit(const QByteArray &record);
+
 // The same fields of results in hand.
 QList<Partij> partijen(const QList<Uitslag> &uitslagen);
 

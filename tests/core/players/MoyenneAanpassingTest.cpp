@@ -4,12 +4,17 @@
 #include "records/RecordFile.h"
 #include "shell/FixedMath.h"
 #include "shell/ModStootwerk.h"
+#include "shell/TeMakenCaramboles.h"
 #include "support/FileHelpers.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 using namespace sw;
 
@@ -269,6 +274,148 @@ TEST(AanpasRijenTest, RowValuesOfACumulativeVariant)
         aanpasRijen(competition(), keuzes(4, false), kSpelers, kUitslagen, leden)[0].eindPerRonde.isEmpty());
     EXPECT_TRUE(
         aanpasRijen(competition(), keuzes(2, true), kSpelers, kUitslagen, leden)[0].eindPerRonde.isEmpty());
+}
+
+// A club's worth of games with what a real file holds besides the plain case: games against
+// oneself, numbers that are no player, rounds outside 1 to 4, innings of 0, a player twice in the
+// players file, two kadrists, and a member number twice with other caramboles. Player p has no game
+// in round r when p + r is a multiple of 5, so every target round leaves some players out.
+struct Gegenereerd {
+    QList<Speler> spelers;
+    QList<Uitslag> uitslagen;
+    QList<Lid> leden;
+};
+
+Gegenereerd gegenereerd()
+{
+    Gegenereerd g;
+    std::mt19937 rng(24);
+    const auto tussen = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    for (qint32 n = 1; n <= 30; ++n) {
+        Speler s = player(n, "Speler", n == 5 || n == 11 ? -1 : 0);
+        for (int r = 1; r <= 4; ++r)
+            s.Moyenne(r) = tussen(3000, 30000);
+        g.spelers << s;
+    }
+    g.spelers << player(7, "Tweede");
+    const qint16 rondes[] = {1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4, 0, 5, -1};
+    while (g.uitslagen.size() < 1500) {
+        const qint16 ronde = rondes[tussen(0, 14)];
+        const qint32 a = tussen(1, 32);
+        const qint32 b = tussen(0, 30) == 0 ? a : tussen(1, 32);
+        if ((a + ronde) % 5 == 0 || (b + ronde) % 5 == 0)
+            continue;
+        g.uitslagen << game(ronde, qint16(tussen(0, 40)), a, qint16(tussen(0, 60)), b, qint16(tussen(0, 60)));
+    }
+    for (qint32 n = 1; n <= 28; ++n)
+        g.leden << member(n);
+    Lid tweede = member(4);
+    tweede.Caramboles(1) = 99;
+    g.leden << tweede;
+    return g;
+}
+
+// Every row as the adjustment window would show it, player by player from the routines that read
+// the whole results file for each value.
+QList<AanpasRij> rijenPerSpeler(const Competitie &c, const AanpasKeuzes &k, const Gegenereerd &g)
+{
+    QList<AanpasRij> rijen;
+    for (const Speler &s : g.spelers) {
+        if (s.Kadrist != 0 || (k.ronde < 5 && HeeftUitslagInRonde(g.uitslagen, s.Nummer, k.ronde)))
+            continue;
+        const qint16 vorige = k.vorigeRonde();
+        AanpasRij r;
+        r.nummer = s.Nummer;
+        r.achternaam = rtrim(s.Achternaam);
+        r.voorletters = rtrim(s.Voorletters);
+        r.start = s.Moyenne(vorige);
+        r.vorigCar = s.Caramboles(vorige);
+        if (k.cumulatief && vorige > 1)
+            for (qint16 j = 1; j <= vorige; ++j)
+                r.eindPerRonde << EindMoyenne(g.uitslagen, s.Nummer, j, j, c.Decimalen);
+        r.eind = EindMoyenne(g.uitslagen, s.Nummer, k.eersteRonde(), vorige, c.Decimalen);
+        r.nieuw = NieuwMoyenne(r.start, r.eind, k, c.Decimalen);
+        const auto lid = std::find_if(g.leden.cbegin(), g.leden.cend(),
+                                      [&](const Lid &l) { return l.Nummer == s.Nummer; });
+        r.nieuwCar = TeMakenCaramboles(c, lid == g.leden.cend() ? nullptr : &*lid, k.ronde == 5 ? 4 : k.ronde,
+                                       0, r.nieuw);
+        rijen << r;
+    }
+    return rijen;
+}
+
+std::vector<std::string> getoond(const QList<AanpasRij> &rijen)
+{
+    std::vector<std::string> out;
+    for (const AanpasRij &r : rijen) {
+        QStringList eind;
+        for (const Fixed e : r.eindPerRonde)
+            eind << QString::number(e);
+        out.push_back(QStringLiteral("%1 %2 %3 start %4 per ronde [%5] eind %6 nieuw %7 car %8 -> %9")
+                          .arg(r.nummer)
+                          .arg(r.achternaam, r.voorletters)
+                          .arg(r.start)
+                          .arg(eind.join(QLatin1Char(' ')))
+                          .arg(r.eind)
+                          .arg(r.nieuw)
+                          .arg(r.vorigCar)
+                          .arg(r.nieuwCar)
+                          .toStdString());
+    }
+    return out;
+}
+
+TEST(AanpasRijenTest, OnePassGivesTheRowsOfTheScanPerPlayer)
+{
+    const Gegenereerd g = gegenereerd();
+    int vergeleken = 0;
+    for (const qint16 methode : {1, 3}) {
+        for (const qint16 decimalen : {2, 3}) {
+            Competitie c = competition();
+            c.CarambolesMethode = methode;
+            c.Decimalen = decimalen;
+            for (const auto &[ronde, cumulatief] : {std::pair<qint16, bool>{2, true},
+                                                    {3, false},
+                                                    {3, true},
+                                                    {4, false},
+                                                    {4, true},
+                                                    {5, false},
+                                                    {5, true}}) {
+                const AanpasKeuzes k = keuzes(ronde, cumulatief, 3, 75, 2, 0);
+                const QList<AanpasRij> verwacht = rijenPerSpeler(c, k, g);
+                EXPECT_EQ(getoond(aanpasRijen(c, k, g.spelers, g.uitslagen, g.leden)), getoond(verwacht))
+                    << "method " << methode << ", decimals " << decimalen << ", round " << ronde
+                    << (cumulatief ? " cumulative" : "");
+                vergeleken += int(verwacht.size());
+            }
+        }
+    }
+    EXPECT_GT(vergeleken, 300); // not an empty comparison: the end moyennes take in every player
+}
+
+TEST(AanpasRijenTest, FromTheFilesAsFromTheRecordsInHand)
+{
+    const Gegenereerd g = gegenereerd();
+    QTemporaryDir dir;
+    resetSharedState();
+    sProgrammaMap = sCompetitieMap = dir.path() + QLatin1Char('/');
+    sSpelersBestand = playersFileName(1);
+    sUitslagenBestand = resultsFileName(1);
+    rCompetitie = competition();
+    rCompetitie.CarambolesMethode = 3;
+    const auto schrijf = [](const QString &pad, int lengte, const auto &records) {
+        const RecordFile f(pad, lengte);
+        for (const auto &r : records)
+            f.append(r.toBytes());
+    };
+    schrijf(spelersPad(), Speler::Length, g.spelers);
+    schrijf(uitslagenPad(), Uitslag::Length, g.uitslagen);
+    schrijf(programmaPad(kLedenBestand), Lid::Length, g.leden);
+    for (const qint16 ronde : {3, 5}) {
+        const AanpasKeuzes k = keuzes(ronde, true, 3, 75, 2, 0);
+        EXPECT_EQ(getoond(aanpasRijen(k)), getoond(rijenPerSpeler(rCompetitie, k, g))) << ronde;
+    }
+    resetSharedState();
 }
 
 // --- Acceptance ---

@@ -1,8 +1,14 @@
 #include "standings/Overzichten.h"
 #include "records/RecordFile.h"
+#include "shell/FixedMath.h"
+#include "standings/BerekenStand.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
 
 using namespace sw;
 
@@ -185,4 +191,98 @@ TEST_F(OverzichtPerSpelerTest, APlayerNoLongerInThePlayersFileGetsNothing)
 {
     EXPECT_FALSE(overzichtPerSpeler(c, spelers, uitslagen, 7, {true, true, true, true}).has_value());
     EXPECT_EQ(rondeMasker({true, false, true, true}), 1011);
+}
+
+TEST_F(OverzichtPerSpelerTest, AGeneratedCompetitionMatchesTheStandings)
+{
+    // Many games on a few days, at random times of day and out of date order in the file; numbers
+    // that are no player, rounds outside 1 to 4 and a player twice in the players file. Per round
+    // his games come oldest first and in file order within a day, the subtotals and the total are
+    // his rows of the standings over the same rounds.
+    QFile::remove(spelers);
+    const RecordFile ps(spelers, Speler::Length);
+    for (const qint32 n : {4, 5, 6, 7, 8, 5})
+        ps.append(speler(n, "Speler", "S.").toBytes());
+    std::mt19937 rng(3);
+    const auto tussen = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    QList<Uitslag> games;
+    const qint16 rondes[] = {1, 2, 3, 4, 1, 2, 3, 4, 0, 5};
+    while (games.size() < 400) {
+        const qint32 a = tussen(1, 9);
+        const qint32 b = tussen(1, 9);
+        if (a == b)
+            continue;
+        UitslagSpeler sa = kant(a, qint16(tussen(0, 30)), 30, tussen(0, 30000), tussen(1, 30000));
+        UitslagSpeler sb = kant(b, qint16(tussen(0, 30)), 30, tussen(0, 30000), tussen(1, 30000));
+        sa.Resultaat = qint16(tussen(0, 2));
+        sa.Punten = sa.Resultaat;
+        sb.HS = qint16(tussen(0, 9));
+        games << spel(QDate(2010, 1, 1).addDays(tussen(0, 5)), rondes[tussen(0, 9)], qint16(tussen(1, 30)),
+                      sa, sb, tussen(0, 99) / 100.0);
+    }
+    QFile::remove(uitslagen);
+    const RecordFile us(uitslagen, Uitslag::Length);
+    for (const Uitslag &u : games)
+        us.append(u.toBytes());
+    QHash<qint32, QString> namen;
+    for (qint32 n = 1; n <= 9; ++n)
+        namen.insert(n, n >= 4 && n <= 8 ? QStringLiteral("Speler, S.") : QString());
+
+    const auto standCellen = [&](const QString &eerste, const QString &ronde, qint32 nummer, qint16 masker) {
+        const Standings s = BerekenStand(c, spelers, uitslagen, masker, false, 0);
+        const auto r = std::find_if(s.rows.cbegin(), s.rows.cend(),
+                                    [&](const StandingsRow &x) { return x.nummer == nummer; });
+        QStringList cellen{eerste,
+                           ronde,
+                           QString::number(r->caramboles),
+                           QString::number(r->beurten),
+                           QString::number(r->hoogsteSerie),
+                           formatCut(r->moyenne, c.Decimalen),
+                           QString::number(r->punten),
+                           formatCut(r->pctCaramboles, c.Decimalen),
+                           formatCut(r->pctMoyenne, c.Decimalen)};
+        return cellen + QStringList(7, QString());
+    };
+    // Date, round, own caramboles, innings and the opponent's name of a game row.
+    const auto kern = [](const QStringList &r) { return QStringList{r[0], r[1], r[2], r[3], r[9]}; };
+
+    for (const qint32 nummer : {4, 5, 8}) {
+        for (const std::array<bool, 4> &keuze :
+             {std::array<bool, 4>{true, true, true, true}, std::array<bool, 4>{false, true, false, true}}) {
+            QList<QStringList> verwacht;
+            for (int k = 1; k <= 4; ++k) {
+                if (!keuze[k - 1])
+                    continue;
+                QList<std::pair<QDate, QStringList>> eigen;
+                for (const Uitslag &u : games) {
+                    if (u.Ronde != k || (u.Speler1.Nummer != nummer && u.Speler2.Nummer != nummer))
+                        continue;
+                    const bool eerste = u.Speler1.Nummer == nummer;
+                    const UitslagSpeler &zelf = eerste ? u.Speler1 : u.Speler2;
+                    const UitslagSpeler &tegen = eerste ? u.Speler2 : u.Speler1;
+                    eigen.append(
+                        {serialToDate(u.Datum),
+                         {serialToDate(u.Datum).toString(QStringLiteral("yyyy-MM-dd")), QString::number(k),
+                          QString::number(zelf.Car), QString::number(u.Beurten), namen.value(tegen.Nummer)}});
+                }
+                std::stable_sort(eigen.begin(), eigen.end(),
+                                 [](const auto &x, const auto &y) { return x.first < y.first; });
+                for (const auto &e : eigen)
+                    verwacht << e.second;
+                std::array<bool, 4> alleen{};
+                alleen[k - 1] = true;
+                verwacht << standCellen(kSubtotaal, QLatin1Char(' ') + QString::number(k), nummer,
+                                        rondeMasker(alleen));
+                verwacht << QStringList(16, QString());
+            }
+            verwacht << standCellen(kTotaal, QString(), nummer, rondeMasker(keuze));
+
+            const auto rijen = overzichtPerSpeler(c, spelers, uitslagen, nummer, keuze);
+            ASSERT_TRUE(rijen.has_value());
+            QList<QStringList> gezien;
+            for (const QStringList &r : *rijen)
+                gezien << (r[0].isEmpty() || r[0] == kSubtotaal || r[0] == kTotaal ? r : kern(r));
+            EXPECT_EQ(gezien, verwacht) << "player " << nummer;
+        }
+    }
 }
