@@ -44,7 +44,13 @@ class FakeUrls : public sw::UrlOpener
 {
 public:
     QList<QUrl> opened;
-    void open(const QUrl &url) override { opened << url; }
+    bool noBrowser = false; // the system finds no browser for the address
+    void open(const QUrl &url, const std::function<void()> &failed) override
+    {
+        opened << url;
+        if (noBrowser)
+            failed();
+    }
 };
 
 class FakeInstance : public sw::InstanceGuard

@@ -12,13 +12,17 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
+#include <QStyle>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QtMath>
 
+#include <algorithm>
 #include <optional>
 
 namespace sw {
@@ -43,7 +47,8 @@ const QString kHelp = crlfLines(
      "wijzigen."});
 
 // Captions of boxes 2 to 8; boxes 9 to 20 carry the names of the twelve disciplines.
-const char *const kBoxTekst[] = {"Voorletters", "Adres", "Postcode", "Plaats", "Telefoon", "Mobiel", "E-mail"};
+const char *const kBoxTekst[] = {"Voorletters", "Adres",  "Postcode", "Plaats",
+                                 "Telefoon",    "Mobiel", "E-mail"};
 
 QString boxTekst(int index)
 {
@@ -92,6 +97,18 @@ int px(int twips)
 void kleur(QWidget *w, const QColor &c)
 {
     setCaptionColour(w, c);
+}
+
+// A column's width on screen. The telephone and mobile numbers hold twelve characters, and their
+// columns show all twelve in the list's own font (the given width leaves room for fewer).
+int kolomBreedte(int box, const Kolom &k, const QTreeWidget *lijst)
+{
+    const int breedte = px(k.breedte);
+    if (box != 6 && box != 7)
+        return breedte;
+    const int marge = lijst->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lijst) + 1;
+    const qreal tekst = QFontMetricsF(lijst->font()).horizontalAdvance(QString(12, QLatin1Char('0')));
+    return std::max(breedte, qCeil(tekst) + 2 * marge);
 }
 
 } // namespace
@@ -280,15 +297,16 @@ void frmLeden::VulLijst()
             m_boxen.append(i);
 
     QStringList koppen;
-    QList<Kolom> kolommen{kolom(0), kolom(1)};
-    for (int box : m_boxen)
+    const QList<int> boxen = QList<int>{0, 1} + m_boxen;
+    QList<Kolom> kolommen;
+    for (int box : boxen)
         kolommen.append(kolom(box));
     for (const Kolom &k : kolommen)
         koppen << k.kop;
     ListView1->setColumnCount(static_cast<int>(kolommen.size()));
     ListView1->setHeaderLabels(koppen);
     for (int c = 0; c < kolommen.size(); ++c) {
-        ListView1->setColumnWidth(c, twipsToPixelsDown(kolommen[c].breedte));
+        ListView1->setColumnWidth(c, kolomBreedte(boxen[c], kolommen[c], ListView1));
         ListView1->headerItem()->setTextAlignment(c, (kolommen[c].rechts ? Qt::AlignRight : Qt::AlignLeft) |
                                                          Qt::AlignVCenter);
     }

@@ -9,7 +9,9 @@
 #include <QDir>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QSoundEffect>
+#include <QStandardPaths>
 
 namespace sw {
 
@@ -81,9 +83,39 @@ void RealSound::stop()
         m_effect->stop();
 }
 
-void DesktopUrlOpener::open(const QUrl &url) { QDesktopServices::openUrl(url); }
+void DesktopUrlOpener::open(const QUrl &url, const std::function<void()> &failed)
+{
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty()) {
+        if (!QDesktopServices::openUrl(url))
+            failed();
+        return;
+    }
+    // No parent: a browser that the opener keeps in the foreground may outlive the program, and the
+    // opener with it; it is not stopped when the program ends.
+    auto *process = new QProcess;
+    process->setProgram(opener);
+    process->setArguments({url.toString(QUrl::FullyEncoded)});
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, failed](int code, QProcess::ExitStatus status) {
+                         if (status != QProcess::NormalExit || code != 0)
+                             failed();
+                         process->deleteLater();
+                     });
+    QObject::connect(process, &QProcess::errorOccurred, process,
+                     [process, failed](QProcess::ProcessError error) {
+                         if (error != QProcess::FailedToStart)
+                             return;
+                         failed();
+                         process->deleteLater();
+                     });
+    process->start();
+}
 
-LockFileGuard::LockFileGuard(const QString &dataFolder) : m_lock(dataFolder + QStringLiteral("Stootwerk.lock"))
+LockFileGuard::LockFileGuard(const QString &dataFolder)
+    : m_lock(dataFolder + QStringLiteral("Stootwerk.lock"))
 {
     m_lock.setStaleLockTime(0);
 }

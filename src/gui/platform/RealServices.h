@@ -47,10 +47,12 @@ private:
     std::unique_ptr<QSoundEffect> m_effect;
 };
 
+// The desktop's own opener where there is one: unlike the toolkit's call, it answers only after it has
+// looked for a program for the address, so that a desktop without a browser is reported too.
 class DesktopUrlOpener : public UrlOpener
 {
 public:
-    void open(const QUrl &url) override;
+    void open(const QUrl &url, const std::function<void()> &failed) override;
 };
 
 // A lock file in the data folder marks a running copy; a stale one (its process gone) is taken over.

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QUrl>
+#include <functional>
 #include <optional>
 
 class QDialog;
@@ -54,11 +55,13 @@ public:
     virtual void stop() = 0;
 };
 
+// A web address in the user's browser. When no browser can show it, failed is called: at once, or
+// later, once the system has looked for one.
 class UrlOpener
 {
 public:
     virtual ~UrlOpener() = default;
-    virtual void open(const QUrl &url) = 0;
+    virtual void open(const QUrl &url, const std::function<void()> &failed) = 0;
 };
 
 // Whether another copy of the program is running. The guard holds its mark for the rest of the run.
@@ -86,6 +89,5 @@ struct Platform {
 };
 
 Platform &platform();
-
 
 } // namespace sw

@@ -251,13 +251,13 @@ void frmMoyenne::toon(QWidget *parent)
 
 void frmMoyenne::buildControls()
 {
-    QToolBar *bar =
-        makeToolbar(this,
-                    {{"But02", "Sluiten", QStyle::SP_DialogCloseButton},
-                     {"But03", "Lijst printen", QStyle::SP_FileIcon},
-                     {"But05", "Help", QStyle::SP_MessageBoxQuestion}},
-                    [this](const QString &key) { runGuarded([this, key] { Toolbar1_ButtonClick(key); }); });
-    bar->setGeometry(0, 0, 200, twipsToPixels(600));
+    QToolBar *bar = makeToolbar(
+        this,
+        {{"But02", "Sluiten", QStyle::SP_DialogCloseButton},
+         {"But03", "Lijst printen", QStyle::SP_FileIcon},
+         {"But05", "Help", QStyle::SP_MessageBoxQuestion}},
+        [this](const QString &key) { runGuarded([this, key] { Toolbar1_ButtonClick(key); }); },
+        Qt::ToolButtonTextBesideIcon);
 
     const Variant v = variant(m_keuzes.ronde, m_keuzes.cumulatief);
     QStringList koppen{QStringLiteral("Nr"), QStringLiteral("Naam"), QStringLiteral("Vl")};
@@ -319,6 +319,7 @@ void frmMoyenne::buildControls()
 
     iLaatsteKolom = v.laatsteKolom;
     setFixedSize(clientWidth(twipsToPixels(v.vensterBreedte)), clientHeight(twipsToPixels(9255)));
+    bar->setGeometry(0, 0, width(), twipsToPixels(600));
 }
 
 // --- Events ---

@@ -4,15 +4,16 @@
 
 #include <QAbstractItemView>
 #include <QAction>
-#include <QPalette>
+#include <QApplication>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QFont>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QPalette>
 #include <QPushButton>
 #include <QStringList>
 #include <QToolBar>
 #include <QToolButton>
-#include <QApplication>
 
 namespace sw {
 
@@ -85,10 +86,14 @@ QToolBar *makeToolbar(QWidget *parent, std::initializer_list<ToolbarButton> butt
 
 void setCaptionColour(QWidget *control, const QColor &colour)
 {
+    // A frame's title is drawn in the window text colour; its button text colour would pass on to
+    // the buttons inside it, so a frame keeps that one.
+    const bool frame = qobject_cast<QGroupBox *>(control) != nullptr;
     QPalette p = control->palette();
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         p.setColor(group, QPalette::WindowText, colour);
-        p.setColor(group, QPalette::ButtonText, colour);
+        if (!frame)
+            p.setColor(group, QPalette::ButtonText, colour);
     }
     control->setPalette(p);
 }
@@ -124,7 +129,8 @@ protected:
         auto *w = static_cast<QWidget *>(watched);
         if (QWidget *next = w->nextInFocusChain()) {
             // The next control that takes the focus, as Tab would find it.
-            while (next != w && (!next->isVisible() || !next->isEnabled() || !(next->focusPolicy() & Qt::TabFocus)))
+            while (next != w &&
+                   (!next->isVisible() || !next->isEnabled() || !(next->focusPolicy() & Qt::TabFocus)))
                 next = next->nextInFocusChain();
             next->setFocus(Qt::TabFocusReason);
         }

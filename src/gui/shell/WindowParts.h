@@ -55,7 +55,7 @@ QToolBar *makeToolbar(QWidget *parent, std::initializer_list<ToolbarButton> butt
                       Qt::ToolButtonStyle style = Qt::ToolButtonIconOnly);
 
 // Colours a control's caption (text and button text) while it is enabled; a disabled control
-// keeps the grey of a disabled control.
+// keeps the grey of a disabled control. Of a frame only the title: the buttons inside keep theirs.
 void setCaptionColour(QWidget *control, const QColor &colour);
 
 // Sets the Tab order (and so where Enter moves on to) through a window's controls: its input

@@ -38,6 +38,16 @@ QString licenceText()
          "ontleden of onder een andere naam te verspreiden."});
 }
 
+const QString kWebsiteMislukt = QStringLiteral("Openen van website mislukt !");
+
+QString geenBrowserText()
+{
+    return crlfLines({"Openen van website mislukt !",
+                      "Er is op deze computer geen webbrowser gevonden die de website kan openen.",
+                      "U kunt het adres ook zelf in een webbrowser intikken:"}) +
+           QStringLiteral("\r\n") + settings::kWebAdres;
+}
+
 } // namespace
 
 // --- Bestand ---
@@ -225,16 +235,19 @@ void mdiHoofd::mnuHelpAlgemeen_Click()
     run("mnuHelpAlgemeen");
 }
 
-// The browser's own answer is not looked at; only a shell that cannot be reached is reported.
+// A shell that cannot be reached, and a system without a browser for the address, are both reported;
+// the second names the address, so that the user can still get there.
 void mdiHoofd::mnuHelpWebsite_Click()
 {
+    const auto mislukt = [](const QString &text) {
+        msgBox(text, MsgButtons::OK, MsgIcon::Information, QStringLiteral("Let op !"));
+    };
     try {
         if (!platform().urls)
             throw std::runtime_error("no shell");
-        platform().urls->open(QUrl(settings::kWebAdres));
+        platform().urls->open(QUrl(settings::kWebAdres), [mislukt] { mislukt(geenBrowserText()); });
     } catch (...) {
-        msgBox(QStringLiteral("Openen van website mislukt !"), MsgButtons::OK, MsgIcon::Information,
-               QStringLiteral("Let op !"));
+        mislukt(kWebsiteMislukt);
     }
 }
 

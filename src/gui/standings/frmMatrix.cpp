@@ -50,7 +50,6 @@ QString rondeTekst(qint16 ronde)
                                     : QStringLiteral("Ronde-") + QString::number(ronde);
 }
 
-
 // A legend square: a double click on it may start the hidden picture.
 class LegendaVakje : public QLabel
 {
@@ -246,11 +245,13 @@ void frmMatrix::Form_Load()
     Text1->setGeometry(twipsRect(1950, 30, 960, 330));
     Text1->raise();
 
+    // The two strips are no longer than the heads and names they hold, so that with few players
+    // they end inside the window, which is then smaller than the strips' full length.
     const int zijde = 300 * n + 20;
-    Picture2->setGeometry(twipsRect(2540, 420, 10820, 1800));
-    koppen->setGeometry(0, 0, twipsToPixels(std::min(zijde, 10820)), twipsToPixels(1800));
-    Picture1->setGeometry(twipsRect(0, 2240, 2430, 6020));
-    rijen->setGeometry(0, 0, twipsToPixels(2430), twipsToPixels(std::min(zijde, 6020)));
+    Picture2->setGeometry(twipsRect(2540, 420, std::min(zijde, 10820), 1800));
+    koppen->setGeometry(0, 0, Picture2->width(), Picture2->height());
+    Picture1->setGeometry(twipsRect(0, 2240, 2430, std::min(zijde, 6020)));
+    rijen->setGeometry(0, 0, Picture1->width(), Picture1->height());
     const int viewBreedte = n <= 36 ? 300 * n + 40 : 10840;
     const int viewHoogte = n <= 20 ? 300 * n + 40 : 6040;
     Picture3->setGeometry(twipsRect(2520, 2205, viewBreedte, viewHoogte));

@@ -83,7 +83,10 @@ frmPrintMatrix::frmPrintMatrix(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmPrintMatrix"));
     setWindowTitle(QStringLiteral("Matrix printen"));
     setDialogFrame(this, WindowFrame::FixedMovable);
-    setFixedSize(clientWidth(twipsToPixels(5280)), clientHeight(twipsToPixels(6210)));
+    // The lower frame ends 6105 twips down; with the window's 6210 taken as the outer height the
+    // caption bar would leave no room for it, so the inside is made tall enough for both frames and
+    // the same margin below as at the left.
+    setFixedSize(clientWidth(twipsToPixels(5280)), twipsToPixels(4935 + 1170 + 105));
 
     auto *keuze = new QGroupBox(QStringLiteral(" Maak uw keuze "), this);
     keuze->setObjectName(QStringLiteral("Frame1"));

@@ -162,6 +162,28 @@ TEST_F(LedenOverzichtTest, OpensOnTheAddressViewWithNumberAndName)
     }
 }
 
+// A telephone field holds twelve characters; digits are the widest of them.
+TEST_F(LedenOverzichtTest, TelephoneColumnsShowTheWholeNumber)
+{
+    sw::Lid a = member(1, QStringLiteral("Jansen"));
+    a.Telefoon = QStringLiteral("061234567890");
+    a.Mobiel = QStringLiteral("0612-345 678");
+    sw::Lid b = member(2, QStringLiteral("Bos"));
+    b.Telefoon = QStringLiteral("0594-111 222");
+    b.Mobiel = QStringLiteral("068765432109");
+    writeMembers({a, b});
+    open();
+    tick(6);
+    tick(7);
+    ASSERT_EQ(headers(), (QStringList{"Nr", "Naam", "Telefoon", "Mobiel"}));
+    for (int c : {2, 3}) {
+        SCOPED_TRACE(c);
+        EXPECT_GE(list()->columnWidth(c), 1000 / 15);
+        EXPECT_GE(list()->columnWidth(c), static_cast<QAbstractItemView *>(list())->sizeHintForColumn(c))
+            << "the number is cut off";
+    }
+}
+
 TEST_F(LedenOverzichtTest, ColumnsFollowTheBoxesAndTheFileIsReadAtEveryTick)
 {
     sw::Lid a = member(7, QStringLiteral("Jansen"), QStringLiteral("A.B."));

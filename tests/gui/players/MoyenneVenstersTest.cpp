@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 #include <memory>
@@ -534,6 +535,24 @@ TEST_F(MoyenneVenstersTest, SevenLayouts)
                                         "als Lid gewijzigd. Normaal doet u dat op het moment dat een "
                                         "competitie is afgelopen, maar het kan dus op elk moment als u "
                                         "dat wilt."));
+    }
+}
+
+TEST_F(MoyenneVenstersTest, ToolbarShowsItsTexts)
+{
+    choose(2, 0);
+    std::unique_ptr<sw::frmMoyenne> w;
+    show(w);
+    auto *bar = child<QToolBar>(w.get(), QStringLiteral("Toolbar1"));
+    const QStringList keys{"But02", "But03", "But05"};
+    const QStringList texts{"Sluiten", "Lijst printen", "Help"};
+    for (int i = 0; i < keys.size(); ++i) {
+        SCOPED_TRACE(keys[i].toStdString());
+        auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(w->findChild<QAction *>(keys[i])));
+        ASSERT_TRUE(button);
+        EXPECT_TRUE(button->isVisible()) << "not moved into the overflow menu";
+        EXPECT_EQ(button->text(), texts[i]);
+        EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 
@@ -117,6 +118,36 @@ TEST_F(CheckWindowTest, ComparesEveryPlayerWithHisMemberForTheChosenRound)
                   "Als er een verschil is geconstateerd, worden alle gegevens rood weergegeven en is het "
                   "vakje niet aangevinkt."));
     EXPECT_EQ(env.modal.shown.size(), 6);
+}
+
+// Pixels of pure red (a caption's red, not the red of a button's edge shading) as the control shows them.
+int redPixels(QWidget *w)
+{
+    const QImage image = w->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            n += c.red() > 200 && c.green() < 80 && c.blue() < 80;
+        }
+    return n;
+}
+
+TEST_F(CheckWindowTest, FrameCaptionsAreRedButNotTheButtonsInThem)
+{
+    writeSeason();
+    std::unique_ptr<sw::frmCheck> w;
+    show(w);
+    for (int f : {1, 3, 4, 5}) {
+        SCOPED_TRACE(f);
+        ASSERT_TRUE(frame(w.get(), f)->isEnabled());
+        EXPECT_GT(redPixels(frame(w.get(), f)), 0);
+    }
+    for (const char *b :
+         {"Command1", "Command6", "Command2(0)", "Command2(2)", "Command2(3)", "Command2(4)"}) {
+        ASSERT_TRUE(button(w.get(), QString::fromLatin1(b))->isVisible()) << b;
+        EXPECT_EQ(redPixels(button(w.get(), QString::fromLatin1(b))), 0) << b;
+    }
 }
 
 TEST_F(CheckWindowTest, RepairsRewriteThePlayersAndCheckAgain)

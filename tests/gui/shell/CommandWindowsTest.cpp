@@ -533,23 +533,47 @@ TEST_F(CommandTest, LicenceShowsItsTwoSectionsInTheHelpBox)
     EXPECT_FALSE(lines[4].isEmpty());
 }
 
-TEST_F(CommandTest, WebsiteOpensTheAddressAndReportsOnlyAShellThatCannotBeReached)
+TEST_F(CommandTest, WebsiteOpensTheAddressOrSaysWhyNot)
 {
-    trigger("mnuHelpWebsite");
-    ASSERT_EQ(env.urls.opened.size(), 1);
-    EXPECT_EQ(env.urls.opened[0].scheme(), "https");
-    EXPECT_TRUE(env.messages.log().isEmpty());
-
-    struct Failing : sw::UrlOpener {
-        void open(const QUrl &) override { throw std::runtime_error("no shell"); }
-    } failing;
-    sw::platform().urls = &failing;
-    trigger("mnuHelpWebsite");
-    sw::platform().urls = &env.urls;
-    ASSERT_EQ(env.messages.log().size(), 1);
-    EXPECT_EQ(env.messages.log()[0].text, "Openen van website mislukt !");
-    EXPECT_EQ(env.messages.log()[0].title, "Let op !");
-    EXPECT_EQ(env.messages.log()[0].icon, sw::MsgIcon::Information);
+    struct NoShell : sw::UrlOpener {
+        void open(const QUrl &, const std::function<void()> &) override
+        {
+            throw std::runtime_error("no shell");
+        }
+    } noShell;
+    const struct {
+        const char *name;
+        bool shell, browser;
+        QString text; // empty: no message
+    } cases[] = {
+        {"a browser shows it", true, true, {}},
+        {"no browser", true, false,
+         "Openen van website mislukt !\r\nEr is op deze computer geen webbrowser gevonden die de website kan "
+         "openen.\r\nU kunt het adres ook zelf in een webbrowser intikken:\r\nhttps://example.org/stootwerk"},
+        {"no shell", false, false, "Openen van website mislukt !"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        env.messages.clear();
+        env.urls.opened.clear();
+        env.urls.noBrowser = !c.browser;
+        sw::platform().urls = c.shell ? static_cast<sw::UrlOpener *>(&env.urls) : &noShell;
+        trigger("mnuHelpWebsite");
+        sw::platform().urls = &env.urls;
+        if (c.shell) {
+            ASSERT_EQ(env.urls.opened.size(), 1);
+            EXPECT_EQ(env.urls.opened[0], QUrl("https://example.org/stootwerk"));
+        }
+        if (c.text.isEmpty()) {
+            EXPECT_TRUE(env.messages.log().isEmpty());
+            continue;
+        }
+        ASSERT_EQ(env.messages.log().size(), 1);
+        EXPECT_EQ(env.messages.log()[0].text, c.text);
+        EXPECT_EQ(env.messages.log()[0].title, "Let op !");
+        EXPECT_EQ(env.messages.log()[0].icon, sw::MsgIcon::Information);
+        EXPECT_EQ(env.messages.log()[0].buttons, sw::MsgButtons::OK);
+    }
 }
 
 // The real working windows: the command opens each, and both the second click and the window's

@@ -1,10 +1,13 @@
 // No caption, button or option text is cut off, at the screen's own dots per inch and at 120: sizes
 // in twips grow with the screen, and boxes next to point-size text follow that text.
 #include "gui/shell/CommandFixture.h"
+#include "players/MoyenneAanpassing.h"
+#include "players/frmMoyenne.h"
 #include "shell/Twips.h"
 #include "support/WindowHelpers.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QLabel>
 #include <QProcess>
@@ -144,6 +147,33 @@ QString clipped(QWidget *root)
     return out.join(QLatin1Char('\n'));
 }
 
+// The controls in root that the window cuts off: seen in part, but not wholly inside the window, one a
+// line. What a list or scroll area scrolls lies inside its viewport and is not a control of the window.
+QString outside(QWidget *root)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QStringList out;
+    for (QWidget *w : root->findChildren<QWidget *>()) {
+        if (w->isWindow() || !seen(root, w))
+            continue;
+        bool scrolled = false;
+        for (QWidget *p = w->parentWidget(); p && p != root && !scrolled; p = p->parentWidget())
+            if (auto *area = qobject_cast<QAbstractScrollArea *>(p->parentWidget()))
+                scrolled = p == area->viewport();
+        const QRect place(w->mapTo(root, QPoint(0, 0)), w->size());
+        if (!scrolled && !root->rect().contains(place))
+            out << QStringLiteral("%1 (%2) at %3,%4 %5x%6 in %7x%8")
+                       .arg(w->objectName(), QString::fromLatin1(w->metaObject()->className()))
+                       .arg(place.x())
+                       .arg(place.y())
+                       .arg(place.width())
+                       .arg(place.height())
+                       .arg(root->width())
+                       .arg(root->height());
+    }
+    return out.join(QLatin1Char('\n'));
+}
+
 class TextFit : public cmdtest::CommandTest
 {
 protected:
@@ -178,6 +208,7 @@ TEST_F(TextFit, NoTextIsCutOffInAnyWindow)
     {
         SCOPED_TRACE("mdiHoofd");
         EXPECT_EQ(clipped(window.get()).toStdString(), "");
+        EXPECT_EQ(outside(window.get()).toStdString(), "");
         picture(window.get(), {"", false, "mdiHoofd", false});
     }
     for (const WindowCase &c : kWindows) {
@@ -188,6 +219,7 @@ TEST_F(TextFit, NoTextIsCutOffInAnyWindow)
                 seen = true;
                 dialog->show();
                 EXPECT_EQ(clipped(dialog).toStdString(), "");
+                EXPECT_EQ(outside(dialog).toStdString(), "");
                 picture(dialog, c);
                 dialog->reject();
             });
@@ -198,6 +230,7 @@ TEST_F(TextFit, NoTextIsCutOffInAnyWindow)
             QWidget *w = openWindow(QString::fromLatin1(c.window));
             ASSERT_TRUE(w);
             EXPECT_EQ(clipped(w).toStdString(), "");
+            EXPECT_EQ(outside(w).toStdString(), "");
             picture(w->parentWidget(), c);
             w->parentWidget()->close();
             settle();
@@ -218,6 +251,7 @@ TEST_F(TextFit, NoTextIsCutOffInTheHtmlWindows)
         seen << d->objectName();
         d->show();
         EXPECT_EQ(clipped(d).toStdString(), "") << d->objectName().toStdString();
+        EXPECT_EQ(outside(d).toStdString(), "") << d->objectName().toStdString();
         picture(d, {"But07", true, qPrintable(d->objectName()), true});
     };
     env.modal.onNext([&](QDialog *html) {
@@ -240,6 +274,41 @@ TEST_F(TextFit, NoTextIsCutOffInTheHtmlWindows)
     EXPECT_EQ(seen, QStringList({"frmHTML", "frmKleur", "frmOpslaanHtml"}));
 }
 
+// Dialogs that working windows open: the matrix's print choice, and the adjusted moyennes in their
+// widest and their narrowest form.
+TEST_F(TextFit, NoTextIsCutOffInTheDialogsOfWindows)
+{
+    load();
+    const auto check = [](QDialog *d, const char *name) {
+        SCOPED_TRACE(name);
+        d->show();
+        EXPECT_EQ(clipped(d).toStdString(), "");
+        EXPECT_EQ(outside(d).toStdString(), "");
+        picture(d, {"", true, name, true});
+    };
+
+    trigger(QStringLiteral("mnuOverzichtenMatrix"));
+    QWidget *matrix = openWindow(QStringLiteral("frmMatrix"));
+    ASSERT_TRUE(matrix);
+    bool seen = false;
+    env.modal.onNext([&](QDialog *d) {
+        seen = true;
+        check(d, "frmPrintMatrix");
+        d->reject();
+    });
+    QTest::mouseClick(matrix->findChild<QToolBar *>()->widgetForAction(
+                          matrix->findChild<QAction *>(QStringLiteral("But03"))),
+                      Qt::LeftButton);
+    EXPECT_TRUE(seen);
+
+    for (const qint16 ronde : {5, 2}) {
+        sw::iAanpasRonde = ronde;
+        sw::bAanpasCumulatief = -1;
+        sw::frmMoyenne moyenne;
+        check(&moyenne, ronde == 5 ? "frmMoyenne_eind" : "frmMoyenne_2");
+    }
+}
+
 TEST(TextFitAt120, NoTextIsCutOffInAnyWindow)
 {
     QProcess run;
@@ -255,7 +324,7 @@ TEST(TextFitAt120, NoTextIsCutOffInAnyWindow)
     const QString output = QString::fromLocal8Bit(run.readAll());
     EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(run.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains(QLatin1String("[  PASSED  ] 2 tests"))) << output.toStdString();
+    EXPECT_TRUE(output.contains(QLatin1String("[  PASSED  ] 3 tests"))) << output.toStdString();
 }
 
 } // namespace
