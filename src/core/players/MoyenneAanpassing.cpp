@@ -203,8 +203,9 @@ bool HeeftUitslagInRonde(const QList<Uitslag> &uitslagen, qint32 nummer, qint16 
 
 Fixed EindMoyenne(const QList<Uitslag> &uitslagen, qint32 nummer, qint16 van, qint16 tot, qint16 decimalen)
 {
-    qint32 caramboles = 0;
-    qint32 beurten = 0;
+    // Added up in 64 bits, as the rows do: a damaged file of many huge games cannot overflow them.
+    qint64 caramboles = 0;
+    qint64 beurten = 0;
     for (const Uitslag &u : uitslagen) {
         if (u.Ronde < van || u.Ronde > tot)
             continue;
