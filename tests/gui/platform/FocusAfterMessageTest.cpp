@@ -1,5 +1,6 @@
 // Where the keyboard focus is after a message box of the real message service: on the box a refusal
 // names, or on the control the window chooses after a question, once everything has settled.
+#include "competitions/WizardStep.h"
 #include "gui/shell/CommandFixture.h"
 #include "platform/RealMessageService.h"
 #include "platform/Services.h"
@@ -7,6 +8,7 @@
 #include "results/BerekenPunten.h"
 #include "results/UitslagenBestand.h"
 #include "results/frmWijzig.h"
+#include "standings/frmOpslaanHtml.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -146,11 +148,20 @@ auto working(const char *command, bool loaded, const char *window, std::function
     };
 }
 
+// What is on disk before a window opens.
+using Prepare = std::function<void(FocusAfterMessage &)>;
+const Prepare kLoaded = [](FocusAfterMessage &t) { t.load(); };
+const Prepare kNothingLoaded = [](FocusAfterMessage &) {};
+const Prepare kLoadedWithPlayers = [](FocusAfterMessage &t) {
+    t.load();
+    t.playersAndAGame();
+};
+
 // A modal window opened by its command; the case runs while it is open.
-auto modal(const char *command, std::function<void(QWidget *)> fill)
+auto modal(const char *command, std::function<void(QWidget *)> fill, Prepare prepare = kLoaded)
 {
     return [=](FocusAfterMessage &t, const std::function<void(QWidget *)> &run) -> QWidget * {
-        t.load();
+        prepare(t);
         t.env.modal.onNext([=](QDialog *dialog) {
             dialog->show();
             QApplication::setActiveWindow(dialog);
@@ -188,25 +199,58 @@ auto entry(qint16 system, const char *car1, const char *innings)
     };
 }
 
-// The change dialog of the stored game, shown on its own as its list window shows it.
-auto change(qint16 system, const char *innings)
+// A dialog made by make and shown on its own, as the window that opens it shows it; the case runs
+// while it is open.
+auto onItsOwn(std::function<std::unique_ptr<QDialog>(FocusAfterMessage &)> make,
+              std::function<void(QWidget *)> fill = {})
 {
     return [=](FocusAfterMessage &t, const std::function<void(QWidget *)> &run) -> QWidget * {
-        t.load();
-        sw::rCompetitie.PuntenSysteem = system;
-        sw::rCompetitie.PuntenWinst = 2;
-        sw::rCompetitie.PuntenRemise = 1;
-        sw::rCompetitie.VastAantalBeurten = 30;
-        t.playersAndAGame();
-        sw::iUitslagModus = 1;
-        sw::lRecordNr = 1;
-        sw::frmWijzig dialog(t.window.get());
-        dialog.show();
-        QApplication::setActiveWindow(&dialog);
-        FocusAfterMessage::setText(&dialog, "Text2", innings);
-        run(&dialog);
+        const std::unique_ptr<QDialog> dialog = make(t);
+        dialog->show();
+        QApplication::setActiveWindow(dialog.get());
+        if (fill)
+            fill(dialog.get());
+        run(dialog.get());
         return nullptr;
     };
+}
+
+// The change dialog of the stored game, as its list window shows it.
+auto change(qint16 system, const char *innings)
+{
+    return onItsOwn(
+        [=](FocusAfterMessage &t) -> std::unique_ptr<QDialog> {
+            t.load();
+            sw::rCompetitie.PuntenSysteem = system;
+            sw::rCompetitie.PuntenWinst = 2;
+            sw::rCompetitie.PuntenRemise = 1;
+            sw::rCompetitie.VastAantalBeurten = 30;
+            t.playersAndAGame();
+            sw::iUitslagModus = 1;
+            sw::lRecordNr = 1;
+            return std::make_unique<sw::frmWijzig>(t.window.get());
+        },
+        [=](QWidget *w) { FocusAfterMessage::setText(w, "Text2", innings); });
+}
+
+// A step of the new-competition wizard, shown as the step before it shows it, prepared by fill.
+auto wizardStep(int step, std::function<void(QWidget *)> fill)
+{
+    return [=](FocusAfterMessage &t, const std::function<void(QWidget *)> &) -> QWidget * {
+        sw::WisCompetitieGegevens();
+        sw::showWizardStep(step);
+        QWidget *w = t.openWindow(QStringLiteral("frmNieuw0%1").arg(step));
+        if (w)
+            fill(w);
+        return w;
+    };
+}
+
+void click(QWidget *window, const char *name)
+{
+    auto *button = window->findChild<QAbstractButton *>(QString::fromLatin1(name));
+    ASSERT_TRUE(button) << name;
+    button->click();
 }
 
 const std::vector<Case> kCases = {
@@ -262,6 +306,77 @@ const std::vector<Case> kCases = {
      "Command6"},
     {"change without innings", change(1, ""), "Command1", {}, "", "Text2"},
     {"change, No to other innings", change(2, "25"), "Command1", {}, "U heeft het standaard aantal", "Text2"},
+    {"wizard step 2 without a number of caramboles",
+     wizardStep(2,
+                [](QWidget *w) {
+                    click(w, "Option1(3)");
+                    FocusAfterMessage::setText(w, "Text3", "2");
+                }),
+     "Command2",
+     {},
+     "U moet hier een getal invoeren groter",
+     "Text3"},
+    {"wizard step 3 with two innings",
+     wizardStep(3,
+                [](QWidget *w) {
+                    click(w, "Option1(1)");
+                    FocusAfterMessage::setText(w, "Text4", "2");
+                }),
+     "Command2",
+     {},
+     "U moet hier een aantal beurten",
+     "Text4"},
+    {"wizard step 3, No to few points for a win",
+     wizardStep(3,
+                [](QWidget *w) {
+                    click(w, "Option1(0)");
+                    FocusAfterMessage::setText(w, "Text1", "0");
+                }),
+     "Command2",
+     {QMessageBox::No},
+     "Uw spelers krijgen wel heel weinig punten",
+     "Text1"},
+    {"player's moyenne too small",
+     modal(
+         "mnuMoyenneAanpassenRonde1",
+         [](QWidget *w) {
+             FocusAfterMessage::pickPlayer(w, 0);
+             FocusAfterMessage::setText(w, "Text1", "0.05");
+         },
+         kLoadedWithPlayers),
+     "Command1",
+     {},
+     "U moet een moyenne invullen",
+     "Text1"},
+    {"moyenne adjustment without a percentage",
+     modal("mnuMoyenneAanpassen",
+           [](QWidget *w) {
+               click(w, "Option1(3)");
+               click(w, "Option2(2)");
+               FocusAfterMessage::setText(w, "Text1(0)", "");
+           }),
+     "Command1",
+     {},
+     "U moet bij deze keuze een percentage",
+     "Text1(0)"},
+    {"web page without a file name",
+     onItsOwn(
+         [](FocusAfterMessage &t) -> std::unique_ptr<QDialog> {
+             return std::make_unique<sw::frmOpslaanHtml>(t.env.tempPath(QStringLiteral("Hulpweb.html")),
+                                                         t.window.get());
+         },
+         [](QWidget *w) { FocusAfterMessage::setText(w, "Text1", ""); }),
+     "Command3",
+     {},
+     "U moet uw bestand een naam geven",
+     "Text1"},
+    {"restore without an archive",
+     modal(
+         "mnuBestandRestore", [](QWidget *) {}, kNothingLoaded),
+     "Command1",
+     {},
+     "U moet een bestand kiezen",
+     "File1"},
 };
 
 TEST_F(FocusAfterMessage, FocusIsWhereTheWindowPutsItAfterTheBox)
