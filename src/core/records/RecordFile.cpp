@@ -35,15 +35,7 @@ std::optional<QByteArray> nextRecord(QFile &f, int length)
 // The whole file in one read; empty for a missing file.
 QByteArray wholeFile(const QString &path)
 {
-    QFile f(path);
-    if (!f.exists())
-        return {};
-    openOrThrow(f, QIODevice::ReadOnly);
-    errno = 0;
-    QByteArray all = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        throw fileError(f);
-    return all;
+    return QFile::exists(path) ? readWholeFile(path) : QByteArray();
 }
 
 } // namespace

@@ -117,6 +117,8 @@ QByteArray readWholeFile(const QString &path)
     errno = 0;
     if (!f.open(QIODevice::ReadOnly))
         throw fileError(f);
+    // A read that stops part-way keeps no reason in Qt; the system's error then says why.
+    errno = 0;
     QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError)
         throw fileError(f);

@@ -42,8 +42,8 @@ const QString kWebsiteMislukt = QStringLiteral("Openen van website mislukt !");
 
 QString geenBrowserText()
 {
-    return crlfLines({"Openen van website mislukt !",
-                      "Er is op deze computer geen webbrowser gevonden die de website kan openen.",
+    return kWebsiteMislukt + QStringLiteral("\r\n") +
+           crlfLines({"Er is op deze computer geen webbrowser gevonden die de website kan openen.",
                       "U kunt het adres ook zelf in een webbrowser intikken:"}) +
            QStringLiteral("\r\n") + settings::kWebAdres;
 }

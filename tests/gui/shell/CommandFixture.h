@@ -142,6 +142,16 @@ protected:
         sw::ToonGeladenCompetitie();
     }
 
+    // Where a command starts from: a competition loaded, or none, with no program files.
+    void startFrom(bool loaded)
+    {
+        if (loaded)
+            load();
+        else if (sw::bCompetitieGeladen)
+            trigger(QStringLiteral("mnuBestandSluiten"));
+        programFiles({});
+    }
+
     void programFiles(const Files &files)
     {
         if (files.members)

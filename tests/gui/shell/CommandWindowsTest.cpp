@@ -238,11 +238,7 @@ TEST_F(CommandTest, ToggleOpensAndTheSecondChoiceCloses)
 {
     for (const ToggleCase &c : toggleCases()) {
         SCOPED_TRACE(testing::Message() << c.command << (c.loaded ? " loaded" : " none loaded"));
-        if (c.loaded)
-            load();
-        else if (sw::bCompetitieGeladen)
-            trigger("mnuBestandSluiten");
-        programFiles({});
+        startFrom(c.loaded);
         standIn(c.window, {}, c.mode);
         modes.clear();
         env.messages.clear();
@@ -496,11 +492,7 @@ TEST_F(CommandTest, ModalCommandsHandTheirModeAndTouchNothing)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.command);
-        if (c.loaded)
-            load();
-        else if (sw::bCompetitieGeladen)
-            trigger("mnuBestandSluiten");
-        programFiles({});
+        startFrom(c.loaded);
         if (QByteArray(c.dialog) != "frmClubNaam" && QByteArray(c.dialog) != "frmToer")
             modalStandIn(c.dialog, c.mode);
         modes.clear();
@@ -607,11 +599,7 @@ TEST_F(CommandTest, RealWorkingWindowsOpenAndCloseBothWays)
             SCOPED_TRACE(testing::Message()
                          << c.command << (c.loaded ? " loaded" : " none loaded")
                          << (byFrame ? ", closed by its frame" : ", closed by its command"));
-            if (c.loaded)
-                load();
-            else if (sw::bCompetitieGeladen)
-                trigger("mnuBestandSluiten");
-            programFiles({});
+            startFrom(c.loaded);
             env.messages.clear();
             const auto before = flags();
 

@@ -179,11 +179,7 @@ class TextFit : public cmdtest::CommandTest
 protected:
     void open(const WindowCase &c)
     {
-        if (c.loaded)
-            load();
-        else if (sw::bCompetitieGeladen)
-            trigger(QStringLiteral("mnuBestandSluiten"));
-        programFiles({});
+        startFrom(c.loaded);
         trigger(QString::fromLatin1(c.command));
     }
 

@@ -74,11 +74,7 @@ class WindowConventions : public cmdtest::CommandTest
 protected:
     void open(const FrameCase &c)
     {
-        if (c.loaded)
-            load();
-        else if (sw::bCompetitieGeladen)
-            trigger(QStringLiteral("mnuBestandSluiten"));
-        programFiles({});
+        startFrom(c.loaded);
         trigger(QString::fromLatin1(c.command));
     }
 
@@ -426,14 +422,18 @@ TEST_F(ListEnter, EnterOnTheFocusedRowDoesWhatAClickDoes)
 {
     for (const RowCase &c : cases()) {
         SCOPED_TRACE(std::string(c.window) + " " + c.list);
+        // The window as the case sets it up, and its list.
+        const auto preparedList = [&c](QWidget *w) {
+            if (c.prepare)
+                c.prepare(w);
+            return swtest::child<QAbstractItemView>(w, QString::fromLatin1(c.list));
+        };
         handed.clear();
         QList<int> path;
         QString before;
         QString byEnter;
         withWindow(c, [&](QWidget *w) {
-            if (c.prepare)
-                c.prepare(w);
-            auto *list = swtest::child<QAbstractItemView>(w, QString::fromLatin1(c.list));
+            QAbstractItemView *list = preparedList(w);
             ASSERT_TRUE(list);
             list->setFocus(Qt::TabFocusReason);
             ASSERT_TRUE(list->hasFocus());
@@ -452,9 +452,7 @@ TEST_F(ListEnter, EnterOnTheFocusedRowDoesWhatAClickDoes)
         handed.clear();
         QString byClick;
         withWindow(c, [&](QWidget *w) {
-            if (c.prepare)
-                c.prepare(w);
-            auto *list = swtest::child<QAbstractItemView>(w, QString::fromLatin1(c.list));
+            QAbstractItemView *list = preparedList(w);
             ASSERT_TRUE(list);
             clickAt(list, rowAt(list, path));
             byClick = c.effect(w);
