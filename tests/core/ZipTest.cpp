@@ -235,7 +235,7 @@ TEST_F(ZipTest, ArchivesWithManyEntries)
     zip.setUnzipToFolder(out);
     zip.setEntriesToExtract({QStringLiteral("f00000.dat")});
 
-    makeArchive(archive, numbered(20000));
+    makeArchive(archive, numbered(20000), true);
     EXPECT_EQ(zip.listZipContents(), ZipResult::TooManyEntries);
     EXPECT_EQ(listed, 0);
     EXPECT_EQ(zip.unzip(), ZipResult::TooManyEntries);
@@ -243,7 +243,7 @@ TEST_F(ZipTest, ArchivesWithManyEntries)
 
     QList<ArchiveEntry> atLimit = numbered(Zip::kMaxEntries);
     atLimit.last().name = "zzzzzz.dat"; // becomes a second "f00000.dat"
-    makeArchive(archive, atLimit);
+    makeArchive(archive, atLimit, true);
     ASSERT_EQ(zip.listZipContents(), ZipResult::Success);
     EXPECT_EQ(listed, Zip::kMaxEntries);
     ASSERT_EQ(zip.unzip(), ZipResult::Success);
