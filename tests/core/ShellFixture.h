@@ -69,8 +69,9 @@ inline void makeArchive(const QString &path, const QList<ArchiveEntry> &entries,
         zip_source_t *src = zip_source_buffer(za, e.bytes.constData(), zip_uint64_t(e.bytes.size()), 0);
         const zip_int64_t index = zip_file_add(za, e.name.constData(), src, ZIP_FL_ENC_GUESS);
         ASSERT_GE(index, 0) << e.name.constData();
-        if (stored)
+        if (stored) {
             ASSERT_EQ(zip_set_file_compression(za, zip_uint64_t(index), ZIP_CM_STORE, 0), 0);
+        }
         if (e.symlink)
             zip_file_set_external_attributes(za, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX,
                                              zip_uint32_t(S_IFLNK | 0777) << 16);

@@ -8,8 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <sys/stat.h>
-
 namespace sw {
 
 namespace {
@@ -20,14 +18,6 @@ bool isNaamTeken(QChar c)
 {
     const char16_t u = c.unicode();
     return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == ' ' || u == '-';
-}
-
-// A name entry of the folder, also when it is a link that leads nowhere.
-bool naamBestaat(const QString &path)
-{
-    struct stat st {
-    };
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
 }
 
 } // namespace
@@ -48,22 +38,13 @@ QString hernoemdInstellingenBestand(const QString &naam, const QString &huidigBe
     return rtrim(naam) + QStringLiteral("_SW") + nnn + QStringLiteral(".swc");
 }
 
-std::optional<FileIdentity> fileIdentity(const QString &path)
-{
-    struct stat st {
-    };
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return std::nullopt;
-    return FileIdentity{static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino)};
-}
-
 namespace {
 
 // The settings file with a new record 1; whatever the file holds after it stays.
 QByteArray metRecordEen(const QString &pad, const Competitie &record)
 {
     QByteArray bytes = record.toBytes();
-    if (naamBestaat(pad)) {
+    if (nameExists(pad)) {
         const QByteArray oud = readWholeFile(pad);
         if (oud.size() > bytes.size())
             bytes += oud.mid(bytes.size());
@@ -85,7 +66,7 @@ InstellingenOpgeslagen schrijfGewijzigdeInstellingen(const QString &map, const Q
 
     const QString nieuwPad = map + nieuwBestand;
     const std::optional<FileIdentity> oud = fileIdentity(oudPad);
-    if (naamBestaat(nieuwPad)) {
+    if (nameExists(nieuwPad)) {
         const std::optional<FileIdentity> nieuw = fileIdentity(nieuwPad);
         if (!oud || !nieuw || *oud != *nieuw)
             return InstellingenOpgeslagen::NaamBestaatAl;

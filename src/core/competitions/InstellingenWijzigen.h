@@ -19,14 +19,6 @@ bool isTypbareCompetitieNaam(const QString &naam);
 // stand before ".swc" in the current file name, and ".swc". The competition keeps its number.
 QString hernoemdInstellingenBestand(const QString &naam, const QString &huidigBestand);
 
-// Which file a path names, by device and inode, following links; nothing when there is none.
-struct FileIdentity {
-    quint64 device = 0;
-    quint64 inode = 0;
-    bool operator==(const FileIdentity &) const = default;
-};
-std::optional<FileIdentity> fileIdentity(const QString &path);
-
 enum class InstellingenOpgeslagen {
     Ja,
     NaamBestaatAl, // another file already has the new name; nothing was written

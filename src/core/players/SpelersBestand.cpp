@@ -39,11 +39,11 @@ void verwijderSpelerMetUitslagen(qint32 nummer)
     // all or none, also when the program dies between them: no result is left naming a player who
     // no longer exists, and no player loses his games while staying in the list.
     const auto zonder = [](const RecordFile &file, const std::function<bool(const QByteArray &)> &drop) {
-        const QList<QByteArray> records = file.readAll();
         QByteArray kept;
-        for (const QByteArray &b : records)
+        file.forEach([&](const QByteArray &b) {
             if (!drop(b))
                 kept += b;
+        });
         return kept;
     };
     // Scratch files of the plain names, left over from an interrupted run of an older version.

@@ -125,6 +125,22 @@ QByteArray readWholeFile(const QString &path)
     return bytes;
 }
 
+bool nameExists(const QString &path)
+{
+    struct stat st {
+    };
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+std::optional<FileIdentity> fileIdentity(const QString &path)
+{
+    struct stat st {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return std::nullopt;
+    return FileIdentity{static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino)};
+}
+
 void renameOver(const QString &from, const QString &to)
 {
     if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
@@ -183,8 +199,7 @@ void takeOverPermissions(QFile &scratch, const QString &target)
         return;
     }
     // A group the user is no member of cannot be given; the new file then keeps the default one.
-    if (::fchown(fd, static_cast<uid_t>(-1), st.st_gid) != 0) {
-    }
+    [[maybe_unused]] const int groupKept = ::fchown(fd, static_cast<uid_t>(-1), st.st_gid);
     ::fchmod(fd, st.st_mode & 0777);
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTemporaryFile>
 #include <memory>
+#include <optional>
 
 namespace sw {
 
@@ -35,6 +36,17 @@ void flushFolder(const QString &folder);
 
 // A file's whole content; a file that cannot be read raises AppError.
 QByteArray readWholeFile(const QString &path);
+
+// Whether the folder holds an entry of this name, also a link that leads nowhere.
+bool nameExists(const QString &path);
+
+// Which file a path names, by device and inode, following links; nothing when there is none.
+struct FileIdentity {
+    quint64 device = 0;
+    quint64 inode = 0;
+    bool operator==(const FileIdentity &) const = default;
+};
+std::optional<FileIdentity> fileIdentity(const QString &path);
 
 // A scratch file for a new copy of a file: in the folder of basePath, named after it with a
 // suffix of its own (".<name>.XXXXXX"), so that two running copies of the program never write

@@ -13,7 +13,6 @@
 
 #include <cerrno>
 #include <memory>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace sw {
@@ -38,23 +37,6 @@ const QByteArray kNoteEnd("einde");
 QString inFolder(const QString &folder, const QString &name)
 {
     return QDir(folder).filePath(name);
-}
-
-bool nameExists(const QString &path)
-{
-    struct stat st {
-    };
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
-}
-
-// Which file a path names (device and inode, links followed); nothing when there is none.
-std::optional<std::pair<dev_t, ino_t>> identity(const QString &path)
-{
-    struct stat st {
-    };
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return std::nullopt;
-    return std::make_pair(st.st_dev, st.st_ino);
 }
 
 bool isScratchSuffix(QStringView suffix)
@@ -186,9 +168,9 @@ void doStep(const QString &folder, const Step &step, const std::vector<Step> &al
     }
     if (!nameExists(target))
         return;
-    const auto id = identity(target);
+    const auto id = fileIdentity(target);
     for (const Step &other : all)
-        if (!other.scratch.isEmpty() && id && identity(inFolder(folder, other.target)) == id)
+        if (!other.scratch.isEmpty() && id && fileIdentity(inFolder(folder, other.target)) == id)
             return;
     if (::unlink(QFile::encodeName(target).constData()) != 0 && errno != ENOENT)
         throw fileError(target, errno);
@@ -355,10 +337,13 @@ void removeLeftoverScratchFiles(const QString &folder)
     QSet<QString> needed;
     const QString note = dir.filePath(kChangeNoteName);
     if (nameExists(note)) {
-        QFile f(note);
-        if (!f.open(QIODevice::ReadOnly))
+        std::optional<std::vector<Step>> steps;
+        try {
+            steps = parseNote(readWholeFile(note));
+        } catch (const AppError &) {
             return; // what the note needs cannot be told, so nothing goes
-        if (const auto steps = parseNote(f.readAll()))
+        }
+        if (steps)
             for (const Step &s : *steps)
                 needed.insert(s.scratch);
     }
