@@ -470,7 +470,7 @@ TEST_F(BackupTest, AKilledRestoreIsCompletedWhenTheFolderIsNextUsed)
         EXPECT_EQ(archiveEntries(path("backup_SWcomp.zip")),
                   QStringList({"DataSpelers_SW007.sws", "DataUitslag_SW007.swu", "Voorjaar_SW007.swc"}));
 
-        EXPECT_TRUE(finishInterruptedChange(target));
+        EXPECT_EQ(finishInterruptedChange(target), InterruptedChange::Finished);
         EXPECT_EQ(folderContents(target),
                   QStringList({"DataSpelers_SW007.sws", "DataUitslag_SW007.swu", "Voorjaar_SW007.swc"}));
         EXPECT_EQ(fileBytes(target + QStringLiteral("DataSpelers_SW007.sws")), QByteArray(112, 's'));

@@ -5,8 +5,12 @@
 #include "shell/Zip.h"
 #include "support/FileHelpers.h"
 
+#include "shell/ModStootwerk.h"
+
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -16,11 +20,15 @@
 #include <grp.h>
 #include <optional>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace sw;
 using swtest::fileBytes;
 using swtest::folderContents;
+using swtest::groupOf;
+using swtest::modeOf;
+using swtest::otherGroup;
 using swtest::writeBytes;
 
 namespace {
@@ -31,35 +39,6 @@ protected:
     QString path(const QString &name) const { return dir.filePath(name); }
     QTemporaryDir dir;
 };
-
-mode_t modeOf(const QString &path)
-{
-    struct stat st {
-    };
-    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
-    return st.st_mode & 0777;
-}
-
-gid_t groupOf(const QString &path)
-{
-    struct stat st {
-    };
-    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
-    return st.st_gid;
-}
-
-// A group the file may be given other than the one it gets by default, if the user has one.
-std::optional<gid_t> otherGroup()
-{
-    if (::geteuid() == 0)
-        return ::getegid() == 0 ? gid_t(1) : gid_t(0);
-    gid_t groups[64];
-    const int n = ::getgroups(64, groups);
-    for (int i = 0; i < n; ++i)
-        if (groups[i] != ::getegid())
-            return groups[i];
-    return std::nullopt;
-}
 
 } // namespace
 
@@ -89,22 +68,211 @@ TEST_F(FolderChangeTest, LeftoverScratchFilesGoExceptWhatANoteNeeds)
     for (const auto &l : leftovers)
         writeBytes(path(QString::fromLatin1(l.name)), "left");
 
-    EXPECT_TRUE(finishInterruptedChange(dir.path()));
+    EXPECT_EQ(finishInterruptedChange(dir.path()), InterruptedChange::Finished);
     EXPECT_EQ(fileBytes(path("DataSpelers_SW001.sws")), QByteArray("new players"));
     EXPECT_EQ(fileBytes(path("DataUitslag_SW001.swu")), QByteArray("new results"));
     for (const auto &l : leftovers)
         EXPECT_EQ(QFile::exists(path(QString::fromLatin1(l.name))), !l.removed) << l.name;
     EXPECT_FALSE(QFile::exists(path(kChangeNoteName)));
 
-    // A note that names anything but a scratch file of its target in this folder is not followed.
-    QDir().mkpath(path("sub"));
-    writeBytes(path("sub/x.swc"), "outside");
-    writeBytes(path(".x.swc.abcdef"), "scratch");
-    writeBytes(path(kChangeNoteName), "Stootwerk wijziging 1\nV\t.x.swc.abcdef\t../sub/x.swc\neinde\n");
-    EXPECT_FALSE(finishInterruptedChange(dir.path()));
-    EXPECT_EQ(fileBytes(path("sub/x.swc")), QByteArray("outside"));
-    EXPECT_TRUE(QFile::exists(path(".x.swc.abcdef")));
-    EXPECT_FALSE(QFile::exists(path(kChangeNoteName)));
+}
+
+namespace {
+
+struct HostileNote {
+    const char *what;
+    std::function<void(const QDir &)> make; // puts the note (and what it needs) in the folder
+};
+
+void symlinkTo(const QString &target, const QString &link)
+{
+    ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()), 0);
+}
+
+QByteArray note(const QByteArray &steps)
+{
+    return "Stootwerk wijziging 1\n" + steps + "einde\n";
+}
+
+} // namespace
+
+// Whoever can put files in a folder can put a note there. A note is obeyed only when it is one the
+// program could have written: a plain file of a note's size, naming only the program's own files
+// of that folder and scratch files that are plain files. Any other is set aside, nothing it names
+// is touched, and nothing waits on it.
+TEST_F(FolderChangeTest, ANoteThatIsNotTheProgramsOwnIsSetAsideUntouched)
+{
+    QTemporaryDir outside;
+    const QString elsewhere = outside.filePath("Elders_SW001.swc");
+    const QString genuine = QString::fromLatin1(note("V\t.DataSpelers_SW001.sws.abcdef\tDataSpelers_SW001.sws\n"));
+    QByteArray manySteps;
+    for (int i = 0; i < 3000; ++i)
+        manySteps += "V\t.DataSpelers_SW001.sws.a" + QByteArray::number(10000 + i) + "\tDataSpelers_SW001.sws\n";
+    for (int i = 0; i < 3000; ++i)
+        manySteps += "W\tDataUitslag_SW001.swu\n";
+
+    const HostileNote cases[] = {
+        {"a user's document to remove",
+         [](const QDir &d) { writeBytes(d.filePath(kChangeNoteName), note("W\tmijn-notities.txt\n")); }},
+        {"a scratch-named file over a user's document",
+         [](const QDir &d) {
+             writeBytes(d.filePath(".mijn-notities.txt.abcdef"), "overwritten");
+             writeBytes(d.filePath(kChangeNoteName), note("V\t.mijn-notities.txt.abcdef\tmijn-notities.txt\n"));
+         }},
+        {"a program-folder file outside the program folder",
+         [](const QDir &d) { writeBytes(d.filePath(kChangeNoteName), note("W\tLedenSW.dat\n")); }},
+        {"a path out of the folder",
+         [&](const QDir &d) {
+             writeBytes(d.filePath(".x_SW001.swc.abcdef"), "scratch");
+             writeBytes(d.filePath(kChangeNoteName),
+                        note("V\t.x_SW001.swc.abcdef\t../" + QFile::encodeName(QFileInfo(elsewhere).fileName()) +
+                             "\nW\t" + QFile::encodeName(elsewhere) + "\n"));
+         }},
+        {"a scratch file that is a link",
+         [&](const QDir &d) {
+             symlinkTo(elsewhere, d.filePath(".DataSpelers_SW001.sws.abcdef"));
+             writeBytes(d.filePath(kChangeNoteName), genuine.toLatin1());
+         }},
+        {"a note that is a pipe",
+         [](const QDir &d) {
+             ASSERT_EQ(::mkfifo(QFile::encodeName(d.filePath(kChangeNoteName)).constData(), 0644), 0);
+         }},
+        {"a note that is a link to a note elsewhere",
+         [&](const QDir &d) {
+             writeBytes(d.filePath(".DataSpelers_SW001.sws.abcdef"), "new players");
+             writeBytes(outside.filePath("note"), genuine.toLatin1());
+             symlinkTo(outside.filePath("note"), d.filePath(kChangeNoteName));
+         }},
+        {"a note that is a link to an endless device",
+         [](const QDir &d) { symlinkTo(QStringLiteral("/dev/zero"), d.filePath(kChangeNoteName)); }},
+        {"a huge note",
+         [](const QDir &d) {
+             writeBytes(d.filePath(kChangeNoteName),
+                        "Stootwerk wijziging 1\n" + QByteArray(50 * 1024 * 1024, '\n') + "einde\n");
+         }},
+        {"thousands of steps",
+         [&](const QDir &d) { writeBytes(d.filePath(kChangeNoteName), note(manySteps)); }},
+    };
+
+    for (const HostileNote &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir folder;
+        const QDir d(folder.path());
+        writeBytes(elsewhere, "outside");
+        writeBytes(d.filePath("mijn-notities.txt"), "my notes");
+        writeBytes(d.filePath("LedenSW.dat"), "members");
+        writeBytes(d.filePath("DataSpelers_SW001.sws"), "players");
+        writeBytes(d.filePath("DataUitslag_SW001.swu"), "results");
+        c.make(d);
+        if (HasFatalFailure())
+            return;
+
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_EQ(finishInterruptedChange(folder.path()), InterruptedChange::SetAside);
+        EXPECT_LT(timer.elapsed(), 2000);
+        EXPECT_FALSE(nameExists(d.filePath(kChangeNoteName)));
+        EXPECT_TRUE(nameExists(d.filePath(kSetAsideNoteName)));
+        EXPECT_FALSE(nameExists(d.filePath(kFolderLockName)));
+        EXPECT_EQ(fileBytes(elsewhere), QByteArray("outside"));
+        EXPECT_EQ(fileBytes(d.filePath("mijn-notities.txt")), QByteArray("my notes"));
+        EXPECT_EQ(fileBytes(d.filePath("LedenSW.dat")), QByteArray("members"));
+        EXPECT_EQ(fileBytes(d.filePath("DataSpelers_SW001.sws")), QByteArray("players"));
+        EXPECT_EQ(fileBytes(d.filePath("DataUitslag_SW001.swu")), QByteArray("results"));
+        EXPECT_FALSE(QFileInfo(d.filePath("DataSpelers_SW001.sws")).isSymLink());
+        // Set aside, it blocks nothing: the next change of the folder goes through.
+        changeFilesTogether({{d.filePath("DataSpelers_SW001.sws"), QByteArray("new players")},
+                             {d.filePath("DataUitslag_SW001.swu"), QByteArray("new results")}});
+        EXPECT_EQ(fileBytes(d.filePath("DataSpelers_SW001.sws")), QByteArray("new players"));
+        EXPECT_EQ(finishInterruptedChange(folder.path()), InterruptedChange::None);
+    }
+}
+
+// The program's own files of its own folder may be named by a note that lies there (a restore of
+// the members file); in any other folder only the files of a competition.
+TEST_F(FolderChangeTest, ANoteInTheProgramFolderMayNameItsFiles)
+{
+    const QString before = sProgrammaMap;
+    sProgrammaMap = dir.path() + QLatin1Char('/');
+    writeBytes(path("LedenSW.dat"), "old members");
+    writeBytes(path(".LedenSW.dat.abcdef"), "new members");
+    writeBytes(path(kChangeNoteName), note("V\t.LedenSW.dat.abcdef\tLedenSW.dat\nW\tHulpLedenSW.dat\n"));
+    writeBytes(path("HulpLedenSW.dat"), "scratch of the members file");
+    EXPECT_EQ(finishInterruptedChange(dir.path()), InterruptedChange::Finished);
+    sProgrammaMap = before;
+    EXPECT_EQ(fileBytes(path("LedenSW.dat")), QByteArray("new members"));
+    EXPECT_FALSE(QFile::exists(path("HulpLedenSW.dat")));
+    EXPECT_FALSE(nameExists(path(kSetAsideNoteName)));
+
+    // A note whose steps had all been done before the stop says nothing was finished.
+    writeBytes(path(kChangeNoteName), note("V\t.Najaar_SW002.swc.abcdef\tNajaar_SW002.swc\nW\tVoorjaar_SW002.swc\n"));
+    EXPECT_EQ(finishInterruptedChange(dir.path()), InterruptedChange::None);
+    EXPECT_FALSE(nameExists(path(kChangeNoteName)));
+}
+
+// A second running copy of the program never finishes, undoes or sweeps away a change that is
+// still running in the folder: it waits briefly, then is told the folder is busy.
+TEST_F(FolderChangeTest, ASecondCopyLeavesARunningChangeAlone)
+{
+    const QString players = path("DataSpelers_SW001.sws");
+    const QString results = path("DataUitslag_SW001.swu");
+    writeBytes(players, "old players");
+    writeBytes(results, "old results");
+    int reached[2];
+    int go[2];
+    ASSERT_EQ(::pipe(reached), 0);
+    ASSERT_EQ(::pipe(go), 0);
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The first copy: holds its change after the first rename until told to go on.
+        setChangeStepHook([&](int done) {
+            if (done != 1)
+                return;
+            char c = 'r';
+            if (::write(reached[1], &c, 1) != 1 || ::read(go[0], &c, 1) != 1)
+                ::_exit(3);
+        });
+        int code = 0;
+        try {
+            changeFilesTogether({{players, QByteArray("new players")}, {results, QByteArray("new results")}});
+        } catch (...) {
+            code = 2;
+        }
+        ::_exit(code);
+    }
+
+    char c = 0;
+    ASSERT_EQ(::read(reached[0], &c, 1), 1);
+    const QStringList during = folderContents(dir.path(), QDir::Files | QDir::Hidden);
+    setFolderLockWait(200);
+    EXPECT_THROW(finishInterruptedChange(dir.path()), FolderBusy);
+    EXPECT_THROW(changeFilesTogether({{players, QByteArray("second players")}, {results, QByteArray("second results")}}),
+                 FolderBusy);
+    removeLeftoverScratchFiles(dir.path());
+    try {
+        finishInterruptedChange(dir.path());
+        ADD_FAILURE() << "finished while the other copy holds the folder";
+    } catch (const FolderBusy &e) {
+        EXPECT_EQ(e.description(), QStringLiteral("De map ") + dir.path() +
+                                       QStringLiteral(" wordt op dit moment door een ander exemplaar van Stootwerk "
+                                                      "gewijzigd; probeer het over enkele ogenblikken opnieuw."));
+    }
+    setFolderLockWait(3000);
+    EXPECT_EQ(folderContents(dir.path(), QDir::Files | QDir::Hidden), during);
+
+    c = 'g';
+    ASSERT_EQ(::write(go[1], &c, 1), 1);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    for (int fd : {reached[0], reached[1], go[0], go[1]})
+        ::close(fd);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(fileBytes(players), QByteArray("new players"));
+    EXPECT_EQ(fileBytes(results), QByteArray("new results"));
+    EXPECT_EQ(folderContents(dir.path(), QDir::Files | QDir::Hidden),
+              QStringList({"DataSpelers_SW001.sws", "DataUitslag_SW001.swu"}));
 }
 
 // Replacing a file keeps its permission bits and its group, whichever write replaces it; a new

@@ -9,7 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <optional>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // Looking at and preparing files, for core and window tests alike.
 namespace swtest {
@@ -37,6 +40,35 @@ inline QStringList folderContents(const QString &folder, QDir::Filters filters =
 }
 
 // Lets writes fail past a size, as a full disk would, for the rest of the scope.
+inline mode_t modeOf(const QString &path)
+{
+    struct stat st {
+    };
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    return st.st_mode & 0777;
+}
+
+inline gid_t groupOf(const QString &path)
+{
+    struct stat st {
+    };
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    return st.st_gid;
+}
+
+// A group the file may be given other than the one it gets by default, if the user has one.
+inline std::optional<gid_t> otherGroup()
+{
+    if (::geteuid() == 0)
+        return ::getegid() == 0 ? gid_t(1) : gid_t(0);
+    gid_t groups[64];
+    const int n = ::getgroups(64, groups);
+    for (int i = 0; i < n; ++i)
+        if (groups[i] != ::getegid())
+            return groups[i];
+    return std::nullopt;
+}
+
 class FileSizeLimit
 {
 public:

@@ -82,8 +82,8 @@ InstellingenOpgeslagen schrijfGewijzigdeInstellingen(const QString &map, const Q
         return InstellingenOpgeslagen::Ja;
     }
     // The new file and the removal of the old one go together, so that no crash leaves two
-    // settings files of one number.
-    changeFilesTogether({{nieuwPad, record.toBytes()}, {oudPad, std::nullopt}});
+    // settings files of one number. The new name keeps who may read and change the competition.
+    changeFilesTogether({{nieuwPad, record.toBytes(), oudPad}, {oudPad, std::nullopt}});
     return InstellingenOpgeslagen::Ja;
 }
 

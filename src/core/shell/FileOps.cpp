@@ -125,6 +125,54 @@ QByteArray readWholeFile(const QString &path)
     return bytes;
 }
 
+std::optional<QByteArray> readPlainFile(const QString &path, qint64 maxBytes)
+{
+    const QByteArray encoded = QFile::encodeName(path);
+    struct stat st {
+    };
+    if (::lstat(encoded.constData(), &st) != 0)
+        throw fileError(path, errno);
+    if (!S_ISREG(st.st_mode) || st.st_size > maxBytes)
+        return std::nullopt;
+    // Between the look and the open the name may have been given to something else: the open
+    // follows no link and never waits, and what it opened is looked at again.
+    const int fd = ::open(encoded.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ELOOP)
+            return std::nullopt;
+        throw fileError(path, errno);
+    }
+    std::optional<QByteArray> result;
+    int error = 0;
+    if (::fstat(fd, &st) != 0) {
+        error = errno;
+    } else if (S_ISREG(st.st_mode) && st.st_size <= maxBytes) {
+        QByteArray bytes(maxBytes + 1, Qt::Uninitialized);
+        qint64 done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + done, size_t(bytes.size() - done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                error = errno;
+                break;
+            }
+            if (n == 0)
+                break;
+            done += n;
+        }
+        // A file that grew past the limit while it was read is as unusable as one that was larger.
+        if (error == 0 && done <= maxBytes) {
+            bytes.truncate(done);
+            result = std::move(bytes);
+        }
+    }
+    ::close(fd);
+    if (error != 0)
+        throw fileError(path, error);
+    return result;
+}
+
 bool nameExists(const QString &path)
 {
     struct stat st {
@@ -203,9 +251,9 @@ void takeOverPermissions(QFile &scratch, const QString &target)
     ::fchmod(fd, st.st_mode & 0777);
 }
 
-void finishScratchFile(QTemporaryFile &scratch, const QString &target)
+void finishScratchFile(QTemporaryFile &scratch, const QString &target, const QString &permissionsOf)
 {
-    takeOverPermissions(scratch, target);
+    takeOverPermissions(scratch, permissionsOf.isEmpty() ? target : permissionsOf);
     flushToDisk(scratch, target);
     scratch.close();
 }

@@ -37,6 +37,12 @@ void flushFolder(const QString &folder);
 // A file's whole content; a file that cannot be read raises AppError.
 QByteArray readWholeFile(const QString &path);
 
+// The content of a file the program reads back from a folder others may write into (its own
+// bookkeeping files): only a plain file is read, without following a link and without waiting on
+// a device or pipe, and only up to maxBytes. Nothing when the name holds anything else or a
+// larger file; a plain file that cannot be read raises AppError.
+std::optional<QByteArray> readPlainFile(const QString &path, qint64 maxBytes);
+
 // Whether the folder holds an entry of this name, also a link that leads nowhere.
 bool nameExists(const QString &path);
 
@@ -61,9 +67,10 @@ std::unique_ptr<QTemporaryFile> openScratchFile(const QString &basePath,
 // the user may set it.
 void takeOverPermissions(QFile &scratch, const QString &target);
 
-// Completes a scratch file for target: the target's permissions, every byte on disk, closed. A
-// failure names target.
-void finishScratchFile(QTemporaryFile &scratch, const QString &target);
+// Completes a scratch file for target: the target's permissions (or those of permissionsOf, for a
+// file that takes another's place under a new name), every byte on disk, closed. A failure names
+// target.
+void finishScratchFile(QTemporaryFile &scratch, const QString &target, const QString &permissionsOf = QString());
 
 // Completes the scratch file (finishScratchFile), renames it over target in one step and flushes
 // the folder.

@@ -12,7 +12,13 @@
 #include <QTemporaryFile>
 
 #include <cerrno>
+#include <chrono>
+#include <fcntl.h>
 #include <memory>
+#include <set>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace sw {
@@ -33,6 +39,80 @@ struct Step {
 
 const QByteArray kNoteHeader("Stootwerk wijziging 1");
 const QByteArray kNoteEnd("einde");
+
+// A note of this program names at most the three files of a competition, each with a scratch file
+// of a name of at most a few dozen characters: far below these limits.
+constexpr qint64 kMaxNoteBytes = 4096;
+constexpr std::size_t kMaxNoteSteps = 16;
+
+int &lockWait()
+{
+    static int milliseconds = 3000;
+    return milliseconds;
+}
+
+// An advisory lock on the folder, held by an open lock file; the file is removed again while the
+// lock is still held. A copy that opened the file just before it was removed locks a file that no
+// longer carries the name, sees so, and tries again with the new one.
+class FolderLock
+{
+public:
+    explicit FolderLock(const QString &folder) : m_path(QDir(folder).filePath(kFolderLockName))
+    {
+        const QByteArray path = QFile::encodeName(m_path);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(lockWait());
+        bool strangerRemoved = false;
+        for (;;) {
+            const int fd = ::open(path.constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+            if (fd < 0 && errno != ELOOP)
+                throw fileError(m_path, errno);
+            struct stat opened {
+            };
+            const bool plain = fd >= 0 && ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode);
+            if (!plain) {
+                // A link or pipe under the lock's name is none of ours, and no copy can hold it.
+                const int error = fd >= 0 ? EINVAL : ELOOP;
+                if (fd >= 0)
+                    ::close(fd);
+                if (strangerRemoved || ::unlink(path.constData()) != 0)
+                    throw fileError(m_path, error);
+                strangerRemoved = true;
+                continue;
+            }
+            // Readable for every copy of the program, whoever's umask made it.
+            [[maybe_unused]] const int shared = ::fchmod(fd, 0644);
+            if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+                struct stat named {
+                };
+                if (::lstat(path.constData(), &named) == 0 && named.st_dev == opened.st_dev &&
+                    named.st_ino == opened.st_ino) {
+                    m_fd = fd;
+                    return;
+                }
+                ::close(fd);
+                continue;
+            }
+            const int error = errno;
+            ::close(fd);
+            if (error != EWOULDBLOCK && error != EINTR)
+                throw fileError(m_path, error);
+            if (std::chrono::steady_clock::now() >= deadline)
+                throw FolderBusy(folder);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+    ~FolderLock()
+    {
+        ::unlink(QFile::encodeName(m_path).constData());
+        ::close(m_fd);
+    }
+    FolderLock(const FolderLock &) = delete;
+    FolderLock &operator=(const FolderLock &) = delete;
+
+private:
+    QString m_path;
+    int m_fd = -1;
+};
 
 QString inFolder(const QString &folder, const QString &name)
 {
@@ -59,25 +139,64 @@ bool isScratchNameOf(const QString &scratch, const QString &target)
            isScratchSuffix(QStringView(scratch).right(6));
 }
 
-// The names this program writes: the files of a competition (its backup mask "*_SWnnn.*"), the
-// backup archives, the files of the program folder and the change note.
-bool isProgramFileName(const QString &name)
+// The files of a competition: its backup mask "*_SWnnn.*".
+bool isCompetitionFileName(const QString &name)
 {
     static const QRegularExpression competitionFile(QStringLiteral("_SW[0-9]{3}\\."),
                                                     QRegularExpression::CaseInsensitiveOption);
-    if (competitionFile.match(name).hasMatch())
-        return true;
-    for (const char *suffix : {"_SWcomp.zip", "_SWleden.zip"})
-        if (name.endsWith(QLatin1String(suffix), Qt::CaseInsensitive))
-            return true;
-    const QString programFiles[] = {kLedenBestand,         kHulpLedenBestand, kClubNaamBestand,
-                                    kEtikettenBestand,     kIndexBestand,     kIniBestand,
-                                    kLogoBestand,          kHulpWebBestand,   kSpelersHulpBestand,
-                                    kUitslagenHulpBestand, kChangeNoteName};
+    return competitionFile.match(name).hasMatch();
+}
+
+// The files the program keeps in its own folder.
+bool isProgramFolderFileName(const QString &name)
+{
+    const QString programFiles[] = {kLedenBestand,      kHulpLedenBestand,     kClubNaamBestand, kEtikettenBestand,
+                                    kIndexBestand,      kIniBestand,           kLogoBestand,     kHulpWebBestand,
+                                    kSpelersHulpBestand, kUitslagenHulpBestand};
     for (const QString &own : programFiles)
         if (name == own)
             return true;
     return false;
+}
+
+// The names this program writes: the files of a competition, the backup archives, the files of
+// the program folder and the change note.
+bool isProgramFileName(const QString &name)
+{
+    if (isCompetitionFileName(name) || isProgramFolderFileName(name) || name == kChangeNoteName)
+        return true;
+    for (const char *suffix : {"_SWcomp.zip", "_SWleden.zip"})
+        if (name.endsWith(QLatin1String(suffix), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+bool isProgramFolder(const QString &folder)
+{
+    if (sProgrammaMap.isEmpty())
+        return false;
+    const QString own = QDir(sProgrammaMap).canonicalPath();
+    return !own.isEmpty() && QDir(folder).canonicalPath() == own;
+}
+
+// A file a note may change: one the program itself writes in that folder. A change of several
+// files only ever replaces the files of a competition, or in the program folder its own files.
+bool isNoteTarget(const QString &name, bool inProgramFolder)
+{
+    return isSafeFileNamePart(name) && (isCompetitionFileName(name) || (inProgramFolder && isProgramFolderFileName(name)));
+}
+
+// What lstat says of a name; nothing when there is no such entry.
+std::optional<mode_t> entryType(const QString &path)
+{
+    struct stat st {
+    };
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return std::nullopt;
+        throw fileError(path, errno);
+    }
+    return st.st_mode & S_IFMT;
 }
 
 QByteArray noteBytes(const std::vector<Step> &steps)
@@ -93,8 +212,8 @@ QByteArray noteBytes(const std::vector<Step> &steps)
 }
 
 // The steps of a note; nothing when it is not a whole note of this program or names anything but
-// bare names of the folder with scratch files that belong to their targets.
-std::optional<std::vector<Step>> parseNote(const QByteArray &bytes)
+// the program's own files of the folder with scratch files that belong to their targets.
+std::optional<std::vector<Step>> parseNote(const QByteArray &bytes, bool inProgramFolder)
 {
     const QList<QByteArray> lines = bytes.split('\n');
     // Header, steps, end line, and the empty piece after the last line break.
@@ -115,9 +234,29 @@ std::optional<std::vector<Step>> parseNote(const QByteArray &bytes)
         } else {
             return std::nullopt;
         }
-        if (!isSafeFileNamePart(s.target))
+        if (!isNoteTarget(s.target, inProgramFolder) || steps.size() == kMaxNoteSteps)
             return std::nullopt;
         steps.push_back(s);
+    }
+    return steps;
+}
+
+// The steps of the note in the folder, when it is one of the program's own: a plain file of a
+// note's size, naming scratch files that are plain files (or gone: their rename was done).
+std::optional<std::vector<Step>> readNote(const QString &folder)
+{
+    const std::optional<QByteArray> bytes = readPlainFile(inFolder(folder, kChangeNoteName), kMaxNoteBytes);
+    if (!bytes)
+        return std::nullopt;
+    std::optional<std::vector<Step>> steps = parseNote(*bytes, isProgramFolder(folder));
+    if (!steps)
+        return std::nullopt;
+    for (const Step &s : *steps) {
+        if (s.scratch.isEmpty())
+            continue;
+        const std::optional<mode_t> type = entryType(inFolder(folder, s.scratch));
+        if (type && *type != S_IFREG)
+            return std::nullopt;
     }
     return steps;
 }
@@ -134,6 +273,10 @@ AppError reportedAs(const AppError &e, const QString &actualPath, const QString 
 void writeNote(const QString &folder, const std::vector<Step> &steps, const QString &shownPath)
 {
     const QString note = inFolder(folder, kChangeNoteName);
+    // A note that a later run would not obey is never written: the change is refused instead.
+    if (steps.size() > kMaxNoteSteps || noteBytes(steps).size() > kMaxNoteBytes)
+        throw AppError(ErrorNumber::PathFileAccess,
+                       QStringLiteral("Te veel bestanden in één wijziging: ") + shownPath);
     try {
         const std::unique_ptr<QTemporaryFile> scratch = openScratchFile(note);
         writeAll(*scratch, noteBytes(steps), shownPath);
@@ -154,27 +297,70 @@ void removeNote(const QString &folder)
     flushFolder(folder);
 }
 
-// Does one step. A rename whose scratch file is gone was done before (only when finishing a
-// note); a file to remove is kept when it is the file that one of the renames put in place.
-void doStep(const QString &folder, const Step &step, const std::vector<Step> &all, bool finishing)
+void setAsideNote(const QString &folder)
 {
-    const QString target = inFolder(folder, step.target);
-    if (!step.scratch.isEmpty()) {
-        const QString scratch = inFolder(folder, step.scratch);
-        if (finishing && !nameExists(scratch))
-            return;
-        renameOver(scratch, target);
-        return;
-    }
-    if (!nameExists(target))
-        return;
-    const auto id = fileIdentity(target);
-    for (const Step &other : all)
-        if (!other.scratch.isEmpty() && id && fileIdentity(inFolder(folder, other.target)) == id)
-            return;
-    if (::unlink(QFile::encodeName(target).constData()) != 0 && errno != ENOENT)
-        throw fileError(target, errno);
+    replaceFile(inFolder(folder, kChangeNoteName), inFolder(folder, kSetAsideNoteName));
 }
+
+// Does the steps of one change in their order. A rename whose scratch file is gone was done
+// before (only when finishing a note); a file to remove is kept when it is the file that one of
+// the renames put in place (two names of one file on a volume that ignores letter case).
+class StepRunner
+{
+public:
+    StepRunner(const QString &folder, const std::vector<Step> &steps, bool finishing)
+        : m_folder(folder), m_steps(steps), m_finishing(finishing)
+    {
+    }
+
+    // Whether the step changed anything.
+    bool run(std::size_t i)
+    {
+        const Step &step = m_steps[i];
+        const QString target = inFolder(m_folder, step.target);
+        if (!step.scratch.isEmpty()) {
+            const QString scratch = inFolder(m_folder, step.scratch);
+            const std::optional<mode_t> type = entryType(scratch);
+            if (m_finishing && !type)
+                return false;
+            // Only a file the program wrote is put in place, never a link to somewhere else.
+            if (type && *type != S_IFREG)
+                throw fileError(scratch, EINVAL);
+            renameOver(scratch, target);
+            m_placedKnown = false;
+            return true;
+        }
+        if (!nameExists(target))
+            return false;
+        const std::optional<FileIdentity> id = fileIdentity(target);
+        if (id && placed().count({id->device, id->inode}))
+            return false;
+        if (::unlink(QFile::encodeName(target).constData()) != 0 && errno != ENOENT)
+            throw fileError(target, errno);
+        return true;
+    }
+
+private:
+    // The files the renames name, looked up once for every removal until the next rename.
+    const std::set<std::pair<quint64, quint64>> &placed()
+    {
+        if (!m_placedKnown) {
+            m_placed.clear();
+            for (const Step &s : m_steps)
+                if (!s.scratch.isEmpty())
+                    if (const auto id = fileIdentity(inFolder(m_folder, s.target)))
+                        m_placed.insert({id->device, id->inode});
+            m_placedKnown = true;
+        }
+        return m_placed;
+    }
+
+    const QString &m_folder;
+    const std::vector<Step> &m_steps;
+    bool m_finishing;
+    bool m_placedKnown = false;
+    std::set<std::pair<quint64, quint64>> m_placed;
+};
 
 // Complete scratch files for the changes that bring new content, and the steps that name them.
 // The scratch files are removed again when dropped, until keepAll.
@@ -202,7 +388,7 @@ Prepared prepare(const std::vector<FileChange> &changes)
         }
         std::unique_ptr<QTemporaryFile> s = openScratchFile(c.path);
         writeAll(*s, *c.bytes, c.path);
-        finishScratchFile(*s, c.path);
+        finishScratchFile(*s, c.path, c.permissionsFrom);
         p.steps.push_back({QFileInfo(s->fileName()).fileName(), name});
         p.scratch.push_back(std::move(s));
     }
@@ -237,8 +423,9 @@ void undo(const QString &folder, const std::vector<FileChange> &changes, const s
         if (!forward.steps[j].scratch.isEmpty())
             QFile::remove(inFolder(folder, forward.steps[j].scratch));
     try {
-        for (const Step &s : backward.steps)
-            doStep(folder, s, backward.steps, true);
+        StepRunner runner(folder, backward.steps, true);
+        for (std::size_t j = 0; j < backward.steps.size(); ++j)
+            runner.run(j);
         flushFolder(folder);
         removeNote(folder);
     } catch (const AppError &) {
@@ -246,7 +433,79 @@ void undo(const QString &folder, const std::vector<FileChange> &changes, const s
     }
 }
 
+// The sweep itself, with the folder's lock held.
+void removeLeftoversLocked(const QString &folder)
+{
+    const QDir dir(folder);
+    QSet<QString> needed;
+    if (nameExists(dir.filePath(kChangeNoteName))) {
+        std::optional<std::vector<Step>> steps;
+        try {
+            steps = readNote(folder);
+        } catch (const AppError &) {
+            return; // what the note needs cannot be told, so nothing goes
+        }
+        if (steps)
+            for (const Step &s : *steps)
+                needed.insert(s.scratch);
+    }
+    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
+    for (const QString &name : names) {
+        if (name.size() < 9 || !name.startsWith(QLatin1Char('.')) ||
+            name.at(name.size() - 7) != QLatin1Char('.') || needed.contains(name))
+            continue;
+        const QString inner = name.mid(1, name.size() - 8);
+        if (isScratchSuffix(QStringView(name).right(6)) && isProgramFileName(inner))
+            QFile::remove(dir.filePath(name));
+    }
+}
+
+bool hasLeftoverScratchFiles(const QString &folder)
+{
+    const QStringList names =
+        QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
+    for (const QString &name : names)
+        if (name.size() >= 9 && name.startsWith(QLatin1Char('.')) && name.at(name.size() - 7) == QLatin1Char('.') &&
+            isScratchSuffix(QStringView(name).right(6)) && isProgramFileName(name.mid(1, name.size() - 8)))
+            return true;
+    return false;
+}
+
+// Finishes the note in the folder, with the folder's lock held.
+InterruptedChange finishLocked(const QString &folder)
+{
+    if (!nameExists(inFolder(folder, kChangeNoteName)))
+        return InterruptedChange::None;
+    const std::optional<std::vector<Step>> steps = readNote(folder);
+    if (!steps) {
+        // Not a note this program wrote: whatever it names stays as it is, and the note is moved
+        // out of the way so that it blocks nothing.
+        setAsideNote(folder);
+        return InterruptedChange::SetAside;
+    }
+    StepRunner runner(folder, *steps, true);
+    bool changed = false;
+    for (std::size_t i = 0; i < steps->size(); ++i)
+        changed = runner.run(i) || changed;
+    flushFolder(folder);
+    removeNote(folder);
+    return changed ? InterruptedChange::Finished : InterruptedChange::None;
+}
+
 } // namespace
+
+FolderBusy::FolderBusy(const QString &folder)
+    : AppError(ErrorNumber::PermissionDenied,
+               QStringLiteral("De map ") + QDir::toNativeSeparators(folder) +
+                   QStringLiteral(" wordt op dit moment door een ander exemplaar van Stootwerk gewijzigd; "
+                                  "probeer het over enkele ogenblikken opnieuw."))
+{
+}
+
+void setFolderLockWait(int milliseconds)
+{
+    lockWait() = milliseconds;
+}
 
 void setChangeStepHook(std::function<void(int stepsDone)> hook)
 {
@@ -266,7 +525,11 @@ void changeFilesTogether(const std::vector<FileChange> &changes)
     if (changes.size() == 1) {
         const FileChange &c = changes.front();
         if (c.bytes) {
-            writeFileAtomically(c.path, *c.bytes);
+            const std::unique_ptr<QTemporaryFile> scratch = openScratchFile(c.path);
+            writeAll(*scratch, *c.bytes, c.path);
+            finishScratchFile(*scratch, c.path, c.permissionsFrom);
+            replaceFile(scratch->fileName(), c.path);
+            scratch->setAutoRemove(false);
         } else if (nameExists(c.path)) {
             if (::unlink(QFile::encodeName(c.path).constData()) != 0)
                 throw fileError(c.path, errno);
@@ -275,7 +538,10 @@ void changeFilesTogether(const std::vector<FileChange> &changes)
         return;
     }
 
-    finishInterruptedChange(folder);
+    // Held from before the first scratch file until the note is gone: another copy of the
+    // program neither finishes nor sweeps away a change that is still running.
+    const FolderLock lock(folder);
+    finishLocked(folder);
 
     std::vector<Before> before;
     for (const FileChange &c : changes) {
@@ -293,11 +559,12 @@ void changeFilesTogether(const std::vector<FileChange> &changes)
     // From here the note owns the scratch files: a crash must leave them for finishing.
     forward.keepAll();
 
+    StepRunner runner(folder, forward.steps, false);
     for (std::size_t i = 0; i < forward.steps.size(); ++i) {
         if (stepHook())
             stepHook()(int(i));
         try {
-            doStep(folder, forward.steps[i], forward.steps, false);
+            runner.run(i);
         } catch (const AppError &) {
             undo(folder, changes, before, forward, i);
             throw;
@@ -307,54 +574,33 @@ void changeFilesTogether(const std::vector<FileChange> &changes)
     removeNote(folder);
 }
 
-bool finishInterruptedChange(const QString &folder)
+InterruptedChange finishInterruptedChange(const QString &folder)
 {
     // No folder is no folder, never the working folder.
     if (folder.isEmpty())
-        return false;
-    const QString note = inFolder(folder, kChangeNoteName);
-    bool finished = false;
-    if (nameExists(note)) {
-        // A note is only ever put in place whole; one that does not read as a note of this program
-        // describes nothing that could be finished.
-        if (const auto steps = parseNote(readWholeFile(note))) {
-            for (const Step &s : *steps)
-                doStep(folder, s, *steps, true);
-            flushFolder(folder);
-            finished = true;
-        }
-        removeNote(folder);
+        return InterruptedChange::None;
+    const bool note = nameExists(inFolder(folder, kChangeNoteName));
+    if (!note && !hasLeftoverScratchFiles(folder))
+        return InterruptedChange::None;
+    if (!note) {
+        removeLeftoverScratchFiles(folder);
+        return InterruptedChange::None;
     }
-    removeLeftoverScratchFiles(folder);
-    return finished;
+    const FolderLock lock(folder);
+    const InterruptedChange result = finishLocked(folder);
+    removeLeftoversLocked(folder);
+    return result;
 }
 
 void removeLeftoverScratchFiles(const QString &folder)
 {
     if (folder.isEmpty())
         return;
-    const QDir dir(folder);
-    QSet<QString> needed;
-    const QString note = dir.filePath(kChangeNoteName);
-    if (nameExists(note)) {
-        std::optional<std::vector<Step>> steps;
-        try {
-            steps = parseNote(readWholeFile(note));
-        } catch (const AppError &) {
-            return; // what the note needs cannot be told, so nothing goes
-        }
-        if (steps)
-            for (const Step &s : *steps)
-                needed.insert(s.scratch);
-    }
-    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
-    for (const QString &name : names) {
-        if (name.size() < 9 || !name.startsWith(QLatin1Char('.')) ||
-            name.at(name.size() - 7) != QLatin1Char('.') || needed.contains(name))
-            continue;
-        const QString inner = name.mid(1, name.size() - 8);
-        if (isScratchSuffix(QStringView(name).right(6)) && isProgramFileName(inner))
-            QFile::remove(dir.filePath(name));
+    try {
+        const FolderLock lock(folder);
+        removeLeftoversLocked(folder);
+    } catch (const AppError &) {
+        // Another copy at work, or a folder that cannot be written: the leftovers wait.
     }
 }
 

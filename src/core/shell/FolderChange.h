@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/AppError.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -17,12 +19,42 @@
 // new files are complete: finishing it means doing the renames and removals that are still to do.
 namespace sw {
 
-// The note's name. It starts with a dot and holds no "_SW", so no backup mask ever takes it.
+//
+// The note is input like any file in a folder others may write into (a folder copied from a stick,
+// a shared club folder): it is obeyed only when it is a plain file of the size this program writes,
+// naming only the program's own files of that folder, and scratch files that are plain files of
+// their targets. Any other note is set aside untouched, and no file it names is touched.
+//
+// A change, the finishing of a note and the removal of leftover scratch files hold a lock on the
+// folder (kFolderLockName, an advisory lock), so that a second running copy of the program never
+// finishes, undoes or cleans up a change that is still running.
+
+// The names of the note, of a note that was set aside, and of the lock. Each starts with a dot and
+// holds no "_SW", so no backup mask ever takes it, and no restore writes it.
 inline const QString kChangeNoteName = QStringLiteral(".Stootwerk-wijziging");
+inline const QString kSetAsideNoteName = QStringLiteral(".Stootwerk-wijziging-geweigerd");
+inline const QString kFolderLockName = QStringLiteral(".Stootwerk-slot");
+
+// Raised when another running copy of the program holds the folder's lock for longer than a
+// change takes. Its description tells the user so in Dutch, naming the folder.
+class FolderBusy : public AppError
+{
+public:
+    explicit FolderBusy(const QString &folder);
+};
 
 struct FileChange {
     QString path;                    // every path of one change lies in one folder
     std::optional<QByteArray> bytes; // the new content; none: the file is removed
+    // Where the new file's permission bits and group come from, when not from the file it
+    // replaces: the file it takes the place of under a new name.
+    QString permissionsFrom = QString();
+};
+
+enum class InterruptedChange {
+    None,     // no note, or one whose steps had all been done already
+    Finished, // a note's remaining steps were done
+    SetAside, // a note that is not one of the program's own was set aside; nothing it names was touched
 };
 
 // Carries out the changes in their order. A change of one file is a plain atomic replace. A note
@@ -38,13 +70,19 @@ void changeFilesTogether(const std::vector<FileChange> &changes);
 
 // When the folder is next used: finishes the change a note in it describes, removes the note, and
 // then removes the scratch files that runs of the program left behind there (only those of the
-// program's own file names). Returns true when a change was finished. A step that fails raises
-// AppError and leaves the note, so that a later use tries again.
-bool finishInterruptedChange(const QString &folder);
+// program's own file names). A note that is not one of the program's own is set aside (renamed to
+// kSetAsideNoteName) without touching anything it names. A step that fails raises AppError and
+// leaves the note, so that a later use tries again; FolderBusy when another copy of the program
+// holds the folder. A folder without note or leftovers is only looked at, never locked.
+InterruptedChange finishInterruptedChange(const QString &folder);
 
 // Removes the scratch files of the program's own files that a killed run left in the folder,
-// except those that a note there still needs. Files that cannot be removed are left.
+// except those that a note there still needs. Files that cannot be removed are left, and so is
+// everything while another copy of the program holds the folder.
 void removeLeftoverScratchFiles(const QString &folder);
+
+// For tests: how long a change waits for another copy's lock before it raises FolderBusy.
+void setFolderLockWait(int milliseconds);
 
 // For tests: called before each step (rename or removal) of a change of several files, with the
 // number of steps already done, so that a test can stop the change there as a crash would (by

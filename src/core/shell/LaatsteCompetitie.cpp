@@ -5,6 +5,7 @@
 #include "shell/FileOps.h"
 #include "shell/ModStootwerk.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace sw
@@ -84,6 +85,19 @@ QString settingsFileNumber(const QString &fileName)
     return digits;
 }
 
+QString currentSettingsFile(const QString &folder, const QString &fileName)
+{
+    const QString nnn = settingsFileNumber(fileName);
+    if (nnn.isEmpty() || nameExists(folderWithSlash(folder) + fileName))
+        return fileName;
+    QStringList same;
+    const QStringList names = QDir(folder).entryList({QStringLiteral("*_SW") + nnn + kSwc}, QDir::Files | QDir::Hidden);
+    for (const QString &name : names)
+        if (settingsFileNumber(name) == nnn && isSafeFileNamePart(name))
+            same << name;
+    return same.size() == 1 ? same.front() : fileName;
+}
+
 std::optional<LastCompetitionPath> lastCompetitionPath(const LastCompetitionFile &file)
 {
     if (!offersLastCompetition(file))
@@ -110,7 +124,7 @@ ReopenResult reopenLastCompetition()
     // Exactly the file line 1 names is loaded; its stored name never leads to another file.
     SettingsFileVerdict verdict = SettingsFileVerdict::NotSettingsFile;
     try {
-        verdict = loadCompetition(last->folder, last->fileName);
+        verdict = loadCompetition(last->folder, currentSettingsFile(last->folder, last->fileName));
     } catch (const AppError &) {
         return ReopenResult::NotASettingsFile;
     }

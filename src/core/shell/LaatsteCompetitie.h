@@ -28,6 +28,11 @@ QString lastCompetitionName(const QString &line2);
 // case) after at least one character; empty for any other name.
 QString settingsFileNumber(const QString &fileName);
 
+// The settings file to open for fileName in folder: fileName itself while it exists; once it is
+// gone, the one settings file of the same competition number there (a rename of the competition
+// was finished since the name was taken down); fileName when there is none or more than one.
+QString currentSettingsFile(const QString &folder, const QString &fileName);
+
 // Where line 1 says the last competition was: its folder (ending in "/") and the settings file's
 // name. Nothing when line 1 names no settings file, or holds anything that could lead elsewhere.
 struct LastCompetitionPath {
@@ -43,7 +48,8 @@ enum class ReopenResult {
     NotASettingsFile, // the file cannot be read or is refused as a settings file
 };
 
-// Reopens exactly the settings file that line 1 names, through the one loader of competitions.
+// Reopens exactly the settings file that line 1 names, through the one loader of competitions; a
+// competition renamed since line 1 was written is followed by its number (currentSettingsFile).
 // Only when it has passed are sCompetitieMap, the three file names, rCompetitie and
 // bCompetitieGeladen set; a refusal leaves them all as they were. Never creates a file.
 ReopenResult reopenLastCompetition();

@@ -285,6 +285,8 @@ int Zip::unzip()
     }
     try {
         changeFilesTogether(changes);
+    } catch (const FolderBusy &) {
+        throw; // not a failed write: the user is told that another copy is at work there
     } catch (const AppError &) {
         return ZipResult::ExtractWriteError;
     }

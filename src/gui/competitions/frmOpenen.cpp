@@ -6,6 +6,7 @@
 #include "records/AppError.h"
 #include "shell/FileChecks.h"
 #include "shell/ImageList.h"
+#include "shell/LaatsteCompetitie.h"
 #include "shell/ModStootwerk.h"
 #include "shell/ShellLink.h"
 #include "shell/Twips.h"
@@ -140,6 +141,7 @@ void frmOpenen::Form_Load()
     setFixedSize(clientAreaWidth(), clientAreaHeight());
     sCompetitieMap = folderWithSlash(m_browser->folder());
     iVervolg = 0;
+    finishChangeIn(m_browser->folder());
 }
 
 void frmOpenen::showEvent(QShowEvent *event)
@@ -152,6 +154,16 @@ void frmOpenen::showEvent(QShowEvent *event)
 void frmOpenen::Dir1_Change(const QString &folder)
 {
     sCompetitieMap = folderWithSlash(folder);
+    finishChangeIn(folder);
+}
+
+// A change that a crash interrupted in a folder is finished as soon as the folder is shown, so
+// that the list offers the competitions as they are after it (a renamed one under its new name).
+void frmOpenen::finishChangeIn(const QString &folder)
+{
+    const std::optional<InterruptedChange> result = tryFinishInterruptedChangeIn(folderWithSlash(folder));
+    if (result && *result != InterruptedChange::None)
+        m_browser->refreshFiles();
 }
 
 void frmOpenen::File1_Click(const QString &fileName)
@@ -176,9 +188,10 @@ void frmOpenen::Command3_Click()
     SettingsFileVerdict verdict = SettingsFileVerdict::NotSettingsFile;
     try {
         // Exactly the chosen file, even when its name no longer matches the stored name: that is
-        // the file that exists.
+        // the file that exists. Should a change finished only now have renamed it, the chosen
+        // competition is opened under its new name.
         finishInterruptedChangeIn(folder);
-        verdict = loadCompetition(folder, fileName);
+        verdict = loadCompetition(folder, currentSettingsFile(folder, fileName));
     } catch (const AppError &e) {
         msgBox(nietGelezen(e), MsgButtons::OK, MsgIcon::Critical, sMeldingTitel);
         return;

@@ -35,6 +35,7 @@ private:
     void Form_Load();
     void Form_Unload() override;
     void Dir1_Change(const QString &folder);
+    void finishChangeIn(const QString &folder);
     void File1_Click(const QString &fileName);
     void Command2_Click(); // "Cancel"
     void Command3_Click(); // "Openen"

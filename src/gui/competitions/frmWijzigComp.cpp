@@ -9,6 +9,7 @@
 #include "shell/ErrorReport.h"
 #include "shell/FileOps.h"
 #include "shell/Hoofd.h"
+#include "shell/LaatsteCompetitie.h"
 #include "shell/ModStootwerk.h"
 #include "shell/ShellLink.h"
 #include "shell/WindowParts.h"
@@ -283,6 +284,12 @@ void frmWijzigComp::Command2_Click()
     if (hernoemd) {
         sCompetitieBestand = bestand;
         link::setStatusCompetitie(rtrim(rCompetitie.Naam));
+        // The welcome screen offers the competition under its new name even when the program
+        // does not reach its normal end; should this write fail, the end of the program tries again.
+        try {
+            writeLastCompetitionFile();
+        } catch (const AppError &) {
+        }
     }
 
     if (Option1[4]->isChecked()) {

@@ -1,6 +1,7 @@
 #include "shell/ErrorReport.h"
 
 #include "platform/MessageService.h"
+#include "shell/FolderChange.h"
 #include "shell/ModStootwerk.h"
 #include "shell/Settings.h"
 
@@ -47,6 +48,9 @@ void reportCurrentException(const QString &sPlaats, const QString &sSoort)
 {
     try {
         throw;
+    } catch (const FolderBusy &e) {
+        // Not a fault of the program: another copy of it is changing the folder right now.
+        msgBox(e.description(), MsgButtons::OK, MsgIcon::Exclamation, sMeldingTitel);
     } catch (const AppError &e) {
         ToonFoutmelding(e, sSoort, sPlaats);
     } catch (const std::exception &e) {

@@ -7,6 +7,7 @@
 #include "shell/Hoofd.h"
 #include "shell/ModStootwerk.h"
 
+#include <QDir>
 #include <QStringList>
 
 namespace sw {
@@ -14,6 +15,12 @@ namespace {
 
 const QString kWijzigingVoltooid =
     QStringLiteral("Een eerder onderbroken wijziging van de competitiebestanden is alsnog voltooid.");
+QString notitieOpzij(const QString &folder)
+{
+    return QStringLiteral("In de map ") + QDir::toNativeSeparators(folder) +
+           QStringLiteral(" stond een wijzigingsbestand dat niet door Stootwerk is geschreven; het is opzij gezet "
+                          "zonder dat er iets mee is gedaan.");
+}
 const QString kBeschadigd = QStringLiteral("of het bestand is beschadigd (gebruik dan Restore).");
 
 void refuse(const QStringList &lines, MsgIcon icon)
@@ -107,10 +114,30 @@ bool checkHelpFile()
     return false;
 }
 
-void finishInterruptedChangeIn(const QString &folder)
+InterruptedChange finishInterruptedChangeIn(const QString &folder)
 {
-    if (finishInterruptedChange(folder))
+    const InterruptedChange result = finishInterruptedChange(folder);
+    switch (result) {
+    case InterruptedChange::Finished:
         msgBox(kWijzigingVoltooid, MsgButtons::OK, MsgIcon::Information, sMeldingTitel);
+        break;
+    case InterruptedChange::SetAside:
+        msgBox(notitieOpzij(folder), MsgButtons::OK, MsgIcon::Exclamation, sMeldingTitel);
+        break;
+    case InterruptedChange::None:
+        break;
+    }
+    return result;
+}
+
+std::optional<InterruptedChange> tryFinishInterruptedChangeIn(const QString &folder)
+{
+    try {
+        return finishInterruptedChangeIn(folder);
+    } catch (const AppError &e) {
+        msgBox(e.description(), MsgButtons::OK, MsgIcon::Exclamation, sMeldingTitel);
+        return std::nullopt;
+    }
 }
 
 } // namespace sw

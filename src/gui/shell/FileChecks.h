@@ -1,7 +1,10 @@
 #pragma once
 
+#include "shell/FolderChange.h"
+
 #include <QString>
 #include <functional>
+#include <optional>
 
 // The file checks a command makes before it opens anything. Each returns true when its file
 // exists; otherwise it shows its fixed message (OK only, title sMeldingTitel) and returns false.
@@ -29,8 +32,13 @@ bool settingsFilePresent();
 // Before a competition folder is used (a competition opened or reopened from it, a restore into
 // it): finishes a change of several files that a crash interrupted there, telling the user so in
 // one sentence (information icon, title sMeldingTitel), and removes the scratch files that killed
-// runs left behind. A step that fails raises AppError and changes nothing more.
-void finishInterruptedChangeIn(const QString &folder);
+// runs left behind. A note that is none of the program's own is set aside untouched, and the user
+// is told so in one sentence that names the folder. A step that fails raises AppError and changes
+// nothing more; FolderBusy while another copy of the program changes the folder.
+InterruptedChange finishInterruptedChangeIn(const QString &folder);
+// The same where the folder is only shown: a failure is told (its description, exclamation icon)
+// in place of being raised, and gives nothing.
+std::optional<InterruptedChange> tryFinishInterruptedChangeIn(const QString &folder);
 
 // The help topics file "StootwerkHelp.hlp" among the data that comes with the program.
 bool checkHelpFile();

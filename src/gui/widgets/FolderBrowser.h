@@ -38,6 +38,8 @@ class FolderBrowser : public QWidget
     // File names to show, with "*" and "?" wildcards, several separated by ";". Case is ignored.
     QString pattern() const { return m_pattern; }
     void setPattern(const QString &pattern);
+    // Lists the folder's files anew, after the program changed them.
+    void refreshFiles() { fillFiles(); }
 
     // The file selected in the file list, or empty.
     QString selectedFile() const;

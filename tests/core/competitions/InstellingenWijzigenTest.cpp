@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 using namespace sw;
@@ -175,10 +176,33 @@ TEST(InstellingenWijzigen, AKilledRenameIsCompletedWhenTheFolderIsNextUsed)
     EXPECT_TRUE(QFile::exists(map.pad() + "Clubavond_SW007.swc"));
     EXPECT_TRUE(QFile::exists(map.pad() + "Winter_SW007.swc"));
 
-    EXPECT_TRUE(finishInterruptedChange(map.pad()));
+    EXPECT_EQ(finishInterruptedChange(map.pad()), InterruptedChange::Finished);
     EXPECT_EQ(folderContents(map.pad()),
               QStringList({"DataSpelers_SW007.sws", "DataUitslag_SW007.swu", "Winter_SW007.swc"}));
     EXPECT_EQ(fileBytes(map.pad() + "Winter_SW007.swc"), nieuw.toBytes());
+}
+
+// A renamed competition stays readable and writable for whoever could use it before: its new
+// settings file keeps the old one's permission bits and group, whatever the user's umask.
+TEST(InstellingenWijzigen, ARenamedSettingsFileKeepsModeAndGroup)
+{
+    Map map;
+    const QString oud = map.pad() + "Clubavond_SW007.swc";
+    ASSERT_EQ(::chmod(QFile::encodeName(oud).constData(), 0664), 0);
+    const std::optional<gid_t> group = swtest::otherGroup();
+    if (group) {
+        ASSERT_EQ(::chown(QFile::encodeName(oud).constData(), uid_t(-1), *group), 0);
+    }
+    const mode_t mask = ::umask(077);
+    const InstellingenOpgeslagen result =
+        schrijfGewijzigdeInstellingen(map.pad(), "Clubavond_SW007.swc", "Winter_SW007.swc", record("Winter"));
+    ::umask(mask);
+    ASSERT_EQ(result, InstellingenOpgeslagen::Ja);
+    const QString nieuw = map.pad() + "Winter_SW007.swc";
+    EXPECT_EQ(swtest::modeOf(nieuw), mode_t(0664));
+    if (group) {
+        EXPECT_EQ(swtest::groupOf(nieuw), *group);
+    }
 }
 
 TEST(InstellingenWijzigen, LogoPreviewLongSide1695)

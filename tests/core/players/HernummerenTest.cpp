@@ -125,12 +125,12 @@ TEST_F(HernummerenTest, AKilledRenumberingIsCompletedWhenTheFolderIsNextUsed)
         EXPECT_EQ(swtest::fileBytes(spelersPad()) != players, stop == 1);
         EXPECT_EQ(swtest::fileBytes(uitslagenPad()), games) << "the results rename never ran";
 
-        EXPECT_TRUE(finishInterruptedChange(sCompetitieMap));
+        EXPECT_EQ(finishInterruptedChange(sCompetitieMap), InterruptedChange::Finished);
         EXPECT_EQ(swtest::fileBytes(spelersPad()), player(1) + renumbered(player(2), 0, 20));
         EXPECT_EQ(swtest::fileBytes(uitslagenPad()),
                   renumbered(game(2, 1), 16, 20) + renumbered(game(1, 2), 48, 20));
         EXPECT_EQ(swtest::folderContents(sCompetitieMap).size(), 2) << "no note, no scratch file";
-        EXPECT_FALSE(finishInterruptedChange(sCompetitieMap)) << "finished once";
+        EXPECT_EQ(finishInterruptedChange(sCompetitieMap), InterruptedChange::None) << "finished once";
 
         ASSERT_FALSE(nummerInCompetitie(2));
         hernummerSpeler(20, 2);
@@ -158,7 +158,7 @@ TEST_F(HernummerenTest, AFailedResultsRenamePutsThePlayersFileBack)
     EXPECT_EQ(swtest::fileBytes(spelersPad()), players);
     EXPECT_TRUE(QFileInfo(uitslagenPad()).isDir());
     EXPECT_EQ(swtest::folderContents(sCompetitieMap).size(), 2) << "no note, no scratch file";
-    EXPECT_FALSE(finishInterruptedChange(sCompetitieMap));
+    EXPECT_EQ(finishInterruptedChange(sCompetitieMap), InterruptedChange::None);
     EXPECT_EQ(swtest::fileBytes(spelersPad()), players);
 }
 

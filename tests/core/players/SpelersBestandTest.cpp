@@ -74,7 +74,7 @@ TEST_F(SpelersBestandTest, RemovalStoppedBetweenItsRenamesIsCompletedAtTheNextUs
         EXPECT_THROW(verwijderSpelerMetUitslagen(2), swtest::Crash);
     }
     EXPECT_EQ(alleSpelers().size(), 3) << "the players rename never ran";
-    EXPECT_TRUE(finishInterruptedChange(sCompetitieMap));
+    EXPECT_EQ(finishInterruptedChange(sCompetitieMap), InterruptedChange::Finished);
     QList<qint32> left;
     for (const Speler &s : alleSpelers())
         left << s.Nummer;
