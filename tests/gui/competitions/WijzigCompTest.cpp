@@ -230,6 +230,9 @@ TEST(WijzigComp, RenameThroughTheMenuMovesTheSettingsFile)
     EXPECT_EQ(hoofd.statusPanelText(3), "Winter 2009");
     EXPECT_EQ(hoofd.windowTitle(), caption);
     EXPECT_EQ(env.messages.texts(), QStringList{"Wijzigingen aangebracht !"});
+    // The welcome screen offers the new name at once, also when the program does not end normally.
+    EXPECT_EQ(fileBytes(sw::programmaPad("Stootwerk.ini")),
+              (env.competitionFolder() + "Winter 2009_SW007.swc\r\nWinter 2009_SW007.swc\r\n").toLocal8Bit());
 }
 
 TEST(WijzigComp, NameRules)

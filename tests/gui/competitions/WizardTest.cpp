@@ -234,46 +234,6 @@ TEST_F(Wizard, WalkThroughTheStepsSaveAndOpenAgain)
     }
 }
 
-// A rename that a crash stopped between writing the new settings file and removing the old one is
-// finished when the folder is opened, and the user is told so.
-TEST_F(Wizard, OpeningFinishesAChangeThatACrashInterrupted)
-{
-    const QString folder = env.competitionFolder();
-    QDir().mkpath(folder);
-    sw::Competitie c = settingstest::clubavond();
-    writeBytes(folder + QStringLiteral("Clubavond_SW007.swc"), c.toBytes());
-    c.Naam = QStringLiteral("Winter").leftJustified(40);
-    {
-        swtest::CrashBeforeStep crash(1);
-        EXPECT_THROW(sw::schrijfGewijzigdeInstellingen(folder, QStringLiteral("Clubavond_SW007.swc"),
-                                                       QStringLiteral("Winter_SW007.swc"), c),
-                     swtest::Crash);
-    }
-    forgetCompetition();
-    sw::toggleOpenCompetitionWindow();
-    auto *open = static_cast<sw::frmOpenen *>(openWindow(QStringLiteral("frmOpenen")));
-    ASSERT_NE(open, nullptr);
-    ASSERT_TRUE(open->browser()->setFolder(folder));
-    QListWidget *files = open->browser()->fileList();
-    const QList<QListWidgetItem *> winter =
-        files->findItems(QStringLiteral("Winter_SW007.swc"), Qt::MatchExactly);
-    ASSERT_EQ(winter.size(), 1);
-    files->setCurrentItem(winter.front());
-    env.messages.clear();
-    click(open, QStringLiteral("Command3"));
-
-    ASSERT_EQ(env.messages.log().size(), 1);
-    EXPECT_EQ(
-        env.messages.log()[0].text,
-        QStringLiteral("Een eerder onderbroken wijziging van de competitiebestanden is alsnog voltooid."));
-    EXPECT_EQ(env.messages.log()[0].icon, MsgIcon::Information);
-    EXPECT_EQ(env.messages.log()[0].title, QStringLiteral("Let op!"));
-    EXPECT_TRUE(sw::bCompetitieGeladen);
-    EXPECT_EQ(sw::sCompetitieBestand, QStringLiteral("Winter_SW007.swc"));
-    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
-              QStringList{QStringLiteral("Winter_SW007.swc")});
-}
-
 TEST_F(Wizard, CancelClearsTheRecordAndCloseBoxCancelsWithoutAsking)
 {
     sw::startNewCompetitionWizard();

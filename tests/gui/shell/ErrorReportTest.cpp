@@ -1,4 +1,5 @@
 #include "shell/ErrorReport.h"
+#include "shell/FolderChange.h"
 #include "shell/ModStootwerk.h"
 #include "support/TestEnv.h"
 
@@ -74,4 +75,18 @@ TEST(ErrorReport, EscapedErrorsAreReportedAndTheProgramGoesOn)
     ASSERT_EQ(env.messages.log().size(), 3);
     EXPECT_TRUE(env.messages.log()[2].text.startsWith("Error nummer:  5\r\nBeschrijving: tijd\r\n"));
     EXPECT_TRUE(env.messages.log()[2].text.contains("In form : frmProef"));
+}
+
+// Another running copy of the program changing the folder is no fault to report to the maker:
+// the user is told what is going on, in a box of its own.
+TEST(ErrorReport, AFolderBusyWithAnotherCopyIsToldPlainly)
+{
+    swtest::TestEnv env;
+    sw::guarded(QStringLiteral("frmProef"), [] { throw sw::FolderBusy(QStringLiteral("/club/competities")); });
+    ASSERT_EQ(env.messages.log().size(), 1);
+    EXPECT_EQ(env.messages.log()[0].text,
+              "De map /club/competities wordt op dit moment door een ander exemplaar van Stootwerk gewijzigd; "
+              "probeer het over enkele ogenblikken opnieuw.");
+    EXPECT_EQ(env.messages.log()[0].icon, sw::MsgIcon::Exclamation);
+    EXPECT_EQ(env.messages.log()[0].title, sw::sMeldingTitel);
 }

@@ -1,5 +1,6 @@
 #include "BackupFixture.h"
 
+#include "competitions/InstellingenWijzigen.h"
 #include "shell/frmIni.h"
 #include "support/TestEnv.h"
 
@@ -101,6 +102,37 @@ TEST(FrmIni, ReopeningTheLastCompetition)
     EXPECT_EQ(sw::sUitslagenBestand, QStringLiteral("DataUitslag_SW007.swu"));
     EXPECT_EQ(sw::rCompetitie.toBytes(), stored);
     EXPECT_EQ(sw::rCompetitie.StandaardRonde, 3);
+}
+
+// A rename stopped once its note was written: the welcome screen finishes it and reopens the
+// competition under its new name (same number), never the "use Restore" message.
+TEST(FrmIni, ReopeningFollowsAStoppedRename)
+{
+    swtest::TestEnv env;
+    const QString comp = env.competitionFolder();
+    loadCompetition(comp, QStringLiteral("Voorjaar"), QStringLiteral("007"));
+    writeIni(comp + QStringLiteral("Voorjaar_SW007.swc"), QStringLiteral("Voorjaar_SW007.swc"));
+    {
+        sw::Competitie renamed = sw::rCompetitie;
+        renamed.Naam = QStringLiteral("Winter").leftJustified(40);
+        swtest::CrashBeforeStep crash(0);
+        EXPECT_THROW(sw::schrijfGewijzigdeInstellingen(comp, QStringLiteral("Voorjaar_SW007.swc"),
+                                                       QStringLiteral("Winter_SW007.swc"), renamed),
+                     swtest::Crash);
+    }
+    sw::resetSharedState();
+    sw::sProgrammaMap = env.programFolder();
+    sw::sMeldingTitel = QStringLiteral("Let op!");
+
+    runWelcome(env, [](sw::frmIni *w) { child<QPushButton>(w, "Command1")->click(); });
+    EXPECT_EQ(env.messages.texts(),
+              QStringList{QStringLiteral(
+                  "Een eerder onderbroken wijziging van de competitiebestanden is alsnog voltooid.")});
+    EXPECT_EQ(sw::iVervolg, 2);
+    EXPECT_TRUE(sw::bCompetitieGeladen);
+    EXPECT_EQ(sw::sCompetitieBestand, QStringLiteral("Winter_SW007.swc"));
+    EXPECT_EQ(sw::rCompetitie.Naam.trimmed(), QStringLiteral("Winter"));
+    EXPECT_FALSE(QFile::exists(comp + QStringLiteral("Voorjaar_SW007.swc")));
 }
 
 TEST(FrmIni, AFailedReopeningLoadsNothing)
