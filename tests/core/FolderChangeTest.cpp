@@ -74,7 +74,6 @@ TEST_F(FolderChangeTest, LeftoverScratchFilesGoExceptWhatANoteNeeds)
     for (const auto &l : leftovers)
         EXPECT_EQ(QFile::exists(path(QString::fromLatin1(l.name))), !l.removed) << l.name;
     EXPECT_FALSE(QFile::exists(path(kChangeNoteName)));
-
 }
 
 namespace {
@@ -104,10 +103,12 @@ TEST_F(FolderChangeTest, ANoteThatIsNotTheProgramsOwnIsSetAsideUntouched)
 {
     QTemporaryDir outside;
     const QString elsewhere = outside.filePath("Elders_SW001.swc");
-    const QString genuine = QString::fromLatin1(note("V\t.DataSpelers_SW001.sws.abcdef\tDataSpelers_SW001.sws\n"));
+    const QString genuine =
+        QString::fromLatin1(note("V\t.DataSpelers_SW001.sws.abcdef\tDataSpelers_SW001.sws\n"));
     QByteArray manySteps;
     for (int i = 0; i < 3000; ++i)
-        manySteps += "V\t.DataSpelers_SW001.sws.a" + QByteArray::number(10000 + i) + "\tDataSpelers_SW001.sws\n";
+        manySteps +=
+            "V\t.DataSpelers_SW001.sws.a" + QByteArray::number(10000 + i) + "\tDataSpelers_SW001.sws\n";
     for (int i = 0; i < 3000; ++i)
         manySteps += "W\tDataUitslag_SW001.swu\n";
 
@@ -117,16 +118,17 @@ TEST_F(FolderChangeTest, ANoteThatIsNotTheProgramsOwnIsSetAsideUntouched)
         {"a scratch-named file over a user's document",
          [](const QDir &d) {
              writeBytes(d.filePath(".mijn-notities.txt.abcdef"), "overwritten");
-             writeBytes(d.filePath(kChangeNoteName), note("V\t.mijn-notities.txt.abcdef\tmijn-notities.txt\n"));
+             writeBytes(d.filePath(kChangeNoteName),
+                        note("V\t.mijn-notities.txt.abcdef\tmijn-notities.txt\n"));
          }},
         {"a program-folder file outside the program folder",
          [](const QDir &d) { writeBytes(d.filePath(kChangeNoteName), note("W\tLedenSW.dat\n")); }},
         {"a path out of the folder",
          [&](const QDir &d) {
              writeBytes(d.filePath(".x_SW001.swc.abcdef"), "scratch");
-             writeBytes(d.filePath(kChangeNoteName),
-                        note("V\t.x_SW001.swc.abcdef\t../" + QFile::encodeName(QFileInfo(elsewhere).fileName()) +
-                             "\nW\t" + QFile::encodeName(elsewhere) + "\n"));
+             writeBytes(d.filePath(kChangeNoteName), note("V\t.x_SW001.swc.abcdef\t../" +
+                                                          QFile::encodeName(QFileInfo(elsewhere).fileName()) +
+                                                          "\nW\t" + QFile::encodeName(elsewhere) + "\n"));
          }},
         {"a scratch file that is a link",
          [&](const QDir &d) {
@@ -205,7 +207,8 @@ TEST_F(FolderChangeTest, ANoteInTheProgramFolderMayNameItsFiles)
     EXPECT_FALSE(nameExists(path(kSetAsideNoteName)));
 
     // A note whose steps had all been done before the stop says nothing was finished.
-    writeBytes(path(kChangeNoteName), note("V\t.Najaar_SW002.swc.abcdef\tNajaar_SW002.swc\nW\tVoorjaar_SW002.swc\n"));
+    writeBytes(path(kChangeNoteName),
+               note("V\t.Najaar_SW002.swc.abcdef\tNajaar_SW002.swc\nW\tVoorjaar_SW002.swc\n"));
     EXPECT_EQ(finishInterruptedChange(dir.path()), InterruptedChange::None);
     EXPECT_FALSE(nameExists(path(kChangeNoteName)));
 }
@@ -248,16 +251,18 @@ TEST_F(FolderChangeTest, ASecondCopyLeavesARunningChangeAlone)
     const QStringList during = folderContents(dir.path(), QDir::Files | QDir::Hidden);
     setFolderLockWait(200);
     EXPECT_THROW(finishInterruptedChange(dir.path()), FolderBusy);
-    EXPECT_THROW(changeFilesTogether({{players, QByteArray("second players")}, {results, QByteArray("second results")}}),
+    EXPECT_THROW(changeFilesTogether(
+                     {{players, QByteArray("second players")}, {results, QByteArray("second results")}}),
                  FolderBusy);
     removeLeftoverScratchFiles(dir.path());
     try {
         finishInterruptedChange(dir.path());
         ADD_FAILURE() << "finished while the other copy holds the folder";
     } catch (const FolderBusy &e) {
-        EXPECT_EQ(e.description(), QStringLiteral("De map ") + dir.path() +
-                                       QStringLiteral(" wordt op dit moment door een ander exemplaar van Stootwerk "
-                                                      "gewijzigd; probeer het over enkele ogenblikken opnieuw."));
+        EXPECT_EQ(e.description(),
+                  QStringLiteral("De map ") + dir.path() +
+                      QStringLiteral(" wordt op dit moment door een ander exemplaar van Stootwerk "
+                                     "gewijzigd; probeer het over enkele ogenblikken opnieuw."));
     }
     setFolderLockWait(3000);
     EXPECT_EQ(folderContents(dir.path(), QDir::Files | QDir::Hidden), during);

@@ -177,9 +177,13 @@ int runRestore(Zip &zip, const RestorePlan &plan)
     zip.setEntryCheck([&plan](const QString &name, const QByteArray &bytes) {
         return fitsRestoredFile(plan, name, bytes);
     });
-    const int result = zip.unzip();
-    zip.setEntryCheck(nullptr);
-    return result;
+    // The check refers to this plan: it goes again however the unzip ends (another copy of the
+    // program holding the folder raises).
+    struct ForgetCheck {
+        Zip &zip;
+        ~ForgetCheck() { zip.setEntryCheck(nullptr); }
+    } forget{zip};
+    return zip.unzip();
 }
 
 RestoreOpenResult openRestoredCompetition(const RestorePlan &plan)

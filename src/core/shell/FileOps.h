@@ -70,7 +70,8 @@ void takeOverPermissions(QFile &scratch, const QString &target);
 // Completes a scratch file for target: the target's permissions (or those of permissionsOf, for a
 // file that takes another's place under a new name), every byte on disk, closed. A failure names
 // target.
-void finishScratchFile(QTemporaryFile &scratch, const QString &target, const QString &permissionsOf = QString());
+void finishScratchFile(QTemporaryFile &scratch, const QString &target,
+                       const QString &permissionsOf = QString());
 
 // Completes the scratch file (finishScratchFile), renames it over target in one step and flushes
 // the folder.

@@ -63,7 +63,8 @@ public:
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(lockWait());
         bool strangerRemoved = false;
         for (;;) {
-            const int fd = ::open(path.constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+            const int fd =
+                ::open(path.constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
             if (fd < 0 && errno != ELOOP)
                 throw fileError(m_path, errno);
             struct stat opened {
@@ -150,9 +151,9 @@ bool isCompetitionFileName(const QString &name)
 // The files the program keeps in its own folder.
 bool isProgramFolderFileName(const QString &name)
 {
-    const QString programFiles[] = {kLedenBestand,      kHulpLedenBestand,     kClubNaamBestand, kEtikettenBestand,
-                                    kIndexBestand,      kIniBestand,           kLogoBestand,     kHulpWebBestand,
-                                    kSpelersHulpBestand, kUitslagenHulpBestand};
+    const QString programFiles[] = {
+        kLedenBestand, kHulpLedenBestand, kClubNaamBestand, kEtikettenBestand,   kIndexBestand,
+        kIniBestand,   kLogoBestand,      kHulpWebBestand,  kSpelersHulpBestand, kUitslagenHulpBestand};
     for (const QString &own : programFiles)
         if (name == own)
             return true;
@@ -183,7 +184,8 @@ bool isProgramFolder(const QString &folder)
 // files only ever replaces the files of a competition, or in the program folder its own files.
 bool isNoteTarget(const QString &name, bool inProgramFolder)
 {
-    return isSafeFileNamePart(name) && (isCompetitionFileName(name) || (inProgramFolder && isProgramFolderFileName(name)));
+    return isSafeFileNamePart(name) &&
+           (isCompetitionFileName(name) || (inProgramFolder && isProgramFolderFileName(name)));
 }
 
 // What lstat says of a name; nothing when there is no such entry.
@@ -310,8 +312,7 @@ class StepRunner
 public:
     StepRunner(const QString &folder, const std::vector<Step> &steps, bool finishing)
         : m_folder(folder), m_steps(steps), m_finishing(finishing)
-    {
-    }
+    {}
 
     // Whether the step changed anything.
     bool run(std::size_t i)
@@ -462,11 +463,11 @@ void removeLeftoversLocked(const QString &folder)
 
 bool hasLeftoverScratchFiles(const QString &folder)
 {
-    const QStringList names =
-        QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
+    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
     for (const QString &name : names)
-        if (name.size() >= 9 && name.startsWith(QLatin1Char('.')) && name.at(name.size() - 7) == QLatin1Char('.') &&
-            isScratchSuffix(QStringView(name).right(6)) && isProgramFileName(name.mid(1, name.size() - 8)))
+        if (name.size() >= 9 && name.startsWith(QLatin1Char('.')) &&
+            name.at(name.size() - 7) == QLatin1Char('.') && isScratchSuffix(QStringView(name).right(6)) &&
+            isProgramFileName(name.mid(1, name.size() - 8)))
             return true;
     return false;
 }
@@ -499,8 +500,7 @@ FolderBusy::FolderBusy(const QString &folder)
                QStringLiteral("De map ") + QDir::toNativeSeparators(folder) +
                    QStringLiteral(" wordt op dit moment door een ander exemplaar van Stootwerk gewijzigd; "
                                   "probeer het over enkele ogenblikken opnieuw."))
-{
-}
+{}
 
 void setFolderLockWait(int milliseconds)
 {
@@ -580,8 +580,6 @@ InterruptedChange finishInterruptedChange(const QString &folder)
     if (folder.isEmpty())
         return InterruptedChange::None;
     const bool note = nameExists(inFolder(folder, kChangeNoteName));
-    if (!note && !hasLeftoverScratchFiles(folder))
-        return InterruptedChange::None;
     if (!note) {
         removeLeftoverScratchFiles(folder);
         return InterruptedChange::None;
@@ -594,7 +592,7 @@ InterruptedChange finishInterruptedChange(const QString &folder)
 
 void removeLeftoverScratchFiles(const QString &folder)
 {
-    if (folder.isEmpty())
+    if (folder.isEmpty() || !hasLeftoverScratchFiles(folder))
         return;
     try {
         const FolderLock lock(folder);

@@ -91,7 +91,8 @@ QString currentSettingsFile(const QString &folder, const QString &fileName)
     if (nnn.isEmpty() || nameExists(folderWithSlash(folder) + fileName))
         return fileName;
     QStringList same;
-    const QStringList names = QDir(folder).entryList({QStringLiteral("*_SW") + nnn + kSwc}, QDir::Files | QDir::Hidden);
+    const QStringList names =
+        QDir(folder).entryList({QStringLiteral("*_SW") + nnn + kSwc}, QDir::Files | QDir::Hidden);
     for (const QString &name : names)
         if (settingsFileNumber(name) == nnn && isSafeFileNamePart(name))
             same << name;

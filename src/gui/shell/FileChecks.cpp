@@ -18,8 +18,9 @@ const QString kWijzigingVoltooid =
 QString notitieOpzij(const QString &folder)
 {
     return QStringLiteral("In de map ") + QDir::toNativeSeparators(folder) +
-           QStringLiteral(" stond een wijzigingsbestand dat niet door Stootwerk is geschreven; het is opzij gezet "
-                          "zonder dat er iets mee is gedaan.");
+           QStringLiteral(
+               " stond een wijzigingsbestand dat niet door Stootwerk is geschreven; het is opzij gezet "
+               "zonder dat er iets mee is gedaan.");
 }
 const QString kBeschadigd = QStringLiteral("of het bestand is beschadigd (gebruik dan Restore).");
 

@@ -87,9 +87,9 @@ TEST_F(InterruptedChange, AStoppedRenameOpensTheRenamedCompetition)
 {
     const struct {
         const char *what;
-        int step;            // where the rename stopped
-        bool afterShown;     // stopped only after the folder was shown
-        const char *chosen;  // what the user picks from the list
+        int step;           // where the rename stopped
+        bool afterShown;    // stopped only after the folder was shown
+        const char *chosen; // what the user picks from the list
     } cases[] = {
         {"nothing renamed yet", 0, false, "Winter_SW007.swc"},
         {"new name in place, old one not yet removed", 1, false, "Winter_SW007.swc"},
@@ -123,7 +123,8 @@ TEST_F(InterruptedChange, AStoppedRenameOpensTheRenamedCompetition)
         EXPECT_TRUE(sw::bCompetitieGeladen);
         EXPECT_EQ(sw::sCompetitieBestand, QStringLiteral("Winter_SW007.swc"));
         EXPECT_EQ(sw::rCompetitie.Naam.trimmed(), QStringLiteral("Winter"));
-        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Winter_SW007.swc")});
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("Winter_SW007.swc")});
         closeAllWindows();
     }
 }
@@ -139,10 +140,11 @@ TEST_F(InterruptedChange, AForeignNoteIsSetAsideAndTheCompetitionOpensAsItStands
     sw::frmOpenen *open = openWindowOn(folder);
     ASSERT_NE(open, nullptr);
     ASSERT_EQ(env.messages.log().size(), 1);
-    EXPECT_EQ(env.messages.log()[0].text,
-              QStringLiteral("In de map ") + folder +
-                  QStringLiteral(" stond een wijzigingsbestand dat niet door Stootwerk is geschreven; het is opzij "
-                                 "gezet zonder dat er iets mee is gedaan."));
+    EXPECT_EQ(
+        env.messages.log()[0].text,
+        QStringLiteral("In de map ") + folder +
+            QStringLiteral(" stond een wijzigingsbestand dat niet door Stootwerk is geschreven; het is opzij "
+                           "gezet zonder dat er iets mee is gedaan."));
     EXPECT_EQ(env.messages.log()[0].icon, MsgIcon::Exclamation);
     EXPECT_EQ(fileBytes(folder + QStringLiteral("mijn-notities.txt")), QByteArray("my notes"));
 

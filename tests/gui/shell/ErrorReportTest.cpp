@@ -82,11 +82,13 @@ TEST(ErrorReport, EscapedErrorsAreReportedAndTheProgramGoesOn)
 TEST(ErrorReport, AFolderBusyWithAnotherCopyIsToldPlainly)
 {
     swtest::TestEnv env;
-    sw::guarded(QStringLiteral("frmProef"), [] { throw sw::FolderBusy(QStringLiteral("/club/competities")); });
+    sw::guarded(QStringLiteral("frmProef"),
+                [] { throw sw::FolderBusy(QStringLiteral("/club/competities")); });
     ASSERT_EQ(env.messages.log().size(), 1);
-    EXPECT_EQ(env.messages.log()[0].text,
-              "De map /club/competities wordt op dit moment door een ander exemplaar van Stootwerk gewijzigd; "
-              "probeer het over enkele ogenblikken opnieuw.");
+    EXPECT_EQ(
+        env.messages.log()[0].text,
+        "De map /club/competities wordt op dit moment door een ander exemplaar van Stootwerk gewijzigd; "
+        "probeer het over enkele ogenblikken opnieuw.");
     EXPECT_EQ(env.messages.log()[0].icon, sw::MsgIcon::Exclamation);
     EXPECT_EQ(env.messages.log()[0].title, sw::sMeldingTitel);
 }
