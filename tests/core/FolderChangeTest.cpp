@@ -347,6 +347,13 @@ TEST_F(FolderChangeTest, ErrorsNameTheFileBeingSaved)
     } catch (const AppError &e) {
         EXPECT_EQ(e.description(), reason + QStringLiteral(": ") + missing);
     }
+    try {
+        changeFilesTogether({{missing, QByteArray("x")}, {path("weg/DataSpelers_SW001.sws"), std::nullopt}});
+        ADD_FAILURE() << "no error";
+    } catch (const AppError &e) {
+        EXPECT_EQ(e.number(), 76);
+        EXPECT_EQ(e.description(), reason + QStringLiteral(": ") + missing);
+    }
 
     // A folder that may not be written (the superuser may write anywhere).
     if (::geteuid() != 0) {

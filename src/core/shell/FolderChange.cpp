@@ -65,8 +65,12 @@ public:
         for (;;) {
             const int fd =
                 ::open(path.constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-            if (fd < 0 && errno != ELOOP)
-                throw fileError(m_path, errno);
+            if (fd < 0 && errno != ELOOP) {
+                const int error = errno;
+                const AppError e = fileError(m_path, error);
+                // Making a new file finds "no such file" only when its folder is missing.
+                throw error == ENOENT ? AppError(ErrorNumber::PathNotFound, e.description()) : e;
+            }
             struct stat opened {
             };
             const bool plain = fd >= 0 && ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode);
@@ -540,7 +544,15 @@ void changeFilesTogether(const std::vector<FileChange> &changes)
 
     // Held from before the first scratch file until the note is gone: another copy of the
     // program neither finishes nor sweeps away a change that is still running.
-    const FolderLock lock(folder);
+    std::optional<FolderLock> lock;
+    try {
+        lock.emplace(folder);
+    } catch (const FolderBusy &) {
+        throw;
+    } catch (const AppError &e) {
+        // A folder that cannot be written fails here first; the user hears of the file he saves.
+        throw reportedAs(e, inFolder(folder, kFolderLockName), changes.front().path);
+    }
     finishLocked(folder);
 
     std::vector<Before> before;
