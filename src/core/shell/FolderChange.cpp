@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
@@ -438,6 +439,13 @@ void undo(const QString &folder, const std::vector<FileChange> &changes, const s
     }
 }
 
+// ".<name>.XXXXXX" for a name this program writes.
+bool isProgramScratchName(const QString &name)
+{
+    return name.size() >= 9 && name.startsWith(QLatin1Char('.')) && name.at(name.size() - 7) == QLatin1Char('.') &&
+           isScratchSuffix(QStringView(name).right(6)) && isProgramFileName(name.mid(1, name.size() - 8));
+}
+
 // The sweep itself, with the folder's lock held.
 void removeLeftoversLocked(const QString &folder)
 {
@@ -455,25 +463,15 @@ void removeLeftoversLocked(const QString &folder)
                 needed.insert(s.scratch);
     }
     const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
-    for (const QString &name : names) {
-        if (name.size() < 9 || !name.startsWith(QLatin1Char('.')) ||
-            name.at(name.size() - 7) != QLatin1Char('.') || needed.contains(name))
-            continue;
-        const QString inner = name.mid(1, name.size() - 8);
-        if (isScratchSuffix(QStringView(name).right(6)) && isProgramFileName(inner))
+    for (const QString &name : names)
+        if (isProgramScratchName(name) && !needed.contains(name))
             QFile::remove(dir.filePath(name));
-    }
 }
 
 bool hasLeftoverScratchFiles(const QString &folder)
 {
     const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
-    for (const QString &name : names)
-        if (name.size() >= 9 && name.startsWith(QLatin1Char('.')) &&
-            name.at(name.size() - 7) == QLatin1Char('.') && isScratchSuffix(QStringView(name).right(6)) &&
-            isProgramFileName(name.mid(1, name.size() - 8)))
-            return true;
-    return false;
+    return std::any_of(names.cbegin(), names.cend(), isProgramScratchName);
 }
 
 // Finishes the note in the folder, with the folder's lock held.
