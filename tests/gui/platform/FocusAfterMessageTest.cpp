@@ -4,6 +4,7 @@
 // refuses, driven by keys sent to whichever control has the focus.
 #include "competitions/WizardStep.h"
 #include "gui/shell/CommandFixture.h"
+#include "members/LedenBestand.h"
 #include "platform/RealMessageService.h"
 #include "platform/Services.h"
 #include "players/SpelersBestand.h"
@@ -291,6 +292,24 @@ auto wizardStep(int step, std::function<void(QWidget *)> fill)
     };
 }
 
+// The players check, with one member renamed since he became a player.
+auto checkWithARenamedMember()
+{
+    return [](FocusAfterMessage &t, const std::function<void(QWidget *)> &) -> QWidget * {
+        t.load();
+        t.playersAndAGame();
+        for (auto [nummer, naam] : {std::pair{1001, "Jansen"}, std::pair{1002, "de Vries-Bakker"}}) {
+            sw::Lid l;
+            l.Nummer = nummer;
+            l.Achternaam = QString::fromLatin1(naam);
+            l.Voorletters = QStringLiteral("J.");
+            sw::LedenBestand::append(l);
+        }
+        t.trigger(QStringLiteral("mnuSpelersCheck"));
+        return t.openWindow(QStringLiteral("frmCheck"));
+    };
+}
+
 void click(QWidget *window, const char *name)
 {
     auto *button = window->findChild<QAbstractButton *>(QString::fromLatin1(name));
@@ -415,6 +434,13 @@ const std::vector<Case> kCases = {
      {},
      "U moet uw bestand een naam geven",
      "Text1"},
+    // The repaired names leave their frame disabled, the button that had the focus with it.
+    {"players check, names repaired",
+     checkWithARenamedMember(),
+     "Command1",
+     {},
+     "Namen en/of voornamen bij spelers aangepast !",
+     "ListView1"},
     {"restore without an archive",
      modal(
          "mnuBestandRestore", [](QWidget *) {}, kNothingLoaded),
