@@ -315,8 +315,9 @@ bool frmCheck::filesPresent()
 void frmCheck::VergelijkMetLeden(qint16 ronde)
 {
     ListView1->clear();
-    for (QGroupBox *f : {Frame1, Frame3, Frame4, Frame5})
-        f->setEnabled(false);
+    // After a repair its frame usually goes grey with the pressed button in it: the focus then
+    // moves to the list that shows the outcome.
+    disableKeepingFocus({Frame1, Frame3, Frame4, Frame5}, ListView1);
 
     bool verschil = false;
     for (const CheckRij &r : sw::VergelijkMetLeden(ronde)) {

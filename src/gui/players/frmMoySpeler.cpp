@@ -110,10 +110,12 @@ void frmMoySpeler::buildControls()
                      {"But04", "Help", QStyle::SP_MessageBoxQuestion}},
                     [this](const QString &key) { runGuarded([this, key] { Toolbar1_ButtonClick(key); }); });
     bar->setGeometry(screenRect(0, 0, 120, 32));
-    // The window's cancel button lies on the toolbar, out of sight: Escape presses it.
+    // The window's cancel button lies on the toolbar, out of sight: Escape presses it. Out of
+    // sight it must not take the focus either, or the first Enter would close the window.
     auto *escape = new QPushButton(QStringLiteral("Command4"), bar);
     escape->setObjectName(QStringLiteral("Command4"));
     escape->setAutoDefault(false);
+    escape->setFocusPolicy(Qt::NoFocus);
     escape->setGeometry(twipsToPixels(10000), 0, 20, 20);
     connect(escape, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -186,6 +188,7 @@ void frmMoySpeler::buildControls()
 
     Frame1->hide();
     setFixedSize(screenPixels(610), screenPixels(368));
+    ListView1->setFocus(); // the window opens to pick a player
 }
 
 // --- List ---
@@ -209,8 +212,15 @@ void frmMoySpeler::VulRonde1Lijst()
 
 void frmMoySpeler::kiesModus(bool bewerken)
 {
-    ListView1->setEnabled(!bewerken);
-    Frame1->setVisible(bewerken);
+    // The focus follows the work: into the moyenne box once a player is picked, back to the list
+    // when the frame goes.
+    if (bewerken) {
+        Frame1->setVisible(true);
+        disableKeepingFocus({ListView1}, Text1);
+    } else {
+        ListView1->setEnabled(true);
+        hideKeepingFocus({Frame1}, ListView1);
+    }
 }
 
 // --- Events ---

@@ -678,7 +678,8 @@ void frmInvoer::forgetPlayer(int s)
     cStandaardMoy[s] = 0;
     nameLabel[s]->clear();
     targetBox[s]->clear();
-    targetBox[s]->setEnabled(false);
+    // A player taken away while his lowered target was being typed is replaced from the list.
+    disableKeepingFocus({targetBox[s]}, ListView1);
 }
 
 void frmInvoer::Label_DblClick(int s)
@@ -855,9 +856,9 @@ void frmInvoer::Command5_Click()
 {
     lockInput(false);
     Command4->setVisible(true);
-    Command6->setVisible(false);
-    Command7[0]->setVisible(false);
-    Command7[1]->setVisible(false);
+    // After a save (or with a calculator button pressed last) the next thing to do is to pick the
+    // next game's players.
+    hideKeepingFocus({Command6, Command7[0], Command7[1]}, ListView1);
 
     for (int s = 0; s < 2; ++s) {
         forgetPlayer(s);

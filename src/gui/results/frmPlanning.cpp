@@ -462,10 +462,12 @@ void frmPlanning::Command2_Click()
     m_plan = std::move(plan);
 
     setOuterSize(planBreedte(iAantalTafels), planHoogte(iAantalTafels));
-    Frame1[10]->hide();
     Frame1[0]->show();
     for (int k = 1; k <= 9; ++k)
         Frame1[k]->setVisible(k <= iAantalTafels);
+    // The plan takes the place of the input, "Maak planning" with it: the focus goes to the first
+    // table, where Escape still reaches the window.
+    hideKeepingFocus({Frame1[10]}, ListView1[1]);
     ToonIndeling();
     if (QAction *print = Toolbar1->findChild<QAction *>(QStringLiteral("But03")))
         print->setEnabled(true);

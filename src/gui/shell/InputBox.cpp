@@ -1,8 +1,10 @@
 #include "shell/InputBox.h"
 
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QValidator>
 
@@ -10,7 +12,8 @@
 
 namespace sw {
 
-QString filterUserEdit(const QString &before, const QString &after, int &cursor, const InputRule &rule)
+std::optional<QString> filterUserEdit(const QString &before, const QString &after, int &cursor,
+                                      const InputRule &rule)
 {
     // The edit replaced before's middle by after's middle; the ends they share stay.
     qsizetype prefix = 0;
@@ -41,6 +44,8 @@ QString filterUserEdit(const QString &before, const QString &after, int &cursor,
     }
     const qsizetype room = std::max<qsizetype>(0, rule.maxLength - head.size() - tail.size());
     kept.truncate(room);
+    if (!came.isEmpty() && kept.isEmpty())
+        return std::nullopt;
 
     const bool cursorAfterEdit = cursor >= after.size() - suffix;
     if (cursorAfterEdit)
@@ -59,8 +64,12 @@ public:
     explicit UserEditValidator(InputBox *box) : QValidator(box), m_box(box) {}
     State validate(QString &input, int &pos) const override
     {
-        if (m_box->inUserInput())
-            input = filterUserEdit(m_box->acceptedText(), input, pos, m_box->rule());
+        if (!m_box->inUserInput())
+            return Acceptable;
+        const std::optional<QString> shown = filterUserEdit(m_box->acceptedText(), input, pos, m_box->rule());
+        if (!shown)
+            return Invalid; // the line edit undoes the edit, selection included
+        input = *shown;
         return Acceptable;
     }
 
@@ -140,6 +149,24 @@ void InputBox::contextMenuEvent(QContextMenuEvent *event)
     const std::unique_ptr<QMenu> menu(createStandardContextMenu());
     menu->exec(event->globalPos());
     event->accept();
+}
+
+void InputBox::dropEvent(QDropEvent *event)
+{
+    // The line edit moves the cursor to the drop point before it inserts, which would lose the
+    // selection even when the filter then refuses the text: a drop of nothing the box takes is
+    // turned away first, and the drag's source keeps its text.
+    const QString dropped = event->mimeData()->text();
+    if (event->source() != this && !dropped.isEmpty() && !isReadOnly()) {
+        const QString now = text();
+        const int at = cursorPositionAt(event->position().toPoint());
+        int cursor = at + int(dropped.size());
+        if (!filterUserEdit(now, now.left(at) + dropped + now.mid(at), cursor, m_rule)) {
+            event->ignore();
+            return;
+        }
+    }
+    EnterMovesOnEdit::dropEvent(event);
 }
 
 } // namespace sw

@@ -4,8 +4,10 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QContextMenuEvent;
+class QDropEvent;
 class QFocusEvent;
 class QMouseEvent;
 
@@ -22,7 +24,12 @@ struct InputRule {
 // Applies rule to an edit of the user that turned before into after: the characters that came in
 // are filtered (the others dropped, a comma read as the point in a decimal box) and cut to what
 // the longest text leaves room for; what was there stays as it was. cursor follows the edit.
-QString filterUserEdit(const QString &before, const QString &after, int &cursor, const InputRule &rule);
+// An edit that brought characters in and keeps none of them (a refused key, a paste of nothing the
+// box takes) is refused as a whole: no value, and the box keeps its text and its selection. A
+// typed key replaces the selection only when the box takes it, so a stray letter over a selected
+// number does not wipe the number.
+std::optional<QString> filterUserEdit(const QString &before, const QString &after, int &cursor,
+                                      const InputRule &rule);
 
 // A text box whose character rule applies to everything the user brings in: typing, paste from
 // the keyboard or the menu, the middle-button paste and drag and drop. A text the program puts in
@@ -46,6 +53,7 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     InputRule m_rule;

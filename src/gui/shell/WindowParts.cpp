@@ -200,6 +200,43 @@ void enterClicksRow(QAbstractItemView *list, const std::function<void()> &click)
         list->installEventFilter(new EnterClicksRowFilter(list, click));
 }
 
+namespace {
+
+// The window's own focus control is asked, not the application's: after a modal box the window
+// may not be active yet, and then only it knows which control the focus returns to.
+bool holdsFocus(const QWidget *control)
+{
+    const QWidget *focus = control->window()->focusWidget();
+    return focus && (focus == control || control->isAncestorOf(focus));
+}
+
+void putAway(std::initializer_list<QWidget *> controls, QWidget *next, void (*away)(QWidget *))
+{
+    bool held = false;
+    for (QWidget *c : controls)
+        held = held || (c && holdsFocus(c));
+    // Moved before the controls go, so that Qt does not first pass the focus along the Tab order.
+    if (held && next)
+        next->setFocus(Qt::OtherFocusReason);
+    for (QWidget *c : controls)
+        if (c)
+            away(c);
+    if (held && next && next->window()->focusWidget() != next)
+        next->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace
+
+void hideKeepingFocus(std::initializer_list<QWidget *> controls, QWidget *next)
+{
+    putAway(controls, next, [](QWidget *c) { c->setVisible(false); });
+}
+
+void disableKeepingFocus(std::initializer_list<QWidget *> controls, QWidget *next)
+{
+    putAway(controls, next, [](QWidget *c) { c->setEnabled(false); });
+}
+
 bool isPlainEnter(const QKeyEvent *key)
 {
     if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)

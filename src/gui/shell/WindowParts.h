@@ -75,6 +75,13 @@ void enterClicksRow(std::initializer_list<QAbstractItemView *> lists);
 // Enter chooses the focused row, then runs click.
 void enterClicksRow(QAbstractItemView *list, const std::function<void()> &click);
 
+// Hide or disable controls without losing the keyboard focus. When one of them, or a control inside
+// one, holds its window's focus, the focus goes to next, the control the user needs after them.
+// Left to itself Qt hands it to whatever comes next in the Tab order, and right after a modal box,
+// while the window is not yet active again, to nothing at all.
+void hideKeepingFocus(std::initializer_list<QWidget *> controls, QWidget *next);
+void disableKeepingFocus(std::initializer_list<QWidget *> controls, QWidget *next);
+
 // Enter (or the keypad's Enter) without Shift, Ctrl or Alt.
 bool isPlainEnter(const QKeyEvent *key);
 

@@ -264,6 +264,8 @@ void frmKlok::buildControls()
     Command1 = new QPushButton(QStringLiteral("Command1"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(twipsToPixels(6000), 0, 60, 20);
+    // Out of sight it takes no focus: Enter on it would close the clock.
+    Command1->setFocusPolicy(Qt::NoFocus);
     connect(Command1, &QPushButton::clicked, this, [this] { runGuarded([this] { closeWindow(); }); });
     setCancelButton(Command1);
 
@@ -272,6 +274,7 @@ void frmKlok::buildControls()
     for (QGroupBox *f : {Frame1, Frame2})
         f->setGeometry(twipsToPixels(105), twipsToPixels(420), twipsToPixels(4530), twipsToPixels(4530));
     Frame1->hide();
+    VScroll1[0]->setFocus(); // the clock opens on its first input, the alarm's hour tens
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -335,6 +338,7 @@ QWidget *frmKlok::buildDigital()
         bar->setPageStep(1);
         bar->setValue(0);
         bar->setGeometry(s(x[i] + 37), s(26), s(17), s(46));
+        bar->setFocusPolicy(Qt::StrongFocus); // the arrow keys set the digit
         VScroll1[size_t(i)] = bar;
         connect(bar, &QScrollBar::valueChanged, this,
                 [this, i] { runGuarded([=, this] { VScroll1_Change(i); }); });
@@ -403,8 +407,15 @@ void frmKlok::Toolbar1_ButtonClick(const QString &key)
         closeWindow();
     } else if (key == QLatin1String("But04")) {
         const bool analoog = !Frame1->isHidden();
-        Frame1->setVisible(!analoog);
-        Frame2->setVisible(analoog);
+        if (analoog) {
+            Frame2->show();
+            Frame1->hide();
+        } else {
+            // The dial has no control to hold the focus: the window itself keeps it, so that
+            // Escape still closes it.
+            Frame1->show();
+            hideKeepingFocus({Frame2}, this);
+        }
     } else if (key == QLatin1String("But05")) {
         showHelp(kHelp);
     }

@@ -1,7 +1,10 @@
 // Where the keyboard focus is after a message box of the real message service: on the box a refusal
-// names, or on the control the window chooses after a question, once everything has settled.
+// names, or on the control the window chooses after a question, once everything has settled. Also
+// where it goes when the window hides the control that had it, and what a box does with a key it
+// refuses, driven by keys sent to whichever control has the focus.
 #include "competitions/WizardStep.h"
 #include "gui/shell/CommandFixture.h"
+#include "members/LedenBestand.h"
 #include "platform/RealMessageService.h"
 #include "platform/Services.h"
 #include "players/SpelersBestand.h"
@@ -10,7 +13,9 @@
 #include "results/frmWijzig.h"
 #include "standings/frmOpslaanHtml.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -73,6 +78,22 @@ protected:
                                            : QStringLiteral("(none)");
     }
 
+    // A key as the keyboard sends it: to whichever control has the focus.
+    static void key(Qt::Key k, Qt::KeyboardModifiers modifiers = {})
+    {
+        QWidget *focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus) << "the focus is nowhere";
+        QTest::keyClick(focus, k, modifiers);
+        for (int i = 0; i < 5; ++i)
+            QTest::qWait(10);
+    }
+    static void typeChar(char c)
+    {
+        QWidget *focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus) << "the focus is nowhere";
+        QTest::keyClick(focus, c);
+    }
+
 public:
     // Two players in the loaded competition and one game between them in round 3.
     void playersAndAGame()
@@ -105,6 +126,31 @@ public:
         QTreeWidgetItem *item = list->topLevelItem(row);
         ASSERT_TRUE(item);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    }
+
+    void addPlayer(qint32 nummer, const char *naam)
+    {
+        sw::Speler s;
+        s.Nummer = nummer;
+        s.Achternaam = QString::fromLatin1(naam);
+        s.Voorletters = QStringLiteral("J.");
+        s.Moyenne(1) = 20000;
+        s.Caramboles(1) = 40;
+        sw::voegSpelerToe(s);
+    }
+
+    // Opens the window as open says and runs body on it, then closes what is still open.
+    using Opener = std::function<QWidget *(FocusAfterMessage &, const std::function<void(QWidget *)> &)>;
+    void withWindow(const Opener &open, const std::function<void(QWidget *)> &body)
+    {
+        if (QWidget *w = open(*this, body)) {
+            QApplication::setActiveWindow(window.get());
+            body(w);
+            w->parentWidget()->close();
+            settle();
+        }
+        if (sw::bCompetitieGeladen)
+            trigger(QStringLiteral("mnuBestandSluiten"));
     }
 
     static void setText(QWidget *window, const char *box, const char *text)
@@ -246,6 +292,24 @@ auto wizardStep(int step, std::function<void(QWidget *)> fill)
     };
 }
 
+// The players check, with one member renamed since he became a player.
+auto checkWithARenamedMember()
+{
+    return [](FocusAfterMessage &t, const std::function<void(QWidget *)> &) -> QWidget * {
+        t.load();
+        t.playersAndAGame();
+        for (auto [nummer, naam] : {std::pair{1001, "Jansen"}, std::pair{1002, "de Vries-Bakker"}}) {
+            sw::Lid l;
+            l.Nummer = nummer;
+            l.Achternaam = QString::fromLatin1(naam);
+            l.Voorletters = QStringLiteral("J.");
+            sw::LedenBestand::append(l);
+        }
+        t.trigger(QStringLiteral("mnuSpelersCheck"));
+        return t.openWindow(QStringLiteral("frmCheck"));
+    };
+}
+
 void click(QWidget *window, const char *name)
 {
     auto *button = window->findChild<QAbstractButton *>(QString::fromLatin1(name));
@@ -370,6 +434,13 @@ const std::vector<Case> kCases = {
      {},
      "U moet uw bestand een naam geven",
      "Text1"},
+    // The repaired names leave their frame disabled, the button that had the focus with it.
+    {"players check, names repaired",
+     checkWithARenamedMember(),
+     "Command1",
+     {},
+     "Namen en/of voornamen bij spelers aangepast !",
+     "ListView1"},
     {"restore without an archive",
      modal(
          "mnuBestandRestore", [](QWidget *) {}, kNothingLoaded),
@@ -400,14 +471,157 @@ TEST_F(FocusAfterMessage, FocusIsWhereTheWindowPutsItAfterTheBox)
             EXPECT_EQ(focusName().toStdString(), c.focus);
             EXPECT_EQ(QApplication::focusWidget(), target);
         };
-        if (QWidget *w = c.open(*this, run)) {
-            QApplication::setActiveWindow(window.get());
-            run(w);
-            w->parentWidget()->close();
-            settle();
-        }
-        if (sw::bCompetitieGeladen)
-            trigger(QStringLiteral("mnuBestandSluiten"));
+        withWindow(c.open, run);
+    }
+}
+
+// The evening's next game straight from the keyboard: after "Akkoord: opslaan" and Enter on the
+// confirmation the focus is on the players list, also when a calculator button was used before.
+TEST_F(FocusAfterMessage, AfterAStoredGameTheArrowsAndEnterPickTheNextGame)
+{
+    struct Case {
+        const char *name;
+        bool calculator;
+    };
+    for (const Case &c :
+         {Case{"saved straight after the check", false}, Case{"calculator used first", true}}) {
+        SCOPED_TRACE(c.name);
+        shown.clear();
+        withWindow(
+            [&](FocusAfterMessage &t, const std::function<void(QWidget *)> &) -> QWidget * {
+                t.load();
+                sw::rCompetitie.PuntenSysteem = 1;
+                sw::rCompetitie.PuntenWinst = 2;
+                sw::rCompetitie.PuntenRemise = 1;
+                t.playersAndAGame();
+                t.addPlayer(1003, "Zwart"); // listed after de Vries and Jansen
+                t.trigger(QStringLiteral("But08"));
+                return t.openWindow(QStringLiteral("frmInvoer"));
+            },
+            [&](QWidget *w) {
+                ASSERT_TRUE(w);
+                pickPlayer(w, 0);
+                pickPlayer(w, 1); // Jansen, the current row from now on
+                for (auto [box, text] : {std::pair{"Text3", "40"},
+                                         {"Text4", "20"},
+                                         {"Text5", "5"},
+                                         {"Text6", "20"},
+                                         {"Text7", "4"}})
+                    setText(w, box, text);
+                press(w->findChild<QPushButton *>(QStringLiteral("Command4")));
+                ASSERT_EQ(focusName(), QStringLiteral("Command6"));
+                if (c.calculator) {
+                    env.modal.onNext([](QDialog *explanation) { explanation->reject(); });
+                    press(w->findChild<QPushButton *>(QStringLiteral("Command7(0)")));
+                    QApplication::setActiveWindow(window.get());
+                }
+                press(w->findChild<QPushButton *>(QStringLiteral("Command6")));
+                EXPECT_EQ(shown, QStringList{QStringLiteral("Uitslag opgeslagen !")});
+                EXPECT_EQ(sw::alleUitslagen().size(), 2);
+                EXPECT_EQ(QApplication::activeWindow(), w->window());
+                ASSERT_EQ(focusName(), QStringLiteral("ListView1"));
+
+                key(Qt::Key_Down);
+                key(Qt::Key_Return);
+                key(Qt::Key_Up);
+                key(Qt::Key_Return);
+                EXPECT_EQ(w->findChild<QLabel *>(QStringLiteral("Label2"))->text(),
+                          QStringLiteral("Zwart, J."));
+                EXPECT_EQ(w->findChild<QLabel *>(QStringLiteral("Label4"))->text(),
+                          QStringLiteral("Jansen, J."));
+                EXPECT_EQ(focusName(), QStringLiteral("ListView1"));
+            });
+        EXPECT_EQ(env.modal.pending(), 0);
+    }
+}
+
+// "Aanpassen (in ronde 1)" opens on its list: Enter picks the framed player instead of pressing the
+// cancel button out of sight, and the digits typed next replace his moyenne. Cancel and "Wijzigen"
+// hide the frame that has the focus and hand it back to the list.
+TEST_F(FocusAfterMessage, TheRoundOneWindowOpensOnItsListAndTypingGoesToTheMoyenne)
+{
+    for (const char *leave : {"Command2", "Command1"}) {
+        SCOPED_TRACE(leave);
+        shown.clear();
+        withWindow(modal(
+                       "mnuMoyenneAanpassenRonde1",
+                       [](QWidget *) {
+                           sw::rCompetitie.Factor = 25; // 1.75 gives 44 caramboles to make
+                           sw::rCompetitie.Afronding = 1;
+                       },
+                       kLoadedWithPlayers),
+                   [&](QWidget *w) {
+                       ASSERT_TRUE(w);
+                       EXPECT_EQ(focusName(), QStringLiteral("ListView1"));
+                       key(Qt::Key_Return);
+                       EXPECT_TRUE(w->isVisible()) << "Enter closed the window";
+                       EXPECT_EQ(w->findChild<QLabel *>(QStringLiteral("Label1"))->text(),
+                                 QStringLiteral("de Vries"));
+                       ASSERT_EQ(focusName(), QStringLiteral("Text1"));
+                       for (char c : {'1', ',', '7', '5'})
+                           typeChar(c);
+                       EXPECT_EQ(w->findChild<QLineEdit *>(QStringLiteral("Text1"))->text(),
+                                 QStringLiteral("1.75"));
+                       press(w->findChild<QPushButton *>(QString::fromLatin1(leave)));
+                       EXPECT_TRUE(w->isVisible());
+                       EXPECT_EQ(focusName(), QStringLiteral("ListView1"));
+                       // Only "Wijzigen" stores the typed moyenne, and confirms it.
+                       const bool stored = QByteArray(leave) == "Command1";
+                       EXPECT_EQ(shown.size(), stored ? 1 : 0) << shown.join(QLatin1Char('|')).toStdString();
+                       EXPECT_EQ(sw::alleSpelers().at(1).Moyenne(1), stored ? 17500 : 20000); // de Vries
+                   });
+    }
+}
+
+// Every box selects its number when it gets the focus; a key or paste it refuses leaves the number
+// and the selection as they were, so the next digit still replaces the whole number.
+TEST_F(FocusAfterMessage, ARefusedKeyOrPasteKeepsTheSelectedNumber)
+{
+    struct Case {
+        const char *name;
+        Opener open;
+        const char *box;
+        const char *number;
+        const char *refusedKeys;
+    };
+    const Case cases[] = {
+        {"member's number", working("But06", false, "frmLidNieuw"), "Text1", "1234", "ax.,- "},
+        {"innings of the result entry", entry(1, "40", "20"), "Text4", "20", "ax.,-"},
+        {"innings of the result change", change(1, "20"), "Text2", "20", "ax.,-"},
+        {"federation number", modal("mnuSpelersBondsnummer", [](QWidget *) {}), "Text1", "4321", "ax.,"},
+        {"round-1 moyenne",
+         modal(
+             "mnuMoyenneAanpassenRonde1", [](QWidget *w) { FocusAfterMessage::pickPlayer(w, 0); },
+             kLoadedWithPlayers),
+         "Text1", "1.25", "ax-"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        withWindow(c.open, [&](QWidget *w) {
+            ASSERT_TRUE(w);
+            auto *box = w->findChild<QLineEdit *>(QString::fromLatin1(c.box));
+            ASSERT_TRUE(box);
+            ASSERT_TRUE(box->isEnabled());
+            const QString number = QString::fromLatin1(c.number);
+            box->setText(number);
+            box->clearFocus(); // the box may have it already: it selects when it gets it
+            box->setFocus(Qt::TabFocusReason);
+            ASSERT_EQ(QApplication::focusWidget(), box);
+            ASSERT_EQ(box->selectedText(), number);
+            const auto unchanged = [&](const std::string &what) {
+                EXPECT_EQ(box->text(), number) << what;
+                EXPECT_EQ(box->selectedText(), number) << what;
+            };
+            for (const char *k = c.refusedKeys; *k; ++k) {
+                typeChar(*k);
+                unchanged(std::string("key ") + *k);
+            }
+            QApplication::clipboard()->setText(QStringLiteral("abc"));
+            key(Qt::Key_V, Qt::ControlModifier);
+            unchanged("paste");
+            typeChar('3');
+            EXPECT_EQ(box->text(), QStringLiteral("3"));
+        });
     }
 }
 

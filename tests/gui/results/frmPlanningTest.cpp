@@ -391,6 +391,25 @@ TEST_F(PlanningTest, HelpTexts)
     EXPECT_EQ(host.helps, (QStringList{tafels, partijen, ronde, scherm, invoer, getoond}));
 }
 
+// "Maak planning" pressed from the keyboard goes with the input it stood in; the focus moves to the
+// first table, and Escape from there still closes the window.
+TEST_F(PlanningTest, APlanMadeFromTheKeyboardLeavesTheFocusOnTheFirstTable)
+{
+    playerNames(6);
+    open();
+    choose("Combo1", 2);
+    choose("Combo2", 1);
+    auto *make = ctl<QPushButton>(QStringLiteral("Command2"));
+    make->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(make, Qt::Key_Space);
+    ASSERT_TRUE(planShown());
+    QWidget *focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus);
+    EXPECT_EQ(focus->objectName(), QStringLiteral("ListView1(1)"));
+    QTest::keyClick(focus, Qt::Key_Escape);
+    EXPECT_FALSE(form->isVisible());
+}
+
 TEST_F(PlanningTest, EscapeAndCancelClose)
 {
     playerNames(2);

@@ -380,6 +380,31 @@ TEST_F(KlokTest, ToolbarSwitchesTheDisplaysAndShowsHelp)
     EXPECT_FALSE(host.item->isChecked());
 }
 
+// The clock opens on the alarm's first digit, not on its cancel button out of sight: Enter leaves it
+// open and the arrow keys set the digit. On the dial, which has no control, the window itself keeps
+// the focus, so Escape still closes it.
+TEST_F(KlokTest, KeysReachTheAlarmAndEscapeTheDial)
+{
+    open();
+    const auto key = [](Qt::Key k) {
+        QWidget *focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus) << "the focus is nowhere";
+        QTest::keyClick(focus, k);
+    };
+    ASSERT_TRUE(QApplication::focusWidget());
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("VScroll1(0)"));
+    key(Qt::Key_Return);
+    EXPECT_TRUE(form->isVisible()) << "Enter closed the clock";
+    key(Qt::Key_Up);
+    EXPECT_EQ(alarm(), QStringLiteral("10:00"));
+
+    ctl<QAction>(QStringLiteral("But04"))->trigger();
+    ASSERT_TRUE(ctl(QStringLiteral("Frame1"))->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), form.get());
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(form->isVisible());
+}
+
 // The build makes the bell: a wave file of 16-bit PCM, a second or more long.
 TEST_F(KlokTest, TheBellIsAWaveFileOfOurOwn)
 {
