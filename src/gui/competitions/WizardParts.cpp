@@ -69,16 +69,13 @@ QRadioButton *makeOption(const QString &objectName, const QString &caption, QWid
     return o;
 }
 
-namespace {
-
-} // namespace
-
 QButtonGroup *plainGroup(std::initializer_list<QRadioButton *> options, QObject *owner)
 {
     auto *group = new QButtonGroup(owner);
     int id = 0;
     for (QRadioButton *o : options)
         group->addButton(o, id++);
+    tabStopOnChosenOption(group);
     return group;
 }
 

@@ -9,11 +9,14 @@
 #include "shell/Twips.h"
 #include "widgets/FolderBrowser.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace sw {
@@ -110,6 +113,9 @@ void frmNieuw04::buildControls()
 
     connect(m_browser, &FolderBrowser::folderChanged, this,
             [this](const QString &folder) { runGuarded([this, folder] { Dir1_Change(folder); }); });
+
+    setTabOrderInputsFirst({m_browser->volumeList(), m_browser->folderList(), m_browser->fileList(), nameHelp,
+                            helpButton, Command3, Command4, Command2});
 }
 
 void frmNieuw04::Form_Load()

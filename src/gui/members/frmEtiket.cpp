@@ -312,6 +312,9 @@ void frmEtiket::buildControls()
             [this] { guarded(QStringLiteral("frmEtiket, proefafdruk"), [this] { Command4_Click(); }); });
     connect(Command3, &QPushButton::clicked, this,
             [this] { guarded(QStringLiteral("frmEtiket, afdrukken"), [this] { Command3_Click(); }); });
+    // The choice of whose labels first, then the buttons; the window opens on that choice, not on
+    // the first format's "?".
+    setTabOrderInputsFirst(this);
 }
 
 // --- Events ---

@@ -334,6 +334,7 @@ void frmMoyStart::buildControls()
         Option1[static_cast<size_t>(i)] = o;
         connect(o, &QRadioButton::clicked, this, [this, i] { runGuarded([this, i] { Option1_Click(i); }); });
     }
+    tabStopOnChosenOption(doelGroep);
     wat->addStretch();
     midden->addWidget(watFrame, 1);
 
@@ -394,6 +395,7 @@ void frmMoyStart::buildControls()
             g->addWidget(vraagteken(index), regel, 2);
         }
         g->setColumnStretch(1, 1);
+        tabStopOnChosenOption(knoppen);
         hoe->addWidget(frame);
     }
     hoe->addStretch();
@@ -429,6 +431,9 @@ void frmMoyStart::buildControls()
     Option2_Click(0);
     Option2[3]->setChecked(true);
     Option2_Click(3);
+    // The choices first, then the "?" of each note and rule and the two buttons; the window
+    // opens on the first choice, not on the first note's "?".
+    setTabOrderInputsFirst(this);
 
     // Wide enough for each note on one or two lines; as high as that width needs.
     const int breedte = screenPixels(1000);

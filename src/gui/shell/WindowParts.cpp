@@ -2,14 +2,17 @@
 
 #include "shell/ShellLink.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QEvent>
 #include <QFont>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QPalette>
+#include <QPointer>
 #include <QPushButton>
 #include <QStringList>
 #include <QToolBar>
@@ -98,6 +101,51 @@ void setCaptionColour(QWidget *control, const QColor &colour)
     control->setPalette(p);
 }
 
+namespace {
+
+bool takesTabFocus(const QWidget *w, const QWidget *window)
+{
+    return w->isVisibleTo(window) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
+}
+
+// Once, when the window is first shown: its controls are then as its load left them (hidden,
+// disabled, options chosen). Left alone, the focus would go to the first control made, often a
+// "?" button, and what the user types would go nowhere.
+class FirstInputFocus : public QObject
+{
+public:
+    FirstInputFocus(QWidget *window, QList<QPointer<QWidget>> inputs)
+        : QObject(window), m_window(window), m_inputs(std::move(inputs))
+    {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_window || event->type() != QEvent::Show)
+            return false;
+        m_window->removeEventFilter(this);
+        deleteLater();
+        for (const QPointer<QWidget> &input : m_inputs) {
+            QWidget *w = input;
+            // An option group is entered at its chosen option, wherever that stands in the group.
+            if (auto *option = qobject_cast<QAbstractButton *>(w); option && option->group())
+                if (QAbstractButton *chosen = option->group()->checkedButton())
+                    w = chosen;
+            if (w && takesTabFocus(w, m_window)) {
+                w->setFocus(Qt::OtherFocusReason);
+                break;
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+    QList<QPointer<QWidget>> m_inputs;
+};
+
+} // namespace
+
 void setTabOrderInputsFirst(const QList<QWidget *> &controls)
 {
     QList<QWidget *> order;
@@ -107,9 +155,41 @@ void setTabOrderInputsFirst(const QList<QWidget *> &controls)
             continue;
         (qobject_cast<QPushButton *>(w) || qobject_cast<QToolButton *>(w) ? buttons : order) << w;
     }
+    QList<QPointer<QWidget>> inputs(order.begin(), order.end());
     order << buttons;
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
+    if (!order.isEmpty()) {
+        QWidget *window = order.first()->window();
+        window->installEventFilter(new FirstInputFocus(window, inputs));
+    }
+}
+
+void setTabOrderInputsFirst(QWidget *window)
+{
+    // The window's own controls only: the parts Qt builds inside a control (named "qt_...") move
+    // with the control.
+    QList<QWidget *> controls;
+    for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+        if (window->isAncestorOf(w) && w->focusPolicy() != Qt::NoFocus && !w->focusProxy() &&
+            !w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+            controls << w;
+    }
+    setTabOrderInputsFirst(controls);
+}
+
+void tabStopOnChosenOption(QButtonGroup *group)
+{
+    const auto update = [group] {
+        const QAbstractButton *chosen = group->checkedButton();
+        for (QAbstractButton *b : group->buttons()) {
+            const int policy = b->focusPolicy();
+            const bool stop = !chosen || b == chosen;
+            b->setFocusPolicy(Qt::FocusPolicy(stop ? policy | Qt::TabFocus : policy & ~Qt::TabFocus));
+        }
+    };
+    QObject::connect(group, &QButtonGroup::buttonToggled, group, update);
+    update();
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include <initializer_list>
 
 class QAbstractItemView;
+class QButtonGroup;
 class QKeyEvent;
 class QPushButton;
 class QToolBar;
@@ -60,7 +61,18 @@ void setCaptionColour(QWidget *control, const QColor &colour);
 
 // Sets the Tab order (and so where Enter moves on to) through a window's controls: its input
 // controls in the given order first, then its buttons ("?" and the others) in the given order.
+// The window opens with the focus on the first of those inputs that can take it (shown, enabled,
+// a Tab stop).
 void setTabOrderInputsFirst(const QList<QWidget *> &controls);
+// The same for a window whose controls were made in the order the user meets them: the order
+// they were made in (the window's focus chain as it stands) gives the order.
+void setTabOrderInputsFirst(QWidget *window);
+
+// Tab stops at an option group once, on its chosen option; the arrow keys move the choice. (Qt
+// stops on every option of a group until one of them has had the focus, so that Tab could land
+// on an option that is not chosen, where a Space changes the choice.) A group without a chosen
+// option keeps every option as a stop.
+void tabStopOnChosenOption(QButtonGroup *group);
 
 // Enter in these controls (option buttons, check boxes, lists) moves on to the next control as Tab
 // does, and is not passed on.

@@ -268,6 +268,9 @@ void frmKlok::buildControls()
     Command1->setFocusPolicy(Qt::NoFocus);
     connect(Command1, &QPushButton::clicked, this, [this] { runGuarded([this] { closeWindow(); }); });
     setCancelButton(Command1);
+    // Escape reaches it without the focus; a focus there would be out of sight, and Enter would
+    // close the clock.
+    Command1->setFocusPolicy(Qt::NoFocus);
 
     Frame2 = static_cast<QGroupBox *>(buildDigital());
     Frame1 = static_cast<QGroupBox *>(buildAnalog());

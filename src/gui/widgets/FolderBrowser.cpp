@@ -3,10 +3,12 @@
 #include "platform/MessageService.h"
 #include "shell/ModStootwerk.h"
 #include "shell/NameOrder.h"
+#include "shell/WindowParts.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QStorageInfo>
@@ -40,6 +42,36 @@ class FolderTree : public QTreeWidget
     void drawBranches(QPainter *, const QRect &, const QModelIndex &) const override {}
 };
 
+// In a file list the file a key moves to is the chosen file, as a click makes it. A list the user
+// tabbed into frames its first file without choosing it, and from there an arrow key that cannot
+// move (Down in a list of one file) would choose nothing at all.
+class FileList : public QListWidget
+{
+  public:
+    using QListWidget::QListWidget;
+
+  protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        QListWidget::keyPressEvent(event);
+        switch (event->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            if (QListWidgetItem *item = currentItem(); item && !item->isSelected())
+                setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
+            break;
+        default:
+            break;
+        }
+    }
+};
+
 bool canOpen(const QString &folder)
 {
     const QFileInfo info(folder);
@@ -65,7 +97,7 @@ FolderBrowser::FolderBrowser(QWidget *parent) : QWidget(parent)
     m_folders->setItemsExpandable(false);
     m_folders->setIndentation(12);
     m_folders->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_files = new QListWidget(this);
+    m_files = new FileList(this);
     m_files->setSelectionMode(QAbstractItemView::SingleSelection);
 
     layout->addWidget(m_captions[0]);
@@ -92,6 +124,11 @@ FolderBrowser::FolderBrowser(QWidget *parent) : QWidget(parent)
     });
     connect(m_files, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem *item) { emit fileDoubleClicked(item->text()); });
+    // Enter on a file chooses it and then does what a double click on it does.
+    enterClicksRow(m_files, [this] {
+        if (QListWidgetItem *item = m_files->currentItem())
+            emit fileDoubleClicked(item->text());
+    });
 
     fillVolumes();
     // The loaded competition's folder, else the user's home folder; never the working folder.

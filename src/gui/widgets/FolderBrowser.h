@@ -15,7 +15,9 @@ namespace sw
 // - the volume list holds the mounted volumes where the lists of old held drives;
 // - the folder list shows the path down to the open folder with the open folder's sub folders
 //   under it; opening one (double click or Enter) makes it the open folder;
-// - the file list shows the open folder's files that match the pattern.
+// - the file list shows the open folder's files that match the pattern. A click or an arrow key
+//   chooses a file (fileClicked); a double click or Enter on a file chooses it and then sends
+//   fileDoubleClicked.
 // Tests and windows open a folder directly with setFolder.
 class FolderBrowser : public QWidget
 {

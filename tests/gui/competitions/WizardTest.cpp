@@ -778,3 +778,147 @@ TEST_F(Wizard, WindowsInsideAFrameCloseWithTheirFrame)
     EXPECT_TRUE(frame.isNull());
     EXPECT_TRUE(area.subWindowList().isEmpty());
 }
+
+// The competition chosen from the keyboard, in a folder of one competition and of two: tabbed
+// into the file list, Down chooses the file it reaches and Enter opens it, as a double click does.
+TEST_F(Wizard, OpeningWithTheKeys)
+{
+    const QString een = env.tempPath(QStringLiteral("een")) + QStringLiteral("/");
+    const QString twee = env.tempPath(QStringLiteral("twee")) + QStringLiteral("/");
+    sw::Competitie clubavond = settingstest::clubavond();
+    sw::Competitie winter = clubavond;
+    winter.Naam = QStringLiteral("Winter").leftJustified(40);
+    for (const QString &folder : {een, twee}) {
+        QDir().mkpath(folder);
+        writeBytes(folder + QStringLiteral("Clubavond_SW007.swc"), clubavond.toBytes());
+    }
+    writeBytes(twee + QStringLiteral("Winter_SW008.swc"), winter.toBytes());
+
+    struct Case {
+        QString folder;
+        std::vector<Qt::Key> keys; // in the list, before Enter
+        const char *opened;
+    };
+    const Case cases[] = {
+        {een, {Qt::Key_Down}, "Clubavond_SW007.swc"},
+        {een, {}, "Clubavond_SW007.swc"},
+        {twee, {Qt::Key_Down}, "Winter_SW008.swc"},
+        {twee, {Qt::Key_Down, Qt::Key_Up}, "Clubavond_SW007.swc"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.folder.toStdString() + c.opened);
+        forgetCompetition();
+        sw::toggleOpenCompetitionWindow();
+        auto *open = static_cast<sw::frmOpenen *>(openWindow(QStringLiteral("frmOpenen")));
+        ASSERT_NE(open, nullptr);
+        swtest::showActive(open);
+        ASSERT_TRUE(open->browser()->setFolder(c.folder));
+        // The window opens on the drive list; two Tabs on, past the folder list, is the file list.
+        ASSERT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("Drive1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("File1"));
+        for (Qt::Key key : c.keys)
+            QTest::keyClick(QApplication::focusWidget(), key);
+        if (!c.keys.empty()) {
+            EXPECT_EQ(open->windowTitle(), c.folder + QString::fromLatin1(c.opened));
+            EXPECT_FALSE(sw::bCompetitieGeladen);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(env.messages.log().isEmpty());
+        EXPECT_EQ(openWindow(QStringLiteral("frmOpenen")), nullptr);
+        EXPECT_TRUE(sw::bCompetitieGeladen);
+        EXPECT_EQ(sw::sCompetitieMap, c.folder);
+        EXPECT_EQ(sw::sCompetitieBestand, QString::fromLatin1(c.opened));
+    }
+}
+
+// Each step opens with the focus on its first input, so that what the user types lands there, and
+// Tab runs through the inputs, an option group stopping once on its chosen option, then through
+// the buttons ("?" buttons before the wizard's own).
+TEST_F(Wizard, EachStepOpensOnItsFirstInputAndTabsThroughInputsThenButtons)
+{
+    struct Case {
+        int step;
+        const char *tabOrder; // from the control that has the focus at opening
+    };
+    const Case cases[] = {
+        {1, "Text1, Text2, Combo1, Option1(0), Option2(0), Option3(0), "
+            "Command1(0), Command1(1), Command1(2), Command1(3), Command1(4), Command1(5), "
+            "Command1(6), Command3, Command2"},
+        {2, "Option1(0), Text1, Text2, Option2(0), Text3, Option4(0), Option5(0), Option3(0), "
+            "Command1(5), Command1(0), Command1(1), Command1(2), Command5, Command1(3), Command1(12), "
+            "Command1(13), Command6, Command1(4), Command1(7), Command1(8), Command1(9), Command1(10), "
+            "Command1(11), Command1(6), Command3, Command4, Command2"},
+        {3, "Option1(0), Text1, Text2, Text3, Check1(0), Check1(1), Check1(2), Option2(0), Text4, "
+            "Option6(0), Option7(0), Text5, Text6, Text7, Text8, Text9, "
+            "Command1(0), Command1(1), Command1(2), Command1(3), Command1(4), "
+            "Command1(6), Command3, Command4, Command2"},
+        {4, "Drive1, Dir1, File1, Command1(0), Command1(6), Command3, Command4, Command2"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.step);
+        sw::WisCompetitieGegevens();
+        sw::rCompetitie.Naam = QStringLiteral("Winter").leftJustified(40);
+        sw::rCompetitie.Discipline = 1;
+        sw::showWizardStep(c.step);
+        QWidget *step = openWindow(QStringLiteral("frmNieuw0%1").arg(c.step));
+        ASSERT_NE(step, nullptr);
+        swtest::showActive(step);
+        QStringList walked;
+        for (int i = 0; i < 60; ++i) {
+            QWidget *f = QApplication::focusWidget();
+            ASSERT_NE(f, nullptr);
+            ASSERT_TRUE(step->isAncestorOf(f));
+            if (!walked.isEmpty() && f->objectName() == walked.first())
+                break;
+            walked << f->objectName();
+            if (auto *option = qobject_cast<QRadioButton *>(f)) {
+                EXPECT_TRUE(option->isChecked()) << "Tab stopped on " << f->objectName().toStdString();
+            }
+            QTest::keyClick(f, Qt::Key_Tab);
+        }
+        EXPECT_EQ(walked.join(QStringLiteral(", ")).toStdString(), c.tabOrder);
+        step->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Step 1: the name typed at once is the name.
+    sw::WisCompetitieGegevens();
+    sw::showWizardStep(1);
+    QWidget *step = openWindow(QStringLiteral("frmNieuw01"));
+    ASSERT_NE(step, nullptr);
+    swtest::showActive(step);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Winter"));
+    EXPECT_EQ(text(step, QStringLiteral("Text1")), QStringLiteral("Winter"));
+    step->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Step 3 shown again with system 2 stored: it opens on that system's option, and Shift+Tab from its
+// innings box goes back to that option, where a Space changes nothing.
+TEST_F(Wizard, StepThreeNeverStopsOnAnOptionThatIsNotChosen)
+{
+    sw::WisCompetitieGegevens();
+    sw::rCompetitie.PuntenSysteem = 2;
+    sw::rCompetitie.VastAantalBeurten = 25;
+    sw::rCompetitie.VastBeurtenPunten = 1;
+    sw::showWizardStep(3);
+    QWidget *step = openWindow(QStringLiteral("frmNieuw03"));
+    ASSERT_NE(step, nullptr);
+    swtest::showActive(step);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("Option1(1)"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("Text4"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("Option1(1)"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    for (const char *name : {"Option1(1)", "Option2(0)", "Option6(0)", "Option7(0)"})
+        EXPECT_TRUE(checked(step, QString::fromLatin1(name))) << name;
+    // One further back is the W-R-V frame's basis, again on its chosen option "% car".
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("Option2(0)"));
+    step->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}

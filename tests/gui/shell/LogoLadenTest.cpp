@@ -20,6 +20,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -347,4 +348,45 @@ TEST_F(LogoTest, CancelEscapeAndCloseStoreNothing)
         "prints.");
     // The file list starts in the loaded competition's folder.
     EXPECT_EQ(window->browser()->folder(), folder);
+}
+
+// A picture chosen from the keyboard, in a folder of one picture and of two: tabbed into the list,
+// Down previews the file it reaches, and Enter (a double click there is a click) previews the file
+// it is on; the window stays open.
+TEST_F(LogoTest, ThePictureIsChosenWithTheKeys)
+{
+    ASSERT_TRUE(picture(40, 30, Qt::red).save(folder + "/a.bmp", "BMP"));
+    const QString twee = env.tempPath("twee");
+    QDir().mkpath(twee);
+    ASSERT_TRUE(picture(40, 30, Qt::red).save(twee + "/a.bmp", "BMP"));
+    ASSERT_TRUE(picture(60, 20, Qt::blue).save(twee + "/b.bmp", "BMP"));
+
+    struct Case {
+        QString folder;
+        std::vector<Qt::Key> keys;
+        const char *chosen;
+        QSize size;
+    };
+    const Case cases[] = {
+        {folder, {Qt::Key_Down}, "a.bmp", {40, 30}},
+        {folder, {Qt::Key_Return}, "a.bmp", {40, 30}},
+        {twee, {Qt::Key_Down}, "b.bmp", {60, 20}},
+        {twee, {Qt::Key_Down, Qt::Key_Up, Qt::Key_Return}, "a.bmp", {40, 30}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.folder.toStdString() + " " + std::to_string(c.keys.size()) + " keys");
+        openWindow();
+        swtest::showActive(window.get());
+        auto *browser = window->findChild<sw::FolderBrowser *>();
+        ASSERT_TRUE(browser->setFolder(c.folder));
+        browser->folderList()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("File1"));
+        for (Qt::Key key : c.keys)
+            QTest::keyClick(QApplication::focusWidget(), key);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->windowTitle(), c.folder + "/" + c.chosen);
+        EXPECT_EQ(window->picture()->size(), c.size);
+        window.reset();
+    }
 }

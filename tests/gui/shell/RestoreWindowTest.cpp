@@ -416,3 +416,68 @@ TEST(FrmRestore, EnterInAFolderListOpensTheFolderAndLeavesTheDialogOpen)
     sw::frmRestore::toon();
     EXPECT_TRUE(env.messages.log().isEmpty());
 }
+
+// The archive chosen from the keyboard: Tab into the list, an arrow key or Enter chooses (the list
+// has no action of its own on a double click), and "Unzip nu !" restores that archive.
+TEST(FrmRestore, TheArchiveIsChosenWithTheKeysAndUnzipRestoresIt)
+{
+    swtest::TestEnv env;
+    const QString leden = sw::programmaPad(sw::kLedenBestand);
+    const QString stick = env.tempPath(QStringLiteral("stick"));
+    QDir().mkpath(stick);
+    writeBytes(leden, membersBytes(1));
+    backupThroughWindow(env, 2, stick, QStringLiteral("Eerste"));
+    const QString onlyOne = env.tempPath(QStringLiteral("een"));
+    QDir().mkpath(onlyOne);
+    QFile::copy(stick + QStringLiteral("/Eerste_SWleden.zip"),
+                onlyOne + QStringLiteral("/Eerste_SWleden.zip"));
+    writeBytes(leden, membersBytes(2));
+    backupThroughWindow(env, 2, stick, QStringLiteral("Tweede"));
+
+    struct Case {
+        const char *name;
+        QString folder;
+        std::vector<Qt::Key> keys; // in the list, after tabbing into it
+        QByteArray restored;
+    };
+    const Case cases[] = {
+        {"one archive, Down", onlyOne, {Qt::Key_Down}, membersBytes(1)},
+        {"one archive, Enter", onlyOne, {Qt::Key_Return}, membersBytes(1)},
+        {"two archives, Down", stick, {Qt::Key_Down}, membersBytes(2)},
+        {"two archives, Down, Up and Enter",
+         stick,
+         {Qt::Key_Down, Qt::Key_Up, Qt::Key_Return},
+         membersBytes(1)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(leden, membersBytes(3));
+        env.messages.clear();
+        sw::iBackupSoort = 2;
+        env.modal.onNext([&](QDialog *d) {
+            auto *dialog = qobject_cast<sw::frmRestore *>(d);
+            ASSERT_NE(dialog, nullptr);
+            swtest::showActive(dialog);
+            ASSERT_TRUE(dialog->bron()->setFolder(c.folder));
+            // From the folder list the user tabs on into the file list.
+            dialog->bron()->folderList()->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("File1"));
+            for (Qt::Key key : c.keys)
+                QTest::keyClick(QApplication::focusWidget(), key);
+            // Neither key pressed a button or closed the dialog.
+            EXPECT_TRUE(env.messages.log().isEmpty());
+            EXPECT_TRUE(dialog->isVisible());
+            EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("File1"));
+
+            auto *unzip = child<QPushButton>(dialog, "Command1");
+            unzip->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        sw::frmRestore::toon();
+        EXPECT_EQ(env.modal.pending(), 0);
+        ASSERT_EQ(env.messages.log().size(), 1);
+        EXPECT_EQ(env.messages.log()[0].text, QStringLiteral("Ledenbestand succesvol teruggezet !"));
+        EXPECT_EQ(fileBytes(leden), c.restored);
+    }
+}

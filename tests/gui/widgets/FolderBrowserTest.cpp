@@ -241,3 +241,66 @@ TEST_F(FolderBrowserTest, StartsInTheCompetitionsFolderElseInTheHomeFolder)
     sw::bCompetitieGeladen = wasLoaded;
     sw::sCompetitieMap = wasFolder;
 }
+
+// The keys in the file list, as a user who tabbed into it presses them: the list frames its first
+// file without choosing it, so the first arrow key must choose, also where it cannot move.
+TEST_F(FolderBrowserTest, ArrowKeysChooseAFileAndEnterActsAsADoubleClick)
+{
+    struct Case {
+        const char *name;
+        QStringList files;
+        std::vector<Qt::Key> keys; // after tabbing into the list
+        const char *chosen;        // the file chosen after the keys
+        QStringList clicks;        // fileClicked, in order
+    };
+    const Case cases[] = {
+        {"one file, Down", {"a_SWcomp.zip"}, {Qt::Key_Down}, "a_SWcomp.zip", {"a_SWcomp.zip"}},
+        {"one file, Up", {"a_SWcomp.zip"}, {Qt::Key_Up}, "a_SWcomp.zip", {"a_SWcomp.zip"}},
+        {"two files, Down",
+         {"a_SWcomp.zip", "b_SWcomp.zip"},
+         {Qt::Key_Down},
+         "b_SWcomp.zip",
+         {"b_SWcomp.zip"}},
+        {"two files, Down and Up",
+         {"a_SWcomp.zip", "b_SWcomp.zip"},
+         {Qt::Key_Down, Qt::Key_Up},
+         "a_SWcomp.zip",
+         {"b_SWcomp.zip", "a_SWcomp.zip"}},
+        {"two files, End", {"a_SWcomp.zip", "b_SWcomp.zip"}, {Qt::Key_End}, "b_SWcomp.zip", {"b_SWcomp.zip"}},
+        {"one file, Enter at once", {"a_SWcomp.zip"}, {}, "a_SWcomp.zip", {"a_SWcomp.zip"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = env.tempPath(QString::fromLatin1(c.name));
+        QDir().mkpath(folder);
+        for (const QString &f : c.files)
+            touch(folder + QLatin1Char('/') + f);
+        FolderBrowser b;
+        b.setPattern(QStringLiteral("*_SWcomp.zip"));
+        ASSERT_TRUE(b.setFolder(folder));
+        b.resize(300, 500);
+        swtest::showActive(&b);
+        QSignalSpy clicked(&b, &FolderBrowser::fileClicked);
+        QSignalSpy doubleClicked(&b, &FolderBrowser::fileDoubleClicked);
+
+        b.fileList()->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), b.fileList());
+        EXPECT_TRUE(b.selectedFile().isEmpty());
+        for (Qt::Key key : c.keys)
+            QTest::keyClick(QApplication::focusWidget(), key);
+        if (!c.keys.empty()) {
+            EXPECT_EQ(b.selectedFile(), QString::fromLatin1(c.chosen));
+            EXPECT_EQ(b.fileList()->currentItem()->text(), QString::fromLatin1(c.chosen));
+            EXPECT_EQ(doubleClicked.count(), 0);
+        }
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(b.selectedFile(), QString::fromLatin1(c.chosen));
+        QStringList clicks;
+        for (const QList<QVariant> &signal : clicked)
+            clicks << signal.at(0).toString();
+        EXPECT_EQ(clicks, c.clicks);
+        ASSERT_EQ(doubleClicked.count(), 1);
+        EXPECT_EQ(doubleClicked.at(0).at(0).toString(), QString::fromLatin1(c.chosen));
+    }
+}
