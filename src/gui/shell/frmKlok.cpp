@@ -264,8 +264,6 @@ void frmKlok::buildControls()
     Command1 = new QPushButton(QStringLiteral("Command1"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(twipsToPixels(6000), 0, 60, 20);
-    // Out of sight it takes no focus: Enter on it would close the clock.
-    Command1->setFocusPolicy(Qt::NoFocus);
     connect(Command1, &QPushButton::clicked, this, [this] { runGuarded([this] { closeWindow(); }); });
     setCancelButton(Command1);
     // Escape reaches it without the focus; a focus there would be out of sight, and Enter would

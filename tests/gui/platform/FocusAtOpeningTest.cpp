@@ -32,7 +32,7 @@ TEST_F(FocusAtOpening, TheFirstInputHasTheFocus)
         {"mnuBestandNieuw", false, "frmNieuw01", "Text1", false},
         {"mnuLedenNieuw", false, "frmLidNieuw", "Text1", false},
         {"mnuLedenWijzig", false, "frmLidNieuw", "Combo3", false}, // the member chooser
-        {"mnuDiversenKlok", false, "frmKlok", "Option1(0)", false},
+        {"mnuDiversenKlok", false, "frmKlok", "VScroll1(0)", false}, // the alarm's hour tens
         {"mnuLedenEtiket", false, "frmEtiket", "Option1(0)", true},
         {"mnuMoyenneAanpassen", true, "frmMoyStart", "Option1(1)", true},
     };
