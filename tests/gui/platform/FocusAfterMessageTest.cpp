@@ -98,15 +98,8 @@ public:
     // Two players in the loaded competition and one game between them in round 3.
     void playersAndAGame()
     {
-        for (auto [nummer, naam] : {std::pair{1001, "Jansen"}, std::pair{1002, "de Vries"}}) {
-            sw::Speler s;
-            s.Nummer = nummer;
-            s.Achternaam = QString::fromLatin1(naam);
-            s.Voorletters = QStringLiteral("J.");
-            s.Moyenne(1) = 20000;
-            s.Caramboles(1) = 40;
-            sw::voegSpelerToe(s);
-        }
+        addPlayer(1001, "Jansen");
+        addPlayer(1002, "de Vries");
         sw::Uitslag u;
         u.Datum = sw::dateToSerial(QDate(2024, 3, 5));
         u.Ronde = 3; // not the round the entry window starts in
