@@ -37,6 +37,8 @@ TEST_F(FocusAtOpening, TheFirstInputHasTheFocus)
         {"mnuMoyenneAanpassen", true, "frmMoyStart", "Option1(1)", true},
         // The first box that can be ticked; the two before it are disabled.
         {"mnuLedenOverzicht", false, "frmLeden", "Check1(2)", false},
+        // The list: the chooser before it is hidden in normal mode.
+        {"mnuOverzichtenStand", true, "frmStand", "ListView1", false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.command);
