@@ -208,6 +208,11 @@ void frmLeden::buildControls()
     ListView1->header()->setStretchLastSection(false);
     connect(ListView1->header(), &QHeaderView::sectionClicked, this,
             [this](int c) { runGuarded([this, c] { ListView1_ColumnClick(c + 1); }); });
+
+    // The boxes in the order the user meets them, then the table. The always-shown columns' boxes
+    // stand first but are disabled, and the work area would hand them the focus, which a disabled
+    // box does not take: the window would open with the focus nowhere. It opens on "Voorletters".
+    setTabOrderInputsFirst(this);
 }
 
 // --- Events ---

@@ -284,8 +284,16 @@ void frmStand::buildControls()
     Command1->setGeometry(twipsToPixels(15000), 0, 20, 20);
     connect(Command1, &QPushButton::clicked, this, [this] { closeWindow(); });
     setCancelButton(Command1);
+    // Escape reaches it without the focus; Tab must not stop on it out of sight, where Enter would
+    // close the window.
+    Command1->setFocusPolicy(Qt::NoFocus);
 
     Picture1->raise();
+
+    // The minimum number of games (hidden in normal mode) and the list, then the "?". Left alone,
+    // the work area hands the focus to the hidden chooser, so the window would open with the focus
+    // nowhere; it opens on the list instead.
+    setTabOrderInputsFirst(this);
 }
 
 void frmStand::Form_Load()

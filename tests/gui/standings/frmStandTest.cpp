@@ -3,6 +3,7 @@
 #include "shell/Hoofd.h"
 #include "shell/mdiHoofd.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QMdiArea>
@@ -218,6 +219,28 @@ TEST_F(StandTest, MatchpointsWithAMinimumNumberOfGames)
     EXPECT_TRUE(combo->isHidden());
     EXPECT_EQ(listRows(&w).size(), 4);
     EXPECT_EQ(sw::iMinPartijen, 2);
+}
+
+// Tab runs through what the user can see: the chooser (in matchpoints mode), the list and the "?",
+// never the cancel button out of sight, where Enter would close the window.
+TEST_F(StandTest, TabRunsThroughTheListAndTheHelpButtonOnly)
+{
+    writeClub();
+    sw::frmStand w;
+    swtest::showActive(&w);
+    const auto tabs = [](int count) {
+        QStringList seen;
+        for (int i = 0; i < count; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            seen << QApplication::focusWidget()->objectName();
+        }
+        return seen.join(QLatin1Char(' ')).toStdString();
+    };
+    EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), "ListView1");
+    EXPECT_EQ(tabs(2), "Command2 ListView1");
+
+    action(&w, "But1402")->trigger();
+    EXPECT_EQ(tabs(3), "Command2 Combo1 ListView1");
 }
 
 TEST_F(StandTest, ModeButtonOnlyWhereAGameHasAMostPoints)
