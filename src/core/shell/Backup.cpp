@@ -23,10 +23,8 @@ const QString kCrLf = QStringLiteral("\r\n");
 QString otherCompetitionIn(const QString &folder, const QString &nnn, const QString &settingsFile)
 {
     const QDir dir(folder);
-    const QStringList candidates = dir.entryList({QStringLiteral("*_SW") + nnn + QStringLiteral(".swc")},
-                                                 QDir::Files, QDir::Name | QDir::IgnoreCase);
-    for (const QString &name : candidates) {
-        if (name == settingsFile || settingsFileNumber(name) != nnn)
+    for (const QString &name : settingsFilesOfNumber(folder, nnn)) {
+        if (name == settingsFile)
             continue;
         const auto c = leesInstellingen(dir.filePath(name));
         if (c && heeftKenmerk(*c) && !rtrim(c->Naam).isEmpty())

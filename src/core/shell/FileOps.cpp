@@ -258,18 +258,18 @@ void finishScratchFile(QTemporaryFile &scratch, const QString &target, const QSt
     scratch.close();
 }
 
-void putInPlace(QTemporaryFile &scratch, const QString &target)
+void putInPlace(QTemporaryFile &scratch, const QString &target, const QString &permissionsOf)
 {
-    finishScratchFile(scratch, target);
+    finishScratchFile(scratch, target, permissionsOf);
     replaceFile(scratch.fileName(), target);
     scratch.setAutoRemove(false);
 }
 
-void writeFileAtomically(const QString &path, const QByteArray &bytes)
+void writeFileAtomically(const QString &path, const QByteArray &bytes, const QString &permissionsOf)
 {
     const std::unique_ptr<QTemporaryFile> tmp = openScratchFile(path);
     writeAll(*tmp, bytes, path);
-    putInPlace(*tmp, path);
+    putInPlace(*tmp, path, permissionsOf);
 }
 
 void copyFileAtomically(const QString &from, const QString &to)

@@ -75,7 +75,7 @@ void finishScratchFile(QTemporaryFile &scratch, const QString &target,
 
 // Completes the scratch file (finishScratchFile), renames it over target in one step and flushes
 // the folder.
-void putInPlace(QTemporaryFile &scratch, const QString &target);
+void putInPlace(QTemporaryFile &scratch, const QString &target, const QString &permissionsOf = QString());
 
 // Renames from over to in one step: there is no moment without a file named to. The folder is
 // flushed afterwards. A failure names to.
@@ -85,8 +85,9 @@ void replaceFile(const QString &from, const QString &to);
 // once after its last rename.
 void renameOver(const QString &from, const QString &to);
 
-// Writes bytes under a temporary name in the target's folder, then renames it over the target.
-void writeFileAtomically(const QString &path, const QByteArray &bytes);
+// Writes bytes under a temporary name in the target's folder, then renames it over the target. The
+// new file has the permissions of the file it replaces, or of permissionsOf when given.
+void writeFileAtomically(const QString &path, const QByteArray &bytes, const QString &permissionsOf = QString());
 
 // Copies a file in the same way: the target is replaced only by a complete copy.
 void copyFileAtomically(const QString &from, const QString &to);

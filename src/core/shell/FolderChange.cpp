@@ -527,11 +527,7 @@ void changeFilesTogether(const std::vector<FileChange> &changes)
     if (changes.size() == 1) {
         const FileChange &c = changes.front();
         if (c.bytes) {
-            const std::unique_ptr<QTemporaryFile> scratch = openScratchFile(c.path);
-            writeAll(*scratch, *c.bytes, c.path);
-            finishScratchFile(*scratch, c.path, c.permissionsFrom);
-            replaceFile(scratch->fileName(), c.path);
-            scratch->setAutoRemove(false);
+            writeFileAtomically(c.path, *c.bytes, c.permissionsFrom);
         } else if (nameExists(c.path)) {
             if (::unlink(QFile::encodeName(c.path).constData()) != 0)
                 throw fileError(c.path, errno);

@@ -85,17 +85,21 @@ QString settingsFileNumber(const QString &fileName)
     return digits;
 }
 
+QStringList settingsFilesOfNumber(const QString &folder, const QString &nnn)
+{
+    // The pattern ignores case; the number's own rule does not.
+    QStringList names = QDir(folder).entryList({QStringLiteral("*_SW") + nnn + kSwc}, QDir::Files,
+                                               QDir::Name | QDir::IgnoreCase);
+    names.removeIf([&nnn](const QString &name) { return settingsFileNumber(name) != nnn; });
+    return names;
+}
+
 QString currentSettingsFile(const QString &folder, const QString &fileName)
 {
     const QString nnn = settingsFileNumber(fileName);
     if (nnn.isEmpty() || nameExists(folderWithSlash(folder) + fileName))
         return fileName;
-    QStringList same;
-    const QStringList names =
-        QDir(folder).entryList({QStringLiteral("*_SW") + nnn + kSwc}, QDir::Files | QDir::Hidden);
-    for (const QString &name : names)
-        if (settingsFileNumber(name) == nnn && isSafeFileNamePart(name))
-            same << name;
+    const QStringList same = settingsFilesOfNumber(folder, nnn);
     return same.size() == 1 ? same.front() : fileName;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // The last-competition file "Stootwerk.ini" in the program folder: line 1 the full path of the
@@ -27,6 +28,10 @@ QString lastCompetitionName(const QString &line2);
 // The number "nnn" of a settings file name that ends in "_SW", three digits and ".swc" (exact
 // case) after at least one character; empty for any other name.
 QString settingsFileNumber(const QString &fileName);
+
+// The settings files of competition number nnn in folder (names that settingsFileNumber gives
+// nnn), in name order ignoring case.
+QStringList settingsFilesOfNumber(const QString &folder, const QString &nnn);
 
 // The settings file to open for fileName in folder: fileName itself while it exists; once it is
 // gone, the one settings file of the same competition number there (a rename of the competition

@@ -135,8 +135,13 @@ std::optional<InterruptedChange> tryFinishInterruptedChangeIn(const QString &fol
 {
     try {
         return finishInterruptedChangeIn(folder);
-    } catch (const AppError &e) {
+    } catch (const FolderBusy &e) {
         msgBox(e.description(), MsgButtons::OK, MsgIcon::Exclamation, sMeldingTitel);
+        return std::nullopt;
+    } catch (const AppError &e) {
+        msgBox(QStringLiteral("Een eerder onderbroken wijziging in de map ") + QDir::toNativeSeparators(folder) +
+                   QStringLiteral(" kon niet worden voltooid:\r\n") + e.description(),
+               MsgButtons::OK, MsgIcon::Exclamation, sMeldingTitel);
         return std::nullopt;
     }
 }

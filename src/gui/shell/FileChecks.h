@@ -36,8 +36,8 @@ bool settingsFilePresent();
 // is told so in one sentence that names the folder. A step that fails raises AppError and changes
 // nothing more; FolderBusy while another copy of the program changes the folder.
 InterruptedChange finishInterruptedChangeIn(const QString &folder);
-// The same where the folder is only shown: a failure is told (its description, exclamation icon)
-// in place of being raised, and gives nothing.
+// The same where the folder is only shown: a failure is told (exclamation icon) in place of being
+// raised, and gives nothing.
 std::optional<InterruptedChange> tryFinishInterruptedChangeIn(const QString &folder);
 
 // The help topics file "StootwerkHelp.hlp" among the data that comes with the program.

@@ -10,6 +10,8 @@
 #include "widgets/FolderBrowser.h"
 
 #include <QDir>
+#include <cerrno>
+#include <cstring>
 #include <QListWidget>
 #include <functional>
 
@@ -155,4 +157,25 @@ TEST_F(InterruptedChange, AForeignNoteIsSetAsideAndTheCompetitionOpensAsItStands
     EXPECT_TRUE(sw::bCompetitieGeladen);
     EXPECT_EQ(sw::sCompetitieBestand, QStringLiteral("Clubavond_SW007.swc"));
     EXPECT_EQ(fileBytes(folder + QStringLiteral("mijn-notities.txt")), QByteArray("my notes"));
+}
+
+// A note that cannot be finished (here its new file cannot take the place of a folder) is told when
+// the folder is shown, with the folder and the system's reason; the note stays for a later try.
+TEST_F(InterruptedChange, ANoteThatCannotBeFinishedIsToldAndKept)
+{
+    QDir().mkpath(folder + QStringLiteral("Winter_SW007.swc"));
+    writeBytes(folder + QStringLiteral(".Winter_SW007.swc.abcdef"), "new settings");
+    writeBytes(folder + sw::kChangeNoteName,
+               "Stootwerk wijziging 1\nV\t.Winter_SW007.swc.abcdef\tWinter_SW007.swc\neinde\n");
+    env.messages.clear();
+    sw::frmOpenen *open = openWindowOn(folder);
+    ASSERT_NE(open, nullptr);
+    ASSERT_EQ(env.messages.log().size(), 1);
+    EXPECT_EQ(env.messages.log()[0].text,
+              QStringLiteral("Een eerder onderbroken wijziging in de map ") + folder +
+                  QStringLiteral(" kon niet worden voltooid:\r\n") + QString::fromLocal8Bit(std::strerror(EISDIR)) +
+                  QStringLiteral(": ") + folder + QStringLiteral("Winter_SW007.swc"));
+    EXPECT_EQ(env.messages.log()[0].icon, MsgIcon::Exclamation);
+    EXPECT_TRUE(QFile::exists(folder + sw::kChangeNoteName));
+    EXPECT_EQ(listed(open), QStringList{QStringLiteral("Clubavond_SW007.swc")});
 }

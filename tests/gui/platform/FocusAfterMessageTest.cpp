@@ -2,7 +2,9 @@
 // names, or on the control the window chooses after a question, once everything has settled. Also
 // where it goes when the window hides the control that had it, and what a box does with a key it
 // refuses, driven by keys sent to whichever control has the focus.
+#include "competitions/InstellingenWijzigen.h"
 #include "competitions/WizardStep.h"
+#include "gui/competitions/SettingsFixture.h"
 #include "gui/shell/CommandFixture.h"
 #include "members/LedenBestand.h"
 #include "platform/RealMessageService.h"
@@ -12,9 +14,12 @@
 #include "results/UitslagenBestand.h"
 #include "results/frmWijzig.h"
 #include "standings/frmOpslaanHtml.h"
+#include "support/FileHelpers.h"
+#include "widgets/FolderBrowser.h"
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -619,3 +624,50 @@ TEST_F(FocusAfterMessage, ARefusedKeyOrPasteKeepsTheSelectedNumber)
 }
 
 } // namespace
+
+// A folder with a stopped rename, shown in the open window: once the box that tells so is closed,
+// the focus is back in the folder list the user came from, and the keyboard goes on to the renamed
+// competition and opens it.
+TEST_F(FocusAfterMessage, AChangeFinishedWhileChoosingLeavesTheKeyboardInTheOpenWindow)
+{
+    const QString folder = env.competitionFolder();
+    QDir().mkpath(folder);
+    sw::Competitie c = settingstest::clubavond();
+    swtest::writeBytes(folder + QStringLiteral("Clubavond_SW007.swc"), c.toBytes());
+    c.Naam = QStringLiteral("Winter").leftJustified(40);
+    {
+        swtest::CrashBeforeStep crash(0);
+        EXPECT_THROW(sw::schrijfGewijzigdeInstellingen(folder, QStringLiteral("Clubavond_SW007.swc"),
+                                                       QStringLiteral("Winter_SW007.swc"), c),
+                     swtest::Crash);
+    }
+
+    trigger(QStringLiteral("mnuBestandOpen"));
+    QWidget *w = openWindow(QStringLiteral("frmOpenen"));
+    ASSERT_TRUE(w);
+    QApplication::setActiveWindow(window.get());
+    auto *browser = w->findChild<sw::FolderBrowser *>(QStringLiteral("FolderBrowser"));
+    ASSERT_TRUE(browser);
+    browser->folderList()->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(focusName(), QStringLiteral("Dir1"));
+    shown.clear();
+    ASSERT_TRUE(browser->setFolder(folder)); // as Enter on the folder's row opens it
+    for (int i = 0; i < 10; ++i)
+        QTest::qWait(10);
+    EXPECT_EQ(shown, QStringList{QStringLiteral(
+                         "Een eerder onderbroken wijziging van de competitiebestanden is alsnog voltooid.")});
+    ASSERT_EQ(focusName(), QStringLiteral("Dir1"));
+
+    key(Qt::Key_Tab);
+    ASSERT_EQ(focusName(), QStringLiteral("File1"));
+    key(Qt::Key_Down);
+    EXPECT_EQ(browser->selectedFile(), QStringLiteral("Winter_SW007.swc"));
+    shown.clear();
+    key(Qt::Key_Return);
+    EXPECT_EQ(shown, QStringList());
+    EXPECT_TRUE(sw::bCompetitieGeladen);
+    EXPECT_EQ(sw::sCompetitieBestand, QStringLiteral("Winter_SW007.swc"));
+    settle();
+    if (sw::bCompetitieGeladen)
+        trigger(QStringLiteral("mnuBestandSluiten"));
+}
