@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -25,6 +26,24 @@ inline void showActive(QWidget *window)
     window->show();
     QApplication::setActiveWindow(window);
     EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+}
+
+// True when a grab of the control's parent shows a frame in the highlight colour around the
+// control: the line of pixels just outside each of its four sides has that colour at the middle.
+inline bool drawnWithFocusFrame(QWidget *control)
+{
+    QWidget *parent = control->parentWidget();
+    if (!parent)
+        return false;
+    const QImage image = parent->grab().toImage();
+    const QColor highlight = control->palette().color(QPalette::Active, QPalette::Highlight);
+    const QRect r = control->geometry();
+    const QPoint mid = r.center();
+    for (const QPoint p : {QPoint(mid.x(), r.top() - 1), QPoint(mid.x(), r.bottom() + 1),
+                           QPoint(r.left() - 1, mid.y()), QPoint(r.right() + 1, mid.y())})
+        if (!image.rect().contains(p) || image.pixelColor(p) != highlight)
+            return false;
+    return true;
 }
 
 // The message box at this place in the log: its text, icon, title, buttons and preselected button.

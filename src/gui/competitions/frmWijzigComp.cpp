@@ -145,8 +145,11 @@ frmWijzigComp::frmWijzigComp(QWidget *parent) : QDialog(parent)
                  {"Toon behaalde punten in matrix", 1, 3, 2},
                  {"Automatische backup na afsluiten", 3, 6, 7},
                  {"Clublogo verwijderen (indien geladen)", 2, 4, 5}};
+    // The inputs as they stand, top to bottom and left to right: the Tab order.
+    QList<QWidget *> invoer{Text1, Text2};
     int r = 3;
     for (const auto &rij : rijen) {
+        invoer << Option1[rij.eerste] << Option1[rij.tweede];
         g->addWidget(bijschrift(rij.caption, gegevens), r, 0);
         Frame4[rij.frame] =
             paar(arrayName("Frame4", rij.frame), Option1[rij.eerste], Option1[rij.tweede], gegevens);
@@ -178,6 +181,7 @@ frmWijzigComp::frmWijzigComp(QWidget *parent) : QDialog(parent)
         Option3[i] = makeOption(arrayName("Option3", i),
                                 i ? QStringLiteral("% moy") : QStringLiteral("% car"), volgorde);
     }
+    invoer << Option4[1] << Option4[0] << Option5[1] << Option5[0] << Option3[0] << Option3[1];
     v->addWidget(paar({}, Option4[1], Option4[0], volgorde), 1, 1);
     v->addWidget(paar({}, Option5[1], Option5[0], volgorde), 2, 1);
     v->addWidget(paar({}, Option3[0], Option3[1], volgorde), 3, 1);
@@ -207,6 +211,9 @@ frmWijzigComp::frmWijzigComp(QWidget *parent) : QDialog(parent)
     connect(Command3, &QPushButton::clicked, this, &QDialog::reject);
     connect(Command2, &QPushButton::clicked, this,
             [this] { guarded(kPlaats, [this] { Command2_Click(); }); });
+
+    // The inputs first, then the "?" buttons, then Cancel and "Wijzigen".
+    setTabOrderInputsFirst(invoer + QList<QWidget *>{help0, help1, Command3, Command2});
 
     setFixedSize(sizeHint());
     guarded(kPlaats, [this] { Form_Load(); });

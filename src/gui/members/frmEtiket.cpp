@@ -9,20 +9,21 @@
 #include "shell/ModStootwerk.h"
 #include "shell/Twips.h"
 #include "shell/WindowParts.h"
+#include "widgets/FocusMark.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QToolBar>
 
-#include <functional>
 
 namespace sw {
 
@@ -96,12 +97,16 @@ int px(int twips)
 }
 
 // A drawing of a label sheet: three columns of black labels on white, as many rows as the format
-// has. A click on it chooses the format.
-class SheetPicture : public QWidget
+// has. A click on it chooses the format. The five drawings are one choice, as option buttons are:
+// Tab stops at the chosen one, and the arrow keys choose the one beside it.
+class SheetPicture : public QAbstractButton
 {
 public:
-    SheetPicture(int rijen, QWidget *parent) : QWidget(parent), m_rijen(rijen) {}
-    std::function<void()> onClick;
+    SheetPicture(int rijen, QWidget *parent) : QAbstractButton(parent), m_rijen(rijen)
+    {
+        setCheckable(true);
+        setAutoExclusive(true);
+    }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -121,10 +126,19 @@ protected:
                     QRectF(vel.left() + marge + c * (w + gat), vel.top() + marge + r * (h + gat), w, h),
                     Qt::black);
     }
-    void mousePressEvent(QMouseEvent *event) override
+    void keyPressEvent(QKeyEvent *event) override
     {
-        if (event->button() == Qt::LeftButton && onClick)
-            onClick();
+        // The drawings stand in one row: up and down choose as left and right do, as in a list.
+        const int key = event->key() == Qt::Key_Up     ? Qt::Key_Left
+                        : event->key() == Qt::Key_Down ? Qt::Key_Right
+                                                       : event->key();
+        if (key == event->key()) {
+            QAbstractButton::keyPressEvent(event);
+            return;
+        }
+        QKeyEvent sideways(event->type(), key, event->modifiers(), event->text(), event->isAutoRepeat());
+        QAbstractButton::keyPressEvent(&sideways);
+        event->setAccepted(sideways.isAccepted());
     }
 
 private:
@@ -184,6 +198,8 @@ void frmEtiket::buildControls()
     QFont frameFont = font();
     frameFont.setBold(true);
 
+    // The format choice first, so that it stands before the margins in the Tab order.
+    auto *formaten = new QButtonGroup(this);
     for (int k = 0; k < kAantalFormaten; ++k) {
         auto *frame = new QGroupBox(QString::fromLatin1(kFrameTekst[k]), this);
         frame->setObjectName(arrayName("Frame1", k));
@@ -198,8 +214,15 @@ void frmEtiket::buildControls()
         plaatje->setToolTip(QStringLiteral("Kies"));
         plaatje->setCursor(Qt::PointingHandCursor);
         plaatje->setGeometry((frameW - s(54)) / 2, s(20), s(54), s(76));
-        plaatje->onClick = [this, k] { guarded(kPlaats, [this, k] { Picture1_Click(k); }); };
+        connect(plaatje, &QAbstractButton::clicked, this,
+                [this, k] { guarded(kPlaats, [this, k] { Picture1_Click(k); }); });
+        formaten->addButton(plaatje, k);
         Picture1[static_cast<size_t>(k)] = plaatje;
+    }
+    tabStopOnChosenOption(formaten);
+
+    for (int k = 0; k < kAantalFormaten; ++k) {
+        QGroupBox *frame = Frame1[static_cast<size_t>(k)];
 
         for (int rij = 0; rij < 4; ++rij) {
             const int i = 4 * k + rij;
@@ -229,6 +252,7 @@ void frmEtiket::buildControls()
             schuif->setSingleStep(1);
             schuif->setPageStep(1);
             schuif->setGeometry(s(106), y, s(17), s(32));
+            schuif->setFocusPolicy(Qt::StrongFocus); // the arrow keys move the margin
             // The frame's white lettering and dark background are not for the bar's arrows.
             QPalette standaard = schuif->palette();
             const QPalette app = QApplication::palette(schuif);
@@ -312,8 +336,12 @@ void frmEtiket::buildControls()
             [this] { guarded(QStringLiteral("frmEtiket, proefafdruk"), [this] { Command4_Click(); }); });
     connect(Command3, &QPushButton::clicked, this,
             [this] { guarded(QStringLiteral("frmEtiket, afdrukken"), [this] { Command3_Click(); }); });
-    // The choice of whose labels first, then the buttons; the window opens on that choice, not on
-    // the first format's "?".
+    // The style draws no focus on these: the frame shows which of them the arrow keys change.
+    markFocus({Picture1[0], Picture1[1], Picture1[2], Picture1[3], Picture1[4]});
+    for (QScrollBar *schuif : VScroll1)
+        markFocus({schuif});
+    // The format, its margins from frame to frame, and whose labels, then the buttons; the window
+    // opens on the format, not on the first format's "?".
     setTabOrderInputsFirst(this);
 }
 
@@ -366,6 +394,7 @@ void frmEtiket::Picture1_Click(int k)
 void frmEtiket::zetFormaat(int k)
 {
     iEtiketFormaat = k;
+    Picture1[static_cast<size_t>(k)]->setChecked(true);
     for (int f = 0; f < kAantalFormaten; ++f)
         zetKleur(Frame1[static_cast<size_t>(f)], QPalette::Window, f == k ? kGekozen : kNietGekozen);
 }

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <array>
 
+class QAbstractButton;
 class QLineEdit;
 class QGroupBox;
 class QPushButton;
@@ -54,7 +55,7 @@ private:
     bool bMargesGewijzigd = false;
 
     std::array<QGroupBox *, 5> Frame1{};
-    std::array<QWidget *, 5> Picture1{};
+    std::array<QAbstractButton *, 5> Picture1{};
     std::array<QLineEdit *, 20> Text1{};
     std::array<QScrollBar *, 20> VScroll1{};
     std::array<QPushButton *, 5> Command1{};

@@ -7,6 +7,7 @@
 #include "shell/ShellLink.h"
 #include "shell/Twips.h"
 #include "shell/WindowParts.h"
+#include "widgets/FocusMark.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -344,6 +345,8 @@ QWidget *frmKlok::buildDigital()
         connect(bar, &QScrollBar::valueChanged, this,
                 [this, i] { runGuarded([=, this] { VScroll1_Change(i); }); });
     }
+    // The style draws no focus on a scroll bar: the frame shows which digit the arrows set.
+    markFocus({VScroll1[0], VScroll1[1], VScroll1[2], VScroll1[3]});
     auto *dubbelepunt = cijferLabel(QString(), QStringLiteral(":"), alarm, middel);
     dubbelepunt->setGeometry(s(140), s(26), s(18), s(46));
 

@@ -512,6 +512,78 @@ TEST_F(EtiketPrintTest, MovedMarginsCountWithoutBeingStored)
     EXPECT_EQ(margesBytes(), kStandaard) << "printing stores nothing";
 }
 
+// The whole window by keyboard: the five sheets are one choice that the arrow keys move, Tab runs
+// from it through the twenty margins as they stand, the arrow keys set a margin, and the labels
+// come out on the format and margins so set. The style draws no focus on the sheets or the
+// margins: a frame shows where it is.
+TEST_F(EtiketPrintTest, FormatAndMarginsSetByKeyboard)
+{
+    writeMembers(4);
+    open();
+    swtest::showActive(w.get());
+    const auto focus = [] {
+        QWidget *f = QApplication::focusWidget();
+        return f ? f->objectName() : QStringLiteral("(none)");
+    };
+    const auto key = [](Qt::Key k) {
+        QWidget *f = QApplication::focusWidget();
+        ASSERT_TRUE(f) << "the focus is nowhere";
+        QTest::keyClick(f, k);
+    };
+    const auto picture = [this](int k) { return get<QWidget>(QStringLiteral("Picture1(%1)").arg(k)); };
+    ASSERT_EQ(focus(), QStringLiteral("Picture1(0)"));
+    EXPECT_TRUE(swtest::drawnWithFocusFrame(picture(0)));
+
+    struct Step {
+        Qt::Key key;
+        int format;
+    };
+    for (const Step &s : {Step{Qt::Key_Left, 0}, Step{Qt::Key_Right, 1}, Step{Qt::Key_Down, 2},
+                          Step{Qt::Key_Right, 3}, Step{Qt::Key_Right, 4}, Step{Qt::Key_Down, 4},
+                          Step{Qt::Key_Up, 3}, Step{Qt::Key_Left, 2}}) {
+        SCOPED_TRACE(testing::Message() << "key " << s.key);
+        key(s.key);
+        EXPECT_EQ(focus(), QStringLiteral("Picture1(%1)").arg(s.format));
+        EXPECT_TRUE(swtest::drawnWithFocusFrame(picture(s.format)));
+        for (int k = 0; k < 5; ++k)
+            EXPECT_EQ(frameColour(k), k == s.format ? QColor(0x40, 0x40, 0x40) : QColor(0xC0, 0xC0, 0xC0)) << k;
+    }
+
+    QStringList order;
+    for (int i = 0; i < 22; ++i) {
+        key(Qt::Key_Tab);
+        order << focus();
+    }
+    QStringList expected;
+    for (int i = 0; i < 20; ++i)
+        expected << QStringLiteral("VScroll1(%1)").arg(i);
+    expected << QStringLiteral("Option1(0)") << QStringLiteral("Command2(0)");
+    EXPECT_EQ(order, expected);
+    // Back from the first margin to the format: the chosen one, not the first picture.
+    get<QWidget>(QStringLiteral("VScroll1(0)"))->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Backtab);
+    EXPECT_EQ(focus(), QStringLiteral("Picture1(2)"));
+
+    // 3 x 8, "Top marge": the tenth stop after the format, three millimetres up.
+    for (int i = 0; i < 10; ++i)
+        key(Qt::Key_Tab);
+    ASSERT_EQ(focus(), QStringLiteral("VScroll1(9)"));
+    EXPECT_TRUE(swtest::drawnWithFocusFrame(bar(9)));
+    EXPECT_FALSE(swtest::drawnWithFocusFrame(picture(2)));
+    for (int i = 0; i < 3; ++i)
+        key(Qt::Key_Up);
+    EXPECT_EQ(text(9), QStringLiteral("13"));
+
+    for (int i = 0; i < 40 && focus() != QLatin1String("Command3"); ++i)
+        key(Qt::Key_Tab);
+    ASSERT_EQ(focus(), QStringLiteral("Command3"));
+    env.messages.answer(Answer::Yes);
+    key(Qt::Key_Space);
+    const sw::PrintedDocument &d = env.printers.lastDocument();
+    EXPECT_EQ(label(d, 1)->y, 737);        // 13 mm
+    EXPECT_EQ(label(d, 4)->y, 737 + 1928); // the second row of 3 x 8
+}
+
 TEST_F(EtiketPrintTest, PlayersTakeTheirMembersLabelOrABlankPlace)
 {
     writeMembers(5, {2});

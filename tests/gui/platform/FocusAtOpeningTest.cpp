@@ -33,7 +33,7 @@ TEST_F(FocusAtOpening, TheFirstInputHasTheFocus)
         {"mnuLedenNieuw", false, "frmLidNieuw", "Text1", false},
         {"mnuLedenWijzig", false, "frmLidNieuw", "Combo3", false},   // the member chooser
         {"mnuDiversenKlok", false, "frmKlok", "VScroll1(0)", false}, // the alarm's hour tens
-        {"mnuLedenEtiket", false, "frmEtiket", "Option1(0)", true},
+        {"mnuLedenEtiket", false, "frmEtiket", "Picture1(0)", true}, // the sheet format
         {"mnuMoyenneAanpassen", true, "frmMoyStart", "Option1(1)", true},
         // The first box that can be ticked; the two before it are disabled.
         {"mnuLedenOverzicht", false, "frmLeden", "Check1(2)", false},

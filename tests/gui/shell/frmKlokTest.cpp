@@ -405,6 +405,27 @@ TEST_F(KlokTest, KeysReachTheAlarmAndEscapeTheDial)
     EXPECT_FALSE(form->isVisible());
 }
 
+// The style draws no focus on a scroll bar: a frame shows which digit the arrow keys set, at the
+// opening and after Tab, and none while the alarm is on and the digits cannot be set.
+TEST_F(KlokTest, TheDigitTheArrowsSetIsFramed)
+{
+    open();
+    const auto framed = [this] {
+        QString which;
+        for (int i = 0; i < 4; ++i)
+            if (swtest::drawnWithFocusFrame(bar(i)))
+                which += QString::number(i);
+        return which;
+    };
+    ASSERT_EQ(QApplication::focusWidget(), bar(0));
+    EXPECT_EQ(framed(), QStringLiteral("0"));
+    QTest::keyClick(bar(0), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), bar(1));
+    EXPECT_EQ(framed(), QStringLiteral("1"));
+    option(0);
+    EXPECT_EQ(framed(), QString());
+}
+
 // The build makes the bell: a wave file of 16-bit PCM, a second or more long.
 TEST_F(KlokTest, TheBellIsAWaveFileOfOurOwn)
 {
