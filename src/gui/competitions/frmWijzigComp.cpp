@@ -13,6 +13,7 @@
 #include "shell/ModStootwerk.h"
 #include "shell/ShellLink.h"
 #include "shell/WindowParts.h"
+#include "widgets/Keyboard.h"
 
 #include <QFile>
 #include <QGridLayout>

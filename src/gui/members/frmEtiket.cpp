@@ -10,6 +10,7 @@
 #include "shell/Twips.h"
 #include "shell/WindowParts.h"
 #include "widgets/FocusMark.h"
+#include "widgets/Keyboard.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "shell/GuardedApplication.h"
 
 #include "shell/ErrorReport.h"
-#include "shell/WindowParts.h"
+#include "widgets/Keyboard.h"
 
 #include <QKeyEvent>
 #include <QPushButton>

@@ -8,6 +8,7 @@
 #include "shell/Twips.h"
 #include "shell/WindowParts.h"
 #include "widgets/FocusMark.h"
+#include "widgets/Keyboard.h"
 
 #include <QApplication>
 #include <QButtonGroup>
