@@ -421,6 +421,27 @@ TEST(WijzigComp, TypingAndTheEnterKey)
     EXPECT_EQ(fileBytes(sw::competitiePad()), voor);
 }
 
+// Tab runs through the inputs as they stand, top to bottom, stopping at each option pair on its
+// chosen option, then the "?" buttons, then Cancel and "Wijzigen".
+TEST(WijzigComp, TabOrder)
+{
+    swtest::TestEnv env;
+    laad(env); // 2 decimals, points in the matrix, no backup; key 2 yes, key 3 no, key 4 "% moy"
+    schrijfLogo(50, 50);
+    wijzig(env, [](QDialog *d) {
+        swtest::showActive(d);
+        QStringList order;
+        for (int i = 0; i < 13 && QApplication::focusWidget(); ++i) {
+            order << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        EXPECT_EQ(order, QStringList({"Text1", "Text2", "Option1(0)", "Option1(3)", "Option1(7)", "Option1(5)",
+                                      "Option4(1)", "Option5(0)", "Option3(1)", "Command1(0)", "Command1(1)",
+                                      "Command3", "Command2"}));
+        d->reject();
+    });
+}
+
 TEST(WijzigComp, HelpTexts)
 {
     const struct {
