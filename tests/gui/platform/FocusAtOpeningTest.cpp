@@ -28,17 +28,11 @@ TEST_F(FocusAtOpening, TheFirstInputHasTheFocus)
         const char *focus;
         bool modal;
     };
+    // Every window of the window-conventions tables is checked there as it opens; these are the
+    // openings those tables do not hold.
     const Case cases[] = {
-        {"mnuBestandNieuw", false, "frmNieuw01", "Text1", false},
-        {"mnuLedenNieuw", false, "frmLidNieuw", "Text1", false},
-        {"mnuLedenWijzig", false, "frmLidNieuw", "Combo3", false},   // the member chooser
-        {"mnuDiversenKlok", false, "frmKlok", "VScroll1(0)", false}, // the alarm's hour tens
-        {"mnuLedenEtiket", false, "frmEtiket", "Picture1(0)", true}, // the sheet format
+        {"mnuLedenWijzig", false, "frmLidNieuw", "Combo3", false}, // the member chooser
         {"mnuMoyenneAanpassen", true, "frmMoyStart", "Option1(1)", true},
-        // The first box that can be ticked; the two before it are disabled.
-        {"mnuLedenOverzicht", false, "frmLeden", "Check1(2)", false},
-        // The list: the chooser before it is hidden in normal mode.
-        {"mnuOverzichtenStand", true, "frmStand", "ListView1", false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.command);

@@ -1,5 +1,5 @@
-// What every window shares with the others: its frame, Enter on a focused button or list row, and
-// the keyboard focus coming back after a modal window.
+// What every window shares with the others: its frame, the focus on its first input when it opens,
+// Enter on a focused button or list row, and the keyboard focus coming back after a modal window.
 #include "gui/shell/CommandFixture.h"
 #include "members/LedenBestand.h"
 #include "platform/FocusReturn.h"
@@ -30,43 +30,46 @@ struct FrameCase {
     bool loaded;
     const char *window;
     WindowFrame frame;
+    // The control that has the focus when the window opens: its first input; "(none)" for a window
+    // with nothing to put in, whose keys (Escape) go to the window itself.
+    const char *focus;
 };
 
 // Each window's frame as its description gives it.
 const std::vector<FrameCase> kWorkingWindows = {
-    {"mnuBestandNieuw", false, "frmNieuw01", WindowFrame::Fixed},
-    {"But03", false, "frmOpenen", WindowFrame::Fixed},
-    {"But04", true, "frmBackUp", WindowFrame::Fixed},
-    {"But06", false, "frmLidNieuw", WindowFrame::Fixed},
-    {"But08", true, "frmInvoer", WindowFrame::Fixed},
-    {"But09", true, "frmStand", WindowFrame::Fixed},
-    {"mnuSpelersToevoegen", true, "frmKoppelen", WindowFrame::Fixed},
-    {"mnuSpelersVerwijderen", true, "frmOntkoppelen", WindowFrame::Fixed},
-    {"mnuSpelersOverzicht", true, "frmOvSpelers", WindowFrame::Fixed},
-    {"mnuLedenOverzicht", false, "frmLeden", WindowFrame::Fixed},
-    {"mnuUitslagenWijzig", true, "frmWijzigUitslag", WindowFrame::Fixed},
-    {"mnuPlanningAvond", true, "frmPlanning", WindowFrame::FixedMovable},
-    {"mnuSpelersCheck", true, "frmCheck", WindowFrame::Fixed},
-    {"mnuSpelersNaamplaatjes", true, "frmNaamplaatjes", WindowFrame::Fixed},
-    {"mnuDiversenKlok", false, "frmKlok", WindowFrame::FixedMinimise},
-    {"mnuHelpAlgemeen", false, "frmHelpAlgemeen", WindowFrame::FixedMinimise},
-    {"mnuOverzichtenMatrix", true, "frmMatrix", WindowFrame::FixedMovable},
-    {"mnuOverzichtenDatum", true, "frmOvDatum", WindowFrame::Fixed},
-    {"mnuOverzichtenSpeler", true, "frmOvUitslag", WindowFrame::Fixed},
+    {"mnuBestandNieuw", false, "frmNieuw01", WindowFrame::Fixed, "Text1"},
+    {"But03", false, "frmOpenen", WindowFrame::Fixed, "Drive1"},
+    {"But04", true, "frmBackUp", WindowFrame::Fixed, "Text1"},
+    {"But06", false, "frmLidNieuw", WindowFrame::Fixed, "Text1"},
+    {"But08", true, "frmInvoer", WindowFrame::Fixed, "DTPicker1"},
+    {"But09", true, "frmStand", WindowFrame::Fixed, "ListView1"}, // the chooser before it is hidden in normal mode
+    {"mnuSpelersToevoegen", true, "frmKoppelen", WindowFrame::Fixed, "ListView1"},
+    {"mnuSpelersVerwijderen", true, "frmOntkoppelen", WindowFrame::Fixed, "ListView2"},
+    {"mnuSpelersOverzicht", true, "frmOvSpelers", WindowFrame::Fixed, "Option1(1)"},
+    {"mnuLedenOverzicht", false, "frmLeden", WindowFrame::Fixed, "Check1(2)"}, // the first box that can be ticked, past two disabled ones
+    {"mnuUitslagenWijzig", true, "frmWijzigUitslag", WindowFrame::Fixed, "ListView1"},
+    {"mnuPlanningAvond", true, "frmPlanning", WindowFrame::FixedMovable, "Combo3"},
+    {"mnuSpelersCheck", true, "frmCheck", WindowFrame::Fixed, "Option1(1)"},
+    {"mnuSpelersNaamplaatjes", true, "frmNaamplaatjes", WindowFrame::Fixed, "Check1"},
+    {"mnuDiversenKlok", false, "frmKlok", WindowFrame::FixedMinimise, "VScroll1(0)"}, // the alarm's hour tens
+    {"mnuHelpAlgemeen", false, "frmHelpAlgemeen", WindowFrame::FixedMinimise, "TabStrip1"},
+    {"mnuOverzichtenMatrix", true, "frmMatrix", WindowFrame::FixedMovable, "(the window)"}, // no control of its own takes the focus
+    {"mnuOverzichtenDatum", true, "frmOvDatum", WindowFrame::Fixed, "DTPicker1"},
+    {"mnuOverzichtenSpeler", true, "frmOvUitslag", WindowFrame::Fixed, "Combo1"},
 };
 
 const std::vector<FrameCase> kDialogs = {
-    {"mnuBestandRestore", false, "frmRestore", WindowFrame::Fixed},
-    {"mnuDiversenClubnaam", false, "frmClubNaam", WindowFrame::FixedMovable},
-    {"mnuDiversenBondstabelNormaal", false, "frmKlassen", WindowFrame::FixedMovable},
-    {"mnuHelpInfo", false, "frmToer", WindowFrame::FixedNoClose},
-    {"mnuLedenEtiket", false, "frmEtiket", WindowFrame::Fixed},
-    {"mnuDisciplinesOverzicht", false, "frmDisciplines", WindowFrame::FixedMovable},
-    {"mnuDiversenCompOverzicht", true, "frmOvComp", WindowFrame::FixedMovable},
-    {"mnuDiversenCompWijzig", true, "frmWijzigComp", WindowFrame::Fixed},
-    {"mnuDiversenLogo", false, "frmLogo_laden", WindowFrame::Fixed},
-    {"mnuSpelersBondsnummer", true, "frmBondsnummer", WindowFrame::FixedMovable},
-    {"mnuMoyenneAanpassenRonde1", true, "frmMoySpeler", WindowFrame::FixedMovable},
+    {"mnuBestandRestore", false, "frmRestore", WindowFrame::Fixed, "Drive1"},
+    {"mnuDiversenClubnaam", false, "frmClubNaam", WindowFrame::FixedMovable, "Text1"},
+    {"mnuDiversenBondstabelNormaal", false, "frmKlassen", WindowFrame::FixedMovable, "(none)"},
+    {"mnuHelpInfo", false, "frmToer", WindowFrame::FixedNoClose, "Command1"},
+    {"mnuLedenEtiket", false, "frmEtiket", WindowFrame::Fixed, "Picture1(0)"}, // the sheet format
+    {"mnuDisciplinesOverzicht", false, "frmDisciplines", WindowFrame::FixedMovable, "(none)"},
+    {"mnuDiversenCompOverzicht", true, "frmOvComp", WindowFrame::FixedMovable, "TabStrip1"},
+    {"mnuDiversenCompWijzig", true, "frmWijzigComp", WindowFrame::Fixed, "Text1"},
+    {"mnuDiversenLogo", false, "frmLogo_laden", WindowFrame::Fixed, "Drive1"},
+    {"mnuSpelersBondsnummer", true, "frmBondsnummer", WindowFrame::FixedMovable, "Combo1"},
+    {"mnuMoyenneAanpassenRonde1", true, "frmMoySpeler", WindowFrame::FixedMovable, "ListView1"},
 };
 
 class WindowConventions : public cmdtest::CommandTest
@@ -75,7 +78,21 @@ protected:
     void open(const FrameCase &c)
     {
         startFrom(c.loaded);
+        // The main window active, as the user's click on the command leaves it.
+        QApplication::setActiveWindow(window.get());
         trigger(QString::fromLatin1(c.command));
+    }
+
+    // The control with the focus by its name; "(the window)" when the window itself (or its frame)
+    // has it, as in a window without a control of its own that takes the focus.
+    static std::string focusName(const QWidget *window)
+    {
+        const QWidget *f = QApplication::focusWidget();
+        if (!f)
+            return "(none)";
+        if (f == window || f == window->parentWidget())
+            return "(the window)";
+        return window->isAncestorOf(f) ? f->objectName().toStdString() : "(elsewhere)";
     }
 
     // The frame's buttons, size and moving as the frame kind says.
@@ -118,6 +135,7 @@ TEST_F(WindowConventions, WorkingWindowsHaveTheirFrameAndEnterPressesTheirButton
         auto *frame = qobject_cast<QMdiSubWindow *>(w->parentWidget());
         ASSERT_TRUE(frame);
         expectFrame(frame, c.frame);
+        EXPECT_EQ(focusName(w), c.focus);
 
         // A drag on the caption moves only a movable frame.
         const QPoint before = frame->pos();
@@ -146,8 +164,9 @@ TEST_F(WindowConventions, DialogsHaveTheirFrameAndEnterPressesTheirButtons)
         env.modal.onNext([&](QDialog *dialog) {
             seen = true;
             EXPECT_TRUE(dialog->objectName().startsWith(QString::fromLatin1(c.window)));
-            dialog->show();
+            swtest::showActive(dialog);
             expectFrame(dialog, c.frame);
+            EXPECT_EQ(focusName(dialog), c.focus);
             expectEnterPresses(dialog);
             dialog->reject();
         });
