@@ -25,7 +25,6 @@
 #include <QScrollBar>
 #include <QToolBar>
 
-
 namespace sw {
 
 using namespace etiketten;

@@ -435,9 +435,9 @@ TEST(WijzigComp, TabOrder)
             order << QApplication::focusWidget()->objectName();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
-        EXPECT_EQ(order, QStringList({"Text1", "Text2", "Option1(0)", "Option1(3)", "Option1(7)", "Option1(5)",
-                                      "Option4(1)", "Option5(0)", "Option3(1)", "Command1(0)", "Command1(1)",
-                                      "Command3", "Command2"}));
+        EXPECT_EQ(order, QStringList({"Text1", "Text2", "Option1(0)", "Option1(3)", "Option1(7)",
+                                      "Option1(5)", "Option4(1)", "Option5(0)", "Option3(1)", "Command1(0)",
+                                      "Command1(1)", "Command3", "Command2"}));
         d->reject();
     });
 }

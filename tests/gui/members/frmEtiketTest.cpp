@@ -538,15 +538,16 @@ TEST_F(EtiketPrintTest, FormatAndMarginsSetByKeyboard)
         Qt::Key key;
         int format;
     };
-    for (const Step &s : {Step{Qt::Key_Left, 0}, Step{Qt::Key_Right, 1}, Step{Qt::Key_Down, 2},
-                          Step{Qt::Key_Right, 3}, Step{Qt::Key_Right, 4}, Step{Qt::Key_Down, 4},
-                          Step{Qt::Key_Up, 3}, Step{Qt::Key_Left, 2}}) {
+    for (const Step &s :
+         {Step{Qt::Key_Left, 0}, Step{Qt::Key_Right, 1}, Step{Qt::Key_Down, 2}, Step{Qt::Key_Right, 3},
+          Step{Qt::Key_Right, 4}, Step{Qt::Key_Down, 4}, Step{Qt::Key_Up, 3}, Step{Qt::Key_Left, 2}}) {
         SCOPED_TRACE(testing::Message() << "key " << s.key);
         key(s.key);
         EXPECT_EQ(focus(), QStringLiteral("Picture1(%1)").arg(s.format));
         EXPECT_TRUE(swtest::drawnWithFocusFrame(picture(s.format)));
         for (int k = 0; k < 5; ++k)
-            EXPECT_EQ(frameColour(k), k == s.format ? QColor(0x40, 0x40, 0x40) : QColor(0xC0, 0xC0, 0xC0)) << k;
+            EXPECT_EQ(frameColour(k), k == s.format ? QColor(0x40, 0x40, 0x40) : QColor(0xC0, 0xC0, 0xC0))
+                << k;
     }
 
     QStringList order;

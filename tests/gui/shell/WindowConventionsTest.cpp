@@ -42,18 +42,22 @@ const std::vector<FrameCase> kWorkingWindows = {
     {"But04", true, "frmBackUp", WindowFrame::Fixed, "Text1"},
     {"But06", false, "frmLidNieuw", WindowFrame::Fixed, "Text1"},
     {"But08", true, "frmInvoer", WindowFrame::Fixed, "DTPicker1"},
-    {"But09", true, "frmStand", WindowFrame::Fixed, "ListView1"}, // the chooser before it is hidden in normal mode
+    // The chooser before it is hidden in normal mode.
+    {"But09", true, "frmStand", WindowFrame::Fixed, "ListView1"},
     {"mnuSpelersToevoegen", true, "frmKoppelen", WindowFrame::Fixed, "ListView1"},
     {"mnuSpelersVerwijderen", true, "frmOntkoppelen", WindowFrame::Fixed, "ListView2"},
     {"mnuSpelersOverzicht", true, "frmOvSpelers", WindowFrame::Fixed, "Option1(1)"},
-    {"mnuLedenOverzicht", false, "frmLeden", WindowFrame::Fixed, "Check1(2)"}, // the first box that can be ticked, past two disabled ones
+    // The first box that can be ticked, past two disabled ones.
+    {"mnuLedenOverzicht", false, "frmLeden", WindowFrame::Fixed, "Check1(2)"},
     {"mnuUitslagenWijzig", true, "frmWijzigUitslag", WindowFrame::Fixed, "ListView1"},
     {"mnuPlanningAvond", true, "frmPlanning", WindowFrame::FixedMovable, "Combo3"},
     {"mnuSpelersCheck", true, "frmCheck", WindowFrame::Fixed, "Option1(1)"},
     {"mnuSpelersNaamplaatjes", true, "frmNaamplaatjes", WindowFrame::Fixed, "Check1"},
-    {"mnuDiversenKlok", false, "frmKlok", WindowFrame::FixedMinimise, "VScroll1(0)"}, // the alarm's hour tens
+    // The alarm's hour tens.
+    {"mnuDiversenKlok", false, "frmKlok", WindowFrame::FixedMinimise, "VScroll1(0)"},
     {"mnuHelpAlgemeen", false, "frmHelpAlgemeen", WindowFrame::FixedMinimise, "TabStrip1"},
-    {"mnuOverzichtenMatrix", true, "frmMatrix", WindowFrame::FixedMovable, "(the window)"}, // no control of its own takes the focus
+    // No control of its own takes the focus.
+    {"mnuOverzichtenMatrix", true, "frmMatrix", WindowFrame::FixedMovable, "(the window)"},
     {"mnuOverzichtenDatum", true, "frmOvDatum", WindowFrame::Fixed, "DTPicker1"},
     {"mnuOverzichtenSpeler", true, "frmOvUitslag", WindowFrame::Fixed, "Combo1"},
 };
@@ -63,7 +67,8 @@ const std::vector<FrameCase> kDialogs = {
     {"mnuDiversenClubnaam", false, "frmClubNaam", WindowFrame::FixedMovable, "Text1"},
     {"mnuDiversenBondstabelNormaal", false, "frmKlassen", WindowFrame::FixedMovable, "(none)"},
     {"mnuHelpInfo", false, "frmToer", WindowFrame::FixedNoClose, "Command1"},
-    {"mnuLedenEtiket", false, "frmEtiket", WindowFrame::Fixed, "Picture1(0)"}, // the sheet format
+    // The sheet format.
+    {"mnuLedenEtiket", false, "frmEtiket", WindowFrame::Fixed, "Picture1(0)"},
     {"mnuDisciplinesOverzicht", false, "frmDisciplines", WindowFrame::FixedMovable, "(none)"},
     {"mnuDiversenCompOverzicht", true, "frmOvComp", WindowFrame::FixedMovable, "TabStrip1"},
     {"mnuDiversenCompWijzig", true, "frmWijzigComp", WindowFrame::Fixed, "Text1"},

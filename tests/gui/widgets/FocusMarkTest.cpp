@@ -1,7 +1,7 @@
 // The frame that shows the focus on a control the style draws none on: there while the control
 // has the focus, however it came, gone when it leaves, and never in the way of a click.
-#include "support/WindowHelpers.h"
 #include "widgets/FocusMark.h"
+#include "support/WindowHelpers.h"
 
 #include <QPushButton>
 #include <QScrollBar>
