@@ -1,23 +1,19 @@
 // Where the keyboard focus is after a message box of the real message service: on the box a refusal
-// names, or on the control the window chooses after a question, once everything has settled. Also
-// where it goes when the window hides the control that had it, and what a box does with a key it
-// refuses, driven by keys sent to whichever control has the focus.
+// names, or on the control the window chooses after a question, once everything has settled; and
+// where the keys go next, sent to whichever control has the focus.
 #include "competitions/InstellingenWijzigen.h"
 #include "competitions/WizardStep.h"
 #include "gui/competitions/SettingsFixture.h"
-#include "gui/shell/CommandFixture.h"
+#include "gui/shell/WindowOpeners.h"
 #include "members/LedenBestand.h"
 #include "platform/RealMessageService.h"
 #include "platform/Services.h"
 #include "players/SpelersBestand.h"
-#include "results/BerekenPunten.h"
 #include "results/UitslagenBestand.h"
-#include "results/frmWijzig.h"
 #include "standings/frmOpslaanHtml.h"
 #include "support/FileHelpers.h"
 #include "widgets/FolderBrowser.h"
 
-#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -26,27 +22,18 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <QTreeWidget>
 #include <deque>
 
 namespace {
 
-class FocusAfterMessage : public cmdtest::CommandTest
+class FocusAfterMessage : public windowtest::OpenedWindows
 {
-public:
-    // For the table's openers.
-    using CommandTest::env;
-    using CommandTest::load;
-    using CommandTest::openWindow;
-    using CommandTest::trigger;
-    using CommandTest::window;
-
 protected:
     FocusAfterMessage()
     {
         sw::platform().messages = &m_real;
         // Each box is answered as a user answers it: Enter on its preselected button, or a press on
-        // the button the case asks for.
+        // the button the case asks for. The timer looks for a box every 10 ms.
         m_answerer.setInterval(10);
         QObject::connect(&m_answerer, &QTimer::timeout, [this] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
@@ -66,99 +53,37 @@ protected:
     }
     ~FocusAfterMessage() override { sw::platform().messages = &env.messages; }
 
+    // A box closes inside the press that opened it; what it leaves behind comes later: the window
+    // under it made active again by the window system, and the focus handed back after that. Waits
+    // until the window is active, then lets what is queued by then run.
+    static void settleOn(QWidget *window)
+    {
+        // A window that does not come back is caught by the checks that follow.
+        static_cast<void>(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 2000));
+        QCoreApplication::processEvents();
+    }
+
     // Presses the button from the keyboard, as the user does after tabbing to it, then lets the
     // window system and the queued events have their turn.
     static void press(QPushButton *button)
     {
         button->setFocus(Qt::TabFocusReason);
         ASSERT_EQ(QApplication::focusWidget(), button);
+        QWidget *window = button->window();
         QTest::keyClick(button, Qt::Key_Space);
-        for (int i = 0; i < 10; ++i)
-            QTest::qWait(10);
+        settleOn(window);
     }
 
-    static QString focusName()
-    {
-        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
-                                           : QStringLiteral("(none)");
-    }
-
-    // A key as the keyboard sends it: to whichever control has the focus.
+    // A key as the keyboard sends it, then the same settling as after a press.
     static void key(Qt::Key k, Qt::KeyboardModifiers modifiers = {})
     {
         QWidget *focus = QApplication::focusWidget();
         ASSERT_TRUE(focus) << "the focus is nowhere";
-        QTest::keyClick(focus, k, modifiers);
-        for (int i = 0; i < 5; ++i)
-            QTest::qWait(10);
-    }
-    static void typeChar(char c)
-    {
-        QWidget *focus = QApplication::focusWidget();
-        ASSERT_TRUE(focus) << "the focus is nowhere";
-        QTest::keyClick(focus, c);
+        QWidget *window = focus->window();
+        sendKey(k, modifiers);
+        settleOn(window);
     }
 
-public:
-    // Two players in the loaded competition and one game between them in round 3.
-    void playersAndAGame()
-    {
-        addPlayer(1001, "Jansen");
-        addPlayer(1002, "de Vries");
-        sw::Uitslag u;
-        u.Datum = sw::dateToSerial(QDate(2024, 3, 5));
-        u.Ronde = 3; // not the round the entry window starts in
-        u.Beurten = 20;
-        u.Uitgespeeld = -1;
-        u.Speler1 = {.Nummer = 1001, .CarStandaard = 40, .Car = 40, .MoyStandaard = 20000, .HS = 6};
-        u.Speler2 = {.Nummer = 1002, .CarStandaard = 40, .Car = 30, .MoyStandaard = 20000, .HS = 5};
-        sw::BerekenCijfers(u);
-        ASSERT_TRUE(sw::BerekenPunten(u));
-        sw::voegUitslagToe(u);
-    }
-
-    static void pickPlayer(QWidget *window, int row)
-    {
-        auto *list = window->findChild<QTreeWidget *>(QStringLiteral("ListView1"));
-        ASSERT_TRUE(list);
-        QTreeWidgetItem *item = list->topLevelItem(row);
-        ASSERT_TRUE(item);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-    }
-
-    void addPlayer(qint32 nummer, const char *naam)
-    {
-        sw::Speler s;
-        s.Nummer = nummer;
-        s.Achternaam = QString::fromLatin1(naam);
-        s.Voorletters = QStringLiteral("J.");
-        s.Moyenne(1) = 20000;
-        s.Caramboles(1) = 40;
-        sw::voegSpelerToe(s);
-    }
-
-    // Opens the window as open says and runs body on it, then closes what is still open.
-    using Opener = std::function<QWidget *(FocusAfterMessage &, const std::function<void(QWidget *)> &)>;
-    void withWindow(const Opener &open, const std::function<void(QWidget *)> &body)
-    {
-        if (QWidget *w = open(*this, body)) {
-            QApplication::setActiveWindow(window.get());
-            body(w);
-            w->parentWidget()->close();
-            settle();
-        }
-        if (sw::bCompetitieGeladen)
-            trigger(QStringLiteral("mnuBestandSluiten"));
-    }
-
-    static void setText(QWidget *window, const char *box, const char *text)
-    {
-        auto *edit = window->findChild<QLineEdit *>(QString::fromLatin1(box));
-        ASSERT_TRUE(edit) << box;
-        edit->setText(QString::fromLatin1(text));
-    }
-
-protected:
     QStringList shown;
     std::deque<QMessageBox::StandardButton> answers;
 
@@ -167,120 +92,23 @@ private:
     QTimer m_answerer;
 };
 
+using namespace windowtest;
+
 struct Case {
     const char *name;
     // Opens the window and fills it so that the button meets a refusal or a question; returns the
     // window, or runs the rest itself for a modal window (then returns nullptr).
-    std::function<QWidget *(FocusAfterMessage &, const std::function<void(QWidget *)> &)> open;
+    Opener open;
     const char *button;
     std::vector<QMessageBox::StandardButton> answers; // empty: Enter on the preselected button
     const char *message;                              // how the (first) box's text starts
     const char *focus;
 };
 
-// A working window opened by its command, prepared by fill.
-auto working(const char *command, bool loaded, const char *window, std::function<void(QWidget *)> fill = {})
-{
-    return [=](FocusAfterMessage &t, const std::function<void(QWidget *)> &) -> QWidget * {
-        if (loaded)
-            t.load();
-        t.trigger(QString::fromLatin1(command));
-        QWidget *w = t.openWindow(QString::fromLatin1(window));
-        if (w && fill)
-            fill(w);
-        return w;
-    };
-}
-
-// What is on disk before a window opens.
-using Prepare = std::function<void(FocusAfterMessage &)>;
-const Prepare kLoaded = [](FocusAfterMessage &t) { t.load(); };
-const Prepare kNothingLoaded = [](FocusAfterMessage &) {};
-const Prepare kLoadedWithPlayers = [](FocusAfterMessage &t) {
-    t.load();
-    t.playersAndAGame();
-};
-
-// A modal window opened by its command; the case runs while it is open.
-auto modal(const char *command, std::function<void(QWidget *)> fill, Prepare prepare = kLoaded)
-{
-    return [=](FocusAfterMessage &t, const std::function<void(QWidget *)> &run) -> QWidget * {
-        prepare(t);
-        t.env.modal.onNext([=](QDialog *dialog) {
-            dialog->show();
-            QApplication::setActiveWindow(dialog);
-            fill(dialog);
-            run(dialog);
-            dialog->reject();
-        });
-        t.trigger(QString::fromLatin1(command));
-        EXPECT_EQ(t.env.modal.pending(), 0);
-        return nullptr;
-    };
-}
-
-// The entry window with both players picked and a game typed in.
-auto entry(qint16 system, const char *car1, const char *innings)
-{
-    return [=](FocusAfterMessage &t, const std::function<void(QWidget *)> &) -> QWidget * {
-        t.load();
-        sw::rCompetitie.PuntenSysteem = system;
-        sw::rCompetitie.PuntenWinst = 2;
-        sw::rCompetitie.PuntenRemise = 1;
-        sw::rCompetitie.VastAantalBeurten = 30;
-        sw::rCompetitie.VastBeurtenPunten = 1;
-        t.playersAndAGame();
-        t.trigger(QStringLiteral("But08"));
-        QWidget *w = t.openWindow(QStringLiteral("frmInvoer"));
-        if (!w)
-            return nullptr;
-        FocusAfterMessage::pickPlayer(w, 0);
-        FocusAfterMessage::pickPlayer(w, 1);
-        for (auto [box, text] :
-             {std::pair{"Text3", car1}, {"Text4", innings}, {"Text5", "3"}, {"Text6", "20"}, {"Text7", "4"}})
-            FocusAfterMessage::setText(w, box, text);
-        return w;
-    };
-}
-
-// A dialog made by make and shown on its own, as the window that opens it shows it; the case runs
-// while it is open.
-auto onItsOwn(std::function<std::unique_ptr<QDialog>(FocusAfterMessage &)> make,
-              std::function<void(QWidget *)> fill = {})
-{
-    return [=](FocusAfterMessage &t, const std::function<void(QWidget *)> &run) -> QWidget * {
-        const std::unique_ptr<QDialog> dialog = make(t);
-        dialog->show();
-        QApplication::setActiveWindow(dialog.get());
-        if (fill)
-            fill(dialog.get());
-        run(dialog.get());
-        return nullptr;
-    };
-}
-
-// The change dialog of the stored game, as its list window shows it.
-auto change(qint16 system, const char *innings)
-{
-    return onItsOwn(
-        [=](FocusAfterMessage &t) -> std::unique_ptr<QDialog> {
-            t.load();
-            sw::rCompetitie.PuntenSysteem = system;
-            sw::rCompetitie.PuntenWinst = 2;
-            sw::rCompetitie.PuntenRemise = 1;
-            sw::rCompetitie.VastAantalBeurten = 30;
-            t.playersAndAGame();
-            sw::iUitslagModus = 1;
-            sw::lRecordNr = 1;
-            return std::make_unique<sw::frmWijzig>(t.window.get());
-        },
-        [=](QWidget *w) { FocusAfterMessage::setText(w, "Text2", innings); });
-}
-
 // A step of the new-competition wizard, shown as the step before it shows it, prepared by fill.
 auto wizardStep(int step, std::function<void(QWidget *)> fill)
 {
-    return [=](FocusAfterMessage &t, const std::function<void(QWidget *)> &) -> QWidget * {
+    return [=](OpenedWindows &t, const std::function<void(QWidget *)> &) -> QWidget * {
         sw::WisCompetitieGegevens();
         sw::showWizardStep(step);
         QWidget *w = t.openWindow(QStringLiteral("frmNieuw0%1").arg(step));
@@ -293,7 +121,7 @@ auto wizardStep(int step, std::function<void(QWidget *)> fill)
 // The players check, with one member renamed since he became a player.
 auto checkWithARenamedMember()
 {
-    return [](FocusAfterMessage &t, const std::function<void(QWidget *)> &) -> QWidget * {
+    return [](OpenedWindows &t, const std::function<void(QWidget *)> &) -> QWidget * {
         t.load();
         t.playersAndAGame();
         for (auto [nummer, naam] : {std::pair{1001, "Jansen"}, std::pair{1002, "de Vries-Bakker"}}) {
@@ -324,7 +152,7 @@ const std::vector<Case> kCases = {
      "Text3"},
     {"new member without a moyenne, Yes to entering one",
      working("But06", false, "frmLidNieuw",
-             [](QWidget *w) { FocusAfterMessage::setText(w, "Text3", "Jansen"); }),
+             [](QWidget *w) { OpenedWindows::setText(w, "Text3", "Jansen"); }),
      "Command3",
      {QMessageBox::Yes},
      "",
@@ -336,13 +164,13 @@ const std::vector<Case> kCases = {
      "",
      "Text1"},
     {"backup without a file name",
-     working("But04", true, "frmBackUp", [](QWidget *w) { FocusAfterMessage::setText(w, "Text1", ""); }),
+     working("But04", true, "frmBackUp", [](QWidget *w) { OpenedWindows::setText(w, "Text1", ""); }),
      "Command1",
      {},
      "",
      "Text1"},
     {"competition settings without a name",
-     modal("mnuDiversenCompWijzig", [](QWidget *w) { FocusAfterMessage::setText(w, "Text1", ""); }),
+     modal("mnuDiversenCompWijzig", [](QWidget *w) { OpenedWindows::setText(w, "Text1", ""); }),
      "Command2",
      {},
      "",
@@ -372,7 +200,7 @@ const std::vector<Case> kCases = {
      wizardStep(2,
                 [](QWidget *w) {
                     click(w, "Option1(3)");
-                    FocusAfterMessage::setText(w, "Text3", "2");
+                    OpenedWindows::setText(w, "Text3", "2");
                 }),
      "Command2",
      {},
@@ -382,7 +210,7 @@ const std::vector<Case> kCases = {
      wizardStep(3,
                 [](QWidget *w) {
                     click(w, "Option1(1)");
-                    FocusAfterMessage::setText(w, "Text4", "2");
+                    OpenedWindows::setText(w, "Text4", "2");
                 }),
      "Command2",
      {},
@@ -392,7 +220,7 @@ const std::vector<Case> kCases = {
      wizardStep(3,
                 [](QWidget *w) {
                     click(w, "Option1(0)");
-                    FocusAfterMessage::setText(w, "Text1", "0");
+                    OpenedWindows::setText(w, "Text1", "0");
                 }),
      "Command2",
      {QMessageBox::No},
@@ -402,8 +230,8 @@ const std::vector<Case> kCases = {
      modal(
          "mnuMoyenneAanpassenRonde1",
          [](QWidget *w) {
-             FocusAfterMessage::pickPlayer(w, 0);
-             FocusAfterMessage::setText(w, "Text1", "0.05");
+             OpenedWindows::pickPlayer(w, 0);
+             OpenedWindows::setText(w, "Text1", "0.05");
          },
          kLoadedWithPlayers),
      "Command1",
@@ -415,7 +243,7 @@ const std::vector<Case> kCases = {
            [](QWidget *w) {
                click(w, "Option1(3)");
                click(w, "Option2(2)");
-               FocusAfterMessage::setText(w, "Text1(0)", "");
+               OpenedWindows::setText(w, "Text1(0)", "");
            }),
      "Command1",
      {},
@@ -423,11 +251,11 @@ const std::vector<Case> kCases = {
      "Text1(0)"},
     {"web page without a file name",
      onItsOwn(
-         [](FocusAfterMessage &t) -> std::unique_ptr<QDialog> {
+         [](OpenedWindows &t) -> std::unique_ptr<QDialog> {
              return std::make_unique<sw::frmOpslaanHtml>(t.env.tempPath(QStringLiteral("Hulpweb.html")),
                                                          t.window.get());
          },
-         [](QWidget *w) { FocusAfterMessage::setText(w, "Text1", ""); }),
+         [](QWidget *w) { OpenedWindows::setText(w, "Text1", ""); }),
      "Command3",
      {},
      "U moet uw bestand een naam geven",
@@ -486,7 +314,7 @@ TEST_F(FocusAfterMessage, AfterAStoredGameTheArrowsAndEnterPickTheNextGame)
         SCOPED_TRACE(c.name);
         shown.clear();
         withWindow(
-            [&](FocusAfterMessage &t, const std::function<void(QWidget *)> &) -> QWidget * {
+            [&](OpenedWindows &t, const std::function<void(QWidget *)> &) -> QWidget * {
                 t.load();
                 sw::rCompetitie.PuntenSysteem = 1;
                 sw::rCompetitie.PuntenWinst = 2;
@@ -571,58 +399,6 @@ TEST_F(FocusAfterMessage, TheRoundOneWindowOpensOnItsListAndTypingGoesToTheMoyen
     }
 }
 
-// Every box selects its number when it gets the focus; a key or paste it refuses leaves the number
-// and the selection as they were, so the next digit still replaces the whole number.
-TEST_F(FocusAfterMessage, ARefusedKeyOrPasteKeepsTheSelectedNumber)
-{
-    struct Case {
-        const char *name;
-        Opener open;
-        const char *box;
-        const char *number;
-        const char *refusedKeys;
-    };
-    const Case cases[] = {
-        {"member's number", working("But06", false, "frmLidNieuw"), "Text1", "1234", "ax.,- "},
-        {"innings of the result entry", entry(1, "40", "20"), "Text4", "20", "ax.,-"},
-        {"innings of the result change", change(1, "20"), "Text2", "20", "ax.,-"},
-        {"federation number", modal("mnuSpelersBondsnummer", [](QWidget *) {}), "Text1", "4321", "ax.,"},
-        {"round-1 moyenne",
-         modal(
-             "mnuMoyenneAanpassenRonde1", [](QWidget *w) { FocusAfterMessage::pickPlayer(w, 0); },
-             kLoadedWithPlayers),
-         "Text1", "1.25", "ax-"},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        withWindow(c.open, [&](QWidget *w) {
-            ASSERT_TRUE(w);
-            auto *box = w->findChild<QLineEdit *>(QString::fromLatin1(c.box));
-            ASSERT_TRUE(box);
-            ASSERT_TRUE(box->isEnabled());
-            const QString number = QString::fromLatin1(c.number);
-            box->setText(number);
-            box->clearFocus(); // the box may have it already: it selects when it gets it
-            box->setFocus(Qt::TabFocusReason);
-            ASSERT_EQ(QApplication::focusWidget(), box);
-            ASSERT_EQ(box->selectedText(), number);
-            const auto unchanged = [&](const std::string &what) {
-                EXPECT_EQ(box->text(), number) << what;
-                EXPECT_EQ(box->selectedText(), number) << what;
-            };
-            for (const char *k = c.refusedKeys; *k; ++k) {
-                typeChar(*k);
-                unchanged(std::string("key ") + *k);
-            }
-            QApplication::clipboard()->setText(QStringLiteral("abc"));
-            key(Qt::Key_V, Qt::ControlModifier);
-            unchanged("paste");
-            typeChar('3');
-            EXPECT_EQ(box->text(), QStringLiteral("3"));
-        });
-    }
-}
-
 } // namespace
 
 // A folder with a stopped rename, shown in the open window: once the box that tells so is closed,
@@ -652,8 +428,7 @@ TEST_F(FocusAfterMessage, AChangeFinishedWhileChoosingLeavesTheKeyboardInTheOpen
     ASSERT_EQ(focusName(), QStringLiteral("Dir1"));
     shown.clear();
     ASSERT_TRUE(browser->setFolder(folder)); // as Enter on the folder's row opens it
-    for (int i = 0; i < 10; ++i)
-        QTest::qWait(10);
+    settleOn(window.get());
     EXPECT_EQ(shown, QStringList{QStringLiteral(
                          "Een eerder onderbroken wijziging van de competitiebestanden is alsnog voltooid.")});
     ASSERT_EQ(focusName(), QStringLiteral("Dir1"));

@@ -1,6 +1,8 @@
 // What every window shares with the others: its frame, the focus on its first input when it opens,
-// Enter on a focused button or list row, and the keyboard focus coming back after a modal window.
+// Enter on a focused button or list row, the keyboard focus coming back after a modal window, and
+// number boxes that change nothing on a key they refuse.
 #include "gui/shell/CommandFixture.h"
+#include "gui/shell/WindowOpeners.h"
 #include "members/LedenBestand.h"
 #include "platform/FocusReturn.h"
 #include "players/SpelersBestand.h"
@@ -11,6 +13,7 @@
 #include "support/WindowHelpers.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -485,5 +488,71 @@ TEST_F(ListEnter, EnterOnTheFocusedRowDoesWhatAClickDoes)
         EXPECT_EQ(env.modal.pending(), 0);
     }
 }
+
+// --- Number boxes ---
+
+class NumberBoxes : public windowtest::OpenedWindows
+{
+};
+
+using windowtest::change;
+using windowtest::entry;
+using windowtest::kLoadedWithPlayers;
+using windowtest::modal;
+using windowtest::Opener;
+using windowtest::working;
+
+// Every box selects its number when it gets the focus; a key or paste it refuses leaves the number
+// and the selection as they were, so the next digit still replaces the whole number.
+TEST_F(NumberBoxes, ARefusedKeyOrPasteKeepsTheSelectedNumber)
+{
+    struct Case {
+        const char *name;
+        Opener open;
+        const char *box;
+        const char *number;
+        const char *refusedKeys;
+    };
+    const Case cases[] = {
+        {"member's number", working("But06", false, "frmLidNieuw"), "Text1", "1234", "ax.,- "},
+        {"innings of the result entry", entry(1, "40", "20"), "Text4", "20", "ax.,-"},
+        {"innings of the result change", change(1, "20"), "Text2", "20", "ax.,-"},
+        {"federation number", modal("mnuSpelersBondsnummer", [](QWidget *) {}), "Text1", "4321", "ax.,"},
+        {"round-1 moyenne",
+         modal(
+             "mnuMoyenneAanpassenRonde1", [](QWidget *w) { OpenedWindows::pickPlayer(w, 0); },
+             kLoadedWithPlayers),
+         "Text1", "1.25", "ax-"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        withWindow(c.open, [&](QWidget *w) {
+            ASSERT_TRUE(w);
+            auto *box = w->findChild<QLineEdit *>(QString::fromLatin1(c.box));
+            ASSERT_TRUE(box);
+            ASSERT_TRUE(box->isEnabled());
+            const QString number = QString::fromLatin1(c.number);
+            box->setText(number);
+            box->clearFocus(); // the box may have it already: it selects when it gets it
+            box->setFocus(Qt::TabFocusReason);
+            ASSERT_EQ(QApplication::focusWidget(), box);
+            ASSERT_EQ(box->selectedText(), number);
+            const auto unchanged = [&](const std::string &what) {
+                EXPECT_EQ(box->text(), number) << what;
+                EXPECT_EQ(box->selectedText(), number) << what;
+            };
+            for (const char *k = c.refusedKeys; *k; ++k) {
+                typeChar(*k);
+                unchanged(std::string("key ") + *k);
+            }
+            QApplication::clipboard()->setText(QStringLiteral("abc"));
+            sendKey(Qt::Key_V, Qt::ControlModifier);
+            unchanged("paste");
+            typeChar('3');
+            EXPECT_EQ(box->text(), QStringLiteral("3"));
+        });
+    }
+}
+
 
 } // namespace
