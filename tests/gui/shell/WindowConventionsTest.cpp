@@ -554,5 +554,4 @@ TEST_F(NumberBoxes, ARefusedKeyOrPasteKeepsTheSelectedNumber)
     }
 }
 
-
 } // namespace
