@@ -8,7 +8,7 @@
 namespace sw {
 namespace {
 
-// Width of the frame and its distance from the control, in pixels.
+// Width of the frame in pixels; it lies just outside the control.
 constexpr int kWidth = 2;
 
 // A see-through widget beside the control, over it in its parent, showing only the frame. It
