@@ -115,9 +115,8 @@ bool checkHelpFile()
     return false;
 }
 
-InterruptedChange finishInterruptedChangeIn(const QString &folder)
+void tellInterruptedChange(const QString &folder, InterruptedChange result)
 {
-    const InterruptedChange result = finishInterruptedChange(folder);
     switch (result) {
     case InterruptedChange::Finished:
         msgBox(kWijzigingVoltooid, MsgButtons::OK, MsgIcon::Information, sMeldingTitel);
@@ -125,9 +124,18 @@ InterruptedChange finishInterruptedChangeIn(const QString &folder)
     case InterruptedChange::SetAside:
         msgBox(notitieOpzij(folder), MsgButtons::OK, MsgIcon::Exclamation, sMeldingTitel);
         break;
+    case InterruptedChange::NotFinished:
+        msgBox(ChangeNotFinished(folder).description(), MsgButtons::OK, MsgIcon::Exclamation, sMeldingTitel);
+        break;
     case InterruptedChange::None:
         break;
     }
+}
+
+InterruptedChange finishInterruptedChangeIn(const QString &folder)
+{
+    const InterruptedChange result = finishInterruptedChange(folder);
+    tellInterruptedChange(folder, result);
     return result;
 }
 
@@ -137,11 +145,6 @@ std::optional<InterruptedChange> tryFinishInterruptedChangeIn(const QString &fol
         return finishInterruptedChangeIn(folder);
     } catch (const FolderBusy &e) {
         msgBox(e.description(), MsgButtons::OK, MsgIcon::Exclamation, sMeldingTitel);
-        return std::nullopt;
-    } catch (const AppError &e) {
-        msgBox(QStringLiteral("Een eerder onderbroken wijziging in de map ") + QDir::toNativeSeparators(folder) +
-                   QStringLiteral(" kon niet worden voltooid:\r\n") + e.description(),
-               MsgButtons::OK, MsgIcon::Exclamation, sMeldingTitel);
         return std::nullopt;
     }
 }
