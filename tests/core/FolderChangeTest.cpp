@@ -249,7 +249,7 @@ TEST_F(FolderChangeTest, ASecondCopyLeavesARunningChangeAlone)
     char c = 0;
     ASSERT_EQ(::read(reached[0], &c, 1), 1);
     const QStringList during = folderContents(dir.path(), QDir::Files | QDir::Hidden);
-    setFolderLockWait(200);
+    std::optional<swtest::ShortLockWait> shortWait(std::in_place, 200);
     EXPECT_THROW(finishInterruptedChange(dir.path()), FolderBusy);
     EXPECT_THROW(changeFilesTogether(
                      {{players, QByteArray("second players")}, {results, QByteArray("second results")}}),
@@ -264,7 +264,7 @@ TEST_F(FolderChangeTest, ASecondCopyLeavesARunningChangeAlone)
                       QStringLiteral(" wordt op dit moment door een ander exemplaar van Stootwerk "
                                      "gewijzigd; probeer het over enkele ogenblikken opnieuw."));
     }
-    setFolderLockWait(3000);
+    shortWait.reset();
     EXPECT_EQ(folderContents(dir.path(), QDir::Files | QDir::Hidden), during);
 
     c = 'g';

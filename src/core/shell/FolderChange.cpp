@@ -642,8 +642,9 @@ void removeLeftoverScratchFiles(const QString &folder)
 {
     if (folder.isEmpty() || !hasLeftoverScratchFiles(folder))
         return;
+    // Another copy's save in flight looks like a leftover: the sweep never waits for it.
     try {
-        const FolderLock lock(folder);
+        const FolderLock lock(folder, QString(), FolderLock::Wait::Not);
         removeLeftoversLocked(folder);
     } catch (const AppError &) {
         // A folder that cannot be written: the leftovers wait.

@@ -79,9 +79,10 @@ public:
     }
 
     // The open, locked lock file that carries the lock's name.
-    int take()
+    int take(FolderLock::Wait wait)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(lockWait());
+        const int milliseconds = wait == FolderLock::Wait::Not ? 0 : lockWait();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
         for (;;) {
             const int fd = tryOnce();
             if (fd >= 0)
@@ -220,7 +221,7 @@ FolderBusy::FolderBusy(const QString &folder)
 {
 }
 
-FolderLock::FolderLock(const QString &folder, const QString &shownPath)
+FolderLock::FolderLock(const QString &folder, const QString &shownPath, Wait wait)
 {
     struct stat folderStat {
     };
@@ -240,7 +241,7 @@ FolderLock::FolderLock(const QString &folder, const QString &shownPath)
         }
     }
     LockTaker taker(folder, shownPath, folderStat);
-    const int fd = taker.take();
+    const int fd = taker.take(wait);
     const std::lock_guard<std::mutex> guard(heldMutex());
     held()[m_folder] = Held{fd, 1, QFile::encodeName(QDir(folder).filePath(kFolderLockName))};
     m_outermost = true;

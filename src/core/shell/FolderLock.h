@@ -54,7 +54,11 @@ public:
     // after the wait, and AppError when no lock can be had. A folder that cannot be written or
     // is missing is reported against shownPath (the file being saved) when given; whatever is
     // wrong with an entry at the lock's name is reported against the lock file.
-    explicit FolderLock(const QString &folder, const QString &shownPath = QString());
+    // Waiting means: up to folderLockWait(); without it, only when no other copy holds the lock
+    // right now (for work that can as well be left to a later run).
+    enum class Wait { UpToTheDeadline, Not };
+    explicit FolderLock(const QString &folder, const QString &shownPath = QString(),
+                        Wait wait = Wait::UpToTheDeadline);
     ~FolderLock();
     FolderLock(const FolderLock &) = delete;
     FolderLock &operator=(const FolderLock &) = delete;
