@@ -490,7 +490,7 @@ TEST_F(FolderChangeTest, AFolderWhoseStoppedChangeCannotBeFinishedRefusesEveryWr
     const QStringList stopped = folderContents(dir.path());
     ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0555), 0);
     const QString sentence = QStringLiteral("Een eerder onderbroken wijziging in de map ") + dir.path() +
-                             QStringLiteral(" kon daar niet worden voltooid; zolang dat niet lukt, kan er in "
+                             QStringLiteral("/ kon daar niet worden voltooid; zolang dat niet lukt, kan er in "
                                             "deze map niets worden gewijzigd.");
     const struct {
         const char *what;

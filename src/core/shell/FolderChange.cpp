@@ -549,7 +549,8 @@ void changeLocked(const QString &folder, const std::vector<FileChange> &changes)
 } // namespace
 
 ChangeNotFinished::ChangeNotFinished(const QString &folder)
-    : FolderRefusal(QStringLiteral("Een eerder onderbroken wijziging in de map ") + QDir::toNativeSeparators(folder) +
+    : FolderRefusal(QStringLiteral("Een eerder onderbroken wijziging in de map ") +
+                    QDir::toNativeSeparators(folderWithSlash(folder)) +
                     QStringLiteral(" kon daar niet worden voltooid; zolang dat niet lukt, kan er in deze map niets "
                                    "worden gewijzigd."))
 {

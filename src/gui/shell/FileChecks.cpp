@@ -2,6 +2,7 @@
 
 #include "platform/MessageService.h"
 #include "shell/Commands.h"
+#include "shell/FileOps.h"
 #include "shell/FolderChange.h"
 #include "shell/HelpBestand.h"
 #include "shell/Hoofd.h"
@@ -17,7 +18,8 @@ const QString kWijzigingVoltooid =
     QStringLiteral("Een eerder onderbroken wijziging van de competitiebestanden is alsnog voltooid.");
 QString notitieOpzij(const QString &folder)
 {
-    return QStringLiteral("In de map ") + QDir::toNativeSeparators(folder) +
+    // Named as the program names its folders, whichever write found the note.
+    return QStringLiteral("In de map ") + QDir::toNativeSeparators(folderWithSlash(folder)) +
            QStringLiteral(
                " stond een wijzigingsbestand dat niet door Stootwerk is geschreven; het is opzij gezet "
                "zonder dat er iets mee is gedaan.");
