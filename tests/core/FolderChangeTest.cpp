@@ -162,7 +162,8 @@ TEST_F(FolderChangeTest, ANoteThatIsNotTheProgramsOwnIsSetAsideUntouched)
          [&](const QDir &d) { writeBytes(d.filePath(kChangeNoteName), note(seventeenSteps)); }},
         {"a scratch name too long to look up",
          [&](const QDir &d) {
-             writeBytes(d.filePath(kChangeNoteName), note("V\t." + longTarget + ".abcdef\t" + longTarget + "\n"));
+             writeBytes(d.filePath(kChangeNoteName),
+                        note("V\t." + longTarget + ".abcdef\t" + longTarget + "\n"));
          }},
         {"a removal of a folder",
          [](const QDir &d) {
@@ -379,7 +380,8 @@ TEST_F(FolderChangeTest, ReplacedFilesKeepTheirPermissions)
     ::umask(077);
     {
         swtest::CrashBeforeStep crash(0);
-        EXPECT_THROW(changeFilesTogether({{a, QByteArray("new a")}, {b, QByteArray("new b")}}), swtest::Crash);
+        EXPECT_THROW(changeFilesTogether({{a, QByteArray("new a")}, {b, QByteArray("new b")}}),
+                     swtest::Crash);
     }
     ::umask(mask);
     EXPECT_EQ(modeOf(path(kChangeNoteName)), mode_t(0660));
@@ -484,23 +486,28 @@ TEST_F(FolderChangeTest, AFolderWhoseStoppedChangeCannotBeFinishedRefusesEveryWr
     writeBytes(results, "old results");
     {
         swtest::CrashBeforeStep crash(0);
-        EXPECT_THROW(changeFilesTogether({{players, QByteArray("new players")}, {results, QByteArray("new results")}}),
-                     swtest::Crash);
+        EXPECT_THROW(
+            changeFilesTogether({{players, QByteArray("new players")}, {results, QByteArray("new results")}}),
+            swtest::Crash);
     }
     const QStringList stopped = folderContents(dir.path());
     ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0555), 0);
-    const QString sentence = QStringLiteral("Een eerder onderbroken wijziging in de map ") + dir.path() +
-                             QStringLiteral("/ kon daar niet worden voltooid; zolang dat niet lukt, kan er in "
-                                            "deze map niets worden gewijzigd.");
+    const QString sentence =
+        QStringLiteral("Een eerder onderbroken wijziging in de map ") + dir.path() +
+        QStringLiteral("/ kon daar niet worden voltooid; zolang dat niet lukt, kan er in "
+                       "deze map niets worden gewijzigd.");
     const struct {
         const char *what;
         std::function<void()> write;
     } writes[] = {
         {"two files together",
-         [&] { changeFilesTogether({{players, QByteArray("p")}, {results, QByteArray("r")}}); }},
+         [&] {
+             changeFilesTogether({{players, QByteArray("p")}, {results, QByteArray("r")}});
+         }},
         {"one file", [&] { writeFileAtomically(players, "p"); }},
         {"a record", [&] { RecordFile(results, 3).append("rec"); }},
-        {"a delete by copy", [&] { RecordFile(results, 3).deleteByCopy(path("hulp.dat"), [](auto &) { return true; }); }},
+        {"a delete by copy",
+         [&] { RecordFile(results, 3).deleteByCopy(path("hulp.dat"), [](auto &) { return true; }); }},
     };
     {
         const swtest::AsAnotherMember member;
@@ -564,8 +571,9 @@ TEST_F(FolderChangeTest, WritesAfterAKilledChangeAreKept)
     writeBytes(results, "old results");
     {
         swtest::CrashBeforeStep crash(0);
-        EXPECT_THROW(changeFilesTogether({{players, QByteArray("new players")}, {results, QByteArray("new results")}}),
-                     swtest::Crash);
+        EXPECT_THROW(
+            changeFilesTogether({{players, QByteArray("new players")}, {results, QByteArray("new results")}}),
+            swtest::Crash);
     }
     ASSERT_TRUE(nameExists(path(kChangeNoteName)));
     QList<InterruptedChange> told;
@@ -599,8 +607,9 @@ TEST_F(FolderChangeTest, WritesAfterAKilledChangeAreKept)
     writeBytes(players, "old players");
     {
         swtest::CrashBeforeStep crash(1);
-        EXPECT_THROW(changeFilesTogether({{players, QByteArray("new players")}, {results, QByteArray("new results")}}),
-                     swtest::Crash);
+        EXPECT_THROW(
+            changeFilesTogether({{players, QByteArray("new players")}, {results, QByteArray("new results")}}),
+            swtest::Crash);
     }
     RecordFile(results, 4).write(1, "rec1");
     setInterruptedChangeNotice({});

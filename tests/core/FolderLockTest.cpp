@@ -44,7 +44,8 @@ std::optional<int> openFlagsOf(const QString &path)
     const std::optional<struct stat> wanted = entryAt(path);
     if (!wanted)
         return std::nullopt;
-    for (const QString &fd : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries)) {
+    for (const QString &fd :
+         QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries)) {
         struct stat st {
         };
         if (::stat(encoded(QStringLiteral("/proc/self/fd/") + fd).constData(), &st) != 0 ||
@@ -147,12 +148,17 @@ TEST(FolderLock, WhatStandsAtTheLocksNameNeverBlocksTheFolderNorReachesOutside)
         bool refused;
     } cases[] = {
         {"a link to a private file elsewhere",
-         [&](const QString &n) { ASSERT_EQ(::symlink(encoded(privateFile).constData(), encoded(n).constData()), 0); },
+         [&](const QString &n) {
+             ASSERT_EQ(::symlink(encoded(privateFile).constData(), encoded(n).constData()), 0);
+         },
          false, false},
         {"a second name of a private file elsewhere",
-         [&](const QString &n) { ASSERT_EQ(::link(encoded(privateFile).constData(), encoded(n).constData()), 0); },
+         [&](const QString &n) {
+             ASSERT_EQ(::link(encoded(privateFile).constData(), encoded(n).constData()), 0);
+         },
          false, false},
-        {"a pipe", [](const QString &n) { ASSERT_EQ(::mkfifo(encoded(n).constData(), 0644), 0); }, false, false},
+        {"a pipe", [](const QString &n) { ASSERT_EQ(::mkfifo(encoded(n).constData(), 0644), 0); }, false,
+         false},
         {"an empty folder", [](const QString &n) { ASSERT_TRUE(QDir().mkpath(n)); }, false, false},
         {"another member's private lock file",
          [](const QString &n) {
@@ -202,7 +208,8 @@ TEST(FolderLock, WhatStandsAtTheLocksNameNeverBlocksTheFolderNorReachesOutside)
             }
         } catch (const AppError &e) {
             EXPECT_TRUE(c.refused) << e.description().toStdString();
-            EXPECT_TRUE(e.description().endsWith(QStringLiteral(": ") + name)) << e.description().toStdString();
+            EXPECT_TRUE(e.description().endsWith(QStringLiteral(": ") + name))
+                << e.description().toStdString();
         }
         member.reset();
         EXPECT_EQ(fileBytes(privateFile), QByteArray("private"));

@@ -127,7 +127,10 @@ inline mode_t privateMode()
 class ShortLockWait
 {
 public:
-    explicit ShortLockWait(int milliseconds) : m_old(sw::folderLockWait()) { sw::setFolderLockWait(milliseconds); }
+    explicit ShortLockWait(int milliseconds) : m_old(sw::folderLockWait())
+    {
+        sw::setFolderLockWait(milliseconds);
+    }
     ~ShortLockWait() { sw::setFolderLockWait(m_old); }
     ShortLockWait(const ShortLockWait &) = delete;
     ShortLockWait &operator=(const ShortLockWait &) = delete;

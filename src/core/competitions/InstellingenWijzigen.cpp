@@ -53,8 +53,8 @@ QByteArray metRecordEen(const QString &pad, const Competitie &record)
 }
 
 // The change itself, with the folder's lock held.
-InstellingenOpgeslagen schrijfLocked(const QString &map, const QString &oudBestand, const QString &nieuwBestand,
-                                     const Competitie &record)
+InstellingenOpgeslagen schrijfLocked(const QString &map, const QString &oudBestand,
+                                     const QString &nieuwBestand, const Competitie &record)
 {
     const QString oudPad = map + oudBestand;
     // Every write goes through a complete new copy: a write that stops part-way leaves the old file.

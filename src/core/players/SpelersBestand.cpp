@@ -12,7 +12,10 @@
 
 namespace sw {
 
-RecordFile spelersBestand() { return RecordFile(spelersPad(), Speler::Length); }
+RecordFile spelersBestand()
+{
+    return RecordFile(spelersPad(), Speler::Length);
+}
 
 QList<Speler> alleSpelers()
 {
@@ -30,9 +33,15 @@ std::optional<GevondenSpeler> zoekSpeler(qint32 nummer)
     return GevondenSpeler{hit->number, Speler::fromBytes(hit->bytes)};
 }
 
-int voegSpelerToe(const Speler &s) { return spelersBestand().append(s.toBytes()); }
+int voegSpelerToe(const Speler &s)
+{
+    return spelersBestand().append(s.toBytes());
+}
 
-void herschrijfSpeler(int recordNr, const Speler &s) { spelersBestand().write(recordNr, s.toBytes()); }
+void herschrijfSpeler(int recordNr, const Speler &s)
+{
+    spelersBestand().write(recordNr, s.toBytes());
+}
 
 void verwijderSpelerMetUitslagen(qint32 nummer)
 {
@@ -64,7 +73,7 @@ void verwijderSpelerMetUitslagen(qint32 nummer)
         changes.push_back({spelersPad(), zonder(spelersBestand(), [&](const QByteArray &b) {
                                return field::i32(b, 0) == nummer;
                            })});
-    changeFilesTogether(changes);
+        changeFilesTogether(changes);
     });
 }
 

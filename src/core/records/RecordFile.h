@@ -64,7 +64,8 @@ public:
     int deleteByCopy(const QString &scratchPath, const std::function<bool(const QByteArray &)> &drop) const;
 
 private:
-    int deleteByCopyLocked(const QString &scratchPath, const std::function<bool(const QByteArray &)> &drop) const;
+    int deleteByCopyLocked(const QString &scratchPath,
+                           const std::function<bool(const QByteArray &)> &drop) const;
 
     QString m_path;
     int m_length;

@@ -56,9 +56,9 @@ struct FileChange {
 };
 
 enum class InterruptedChange {
-    None,     // no note, or one whose steps had all been done already
-    Finished, // a note's remaining steps were done
-    SetAside, // a note that is not one of the program's own was set aside; nothing it names was touched
+    None,        // no note, or one whose steps had all been done already
+    Finished,    // a note's remaining steps were done
+    SetAside,    // a note that is not one of the program's own was set aside; nothing it names was touched
     NotFinished, // a note that cannot be finished now; it stays, and the folder can only be viewed
 };
 
@@ -67,7 +67,8 @@ enum class InterruptedChange {
 // told through the notice below once the lock is let go); when it cannot be, ChangeNotFinished is
 // raised and work does not run. Within work, further writes into the folder find the lock held
 // and go straight on. Errors of the lock itself are reported against shownPath when given.
-void underFolderLock(const QString &folder, const std::function<void()> &work, const QString &shownPath = QString());
+void underFolderLock(const QString &folder, const std::function<void()> &work,
+                     const QString &shownPath = QString());
 
 // How the user hears of a note that a write found at its start and finished or set aside: the
 // window layer tells it in the same sentences as when a folder is opened.

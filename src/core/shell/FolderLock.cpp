@@ -72,11 +72,9 @@ class LockTaker
 {
 public:
     LockTaker(const QString &folder, const QString &shownPath, const struct stat &folderStat)
-        : m_folder(folder), m_lock(QDir(folder).filePath(kFolderLockName)),
-          m_path(QFile::encodeName(m_lock)), m_shown(shownPath.isEmpty() ? m_lock : shownPath),
-          m_folderStat(folderStat)
-    {
-    }
+        : m_folder(folder), m_lock(QDir(folder).filePath(kFolderLockName)), m_path(QFile::encodeName(m_lock)),
+          m_shown(shownPath.isEmpty() ? m_lock : shownPath), m_folderStat(folderStat)
+    {}
 
     // The open, locked lock file that carries the lock's name.
     int take(FolderLock::Wait wait)
@@ -218,8 +216,7 @@ FolderBusy::FolderBusy(const QString &folder)
     : FolderRefusal(QStringLiteral("De map ") + QDir::toNativeSeparators(folder) +
                     QStringLiteral(" wordt op dit moment door een ander exemplaar van Stootwerk gewijzigd; "
                                    "probeer het over enkele ogenblikken opnieuw."))
-{
-}
+{}
 
 FolderLock::FolderLock(const QString &folder, const QString &shownPath, Wait wait)
 {

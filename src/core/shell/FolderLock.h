@@ -29,8 +29,7 @@ class FolderRefusal : public std::exception
 public:
     explicit FolderRefusal(QString description)
         : m_description(std::move(description)), m_what(m_description.toLocal8Bit())
-    {
-    }
+    {}
     const QString &description() const { return m_description; }
     const char *what() const noexcept override { return m_what.constData(); }
 

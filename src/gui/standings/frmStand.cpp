@@ -25,10 +25,8 @@
 
 #include <algorithm>
 
-namespace sw
-{
-namespace
-{
+namespace sw {
+namespace {
 
 // --- Texts of the standings window ---
 

@@ -3,19 +3,19 @@
 #include "gui/competitions/CompetitionCommands.h"
 #include "gui/competitions/CompetitionWindows.h"
 #include "gui/competitions/SettingsFixture.h"
-#include "shell/FolderChange.h"
-#include "shell/ModStootwerk.h"
-#include "support/FileHelpers.h"
-#include "support/TestEnv.h"
 #include "records/RecordFile.h"
 #include "shell/ErrorReport.h"
+#include "shell/FolderChange.h"
+#include "shell/ModStootwerk.h"
 #include "shell/frmIni.h"
+#include "support/FileHelpers.h"
+#include "support/TestEnv.h"
 #include "widgets/FolderBrowser.h"
 
 #include <QDir>
+#include <QListWidget>
 #include <cerrno>
 #include <cstring>
-#include <QListWidget>
 #include <functional>
 
 using namespace comptest;
@@ -171,7 +171,11 @@ TEST_F(InterruptedChange, ACompetitionWhoseStoppedChangeCannotBeFinishedOpensToB
 {
     stoppedRename(0);
     const QStringList stopped = QDir(folder).entryList(QDir::Files | QDir::Hidden);
-    ASSERT_EQ(::chmod(QFile::encodeName(QDir(env.programFolder() + QStringLiteral("..")).absolutePath()).constData(), 0755), 0);
+    ASSERT_EQ(
+        ::chmod(
+            QFile::encodeName(QDir(env.programFolder() + QStringLiteral("..")).absolutePath()).constData(),
+            0755),
+        0);
     ASSERT_EQ(::chmod(QFile::encodeName(env.programFolder()).constData(), 0777), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
     const QString sentence = QStringLiteral("Een eerder onderbroken wijziging in de map ") + folder +
@@ -233,10 +237,13 @@ TEST_F(InterruptedChange, AWriteThatFindsANoteTellsWhatBecameOfIt)
     } cases[] = {
         {"a stopped rename", [this] { stoppedRename(0); }, kVoltooid},
         {"a foreign note",
-         [this] { writeBytes(folder + sw::kChangeNoteName, "Stootwerk wijziging 1\nW\tmijn-notities.txt\neinde\n"); },
+         [this] {
+             writeBytes(folder + sw::kChangeNoteName, "Stootwerk wijziging 1\nW\tmijn-notities.txt\neinde\n");
+         },
          QStringLiteral("In de map ") + folder +
-             QStringLiteral(" stond een wijzigingsbestand dat niet door Stootwerk is geschreven; het is opzij "
-                            "gezet zonder dat er iets mee is gedaan.")},
+             QStringLiteral(
+                 " stond een wijzigingsbestand dat niet door Stootwerk is geschreven; het is opzij "
+                 "gezet zonder dat er iets mee is gedaan.")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
