@@ -23,10 +23,7 @@ std::optional<Competitie> leesInstellingen(const QString &path)
     return Competitie::fromBytes(*bytes);
 }
 
-bool heeftKenmerk(const Competitie &c)
-{
-    return c.Kenmerk == Competitie::KenmerkWaarde;
-}
+bool heeftKenmerk(const Competitie &c) { return c.Kenmerk == Competitie::KenmerkWaarde; }
 
 namespace {
 

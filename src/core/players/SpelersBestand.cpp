@@ -12,10 +12,7 @@
 
 namespace sw {
 
-RecordFile spelersBestand()
-{
-    return RecordFile(spelersPad(), Speler::Length);
-}
+RecordFile spelersBestand() { return RecordFile(spelersPad(), Speler::Length); }
 
 QList<Speler> alleSpelers()
 {
@@ -33,15 +30,9 @@ std::optional<GevondenSpeler> zoekSpeler(qint32 nummer)
     return GevondenSpeler{hit->number, Speler::fromBytes(hit->bytes)};
 }
 
-int voegSpelerToe(const Speler &s)
-{
-    return spelersBestand().append(s.toBytes());
-}
+int voegSpelerToe(const Speler &s) { return spelersBestand().append(s.toBytes()); }
 
-void herschrijfSpeler(int recordNr, const Speler &s)
-{
-    spelersBestand().write(recordNr, s.toBytes());
-}
+void herschrijfSpeler(int recordNr, const Speler &s) { spelersBestand().write(recordNr, s.toBytes()); }
 
 void verwijderSpelerMetUitslagen(qint32 nummer)
 {

@@ -402,9 +402,8 @@ void undo(const QString &folder, const std::vector<FileChange> &changes, const s
 // ".<name>.XXXXXX" for a name this program writes.
 bool isProgramScratchName(const QString &name)
 {
-    return name.size() >= 9 && name.startsWith(QLatin1Char('.')) &&
-           name.at(name.size() - 7) == QLatin1Char('.') && isScratchSuffix(QStringView(name).right(6)) &&
-           isProgramFileName(name.mid(1, name.size() - 8));
+    return name.size() >= 9 && name.startsWith(QLatin1Char('.')) && name.at(name.size() - 7) == QLatin1Char('.') &&
+           isScratchSuffix(QStringView(name).right(6)) && isProgramFileName(name.mid(1, name.size() - 8));
 }
 
 // Every name a note set aside mentions, however damaged it is (line ends changed by a tool, its
@@ -550,12 +549,12 @@ void changeLocked(const QString &folder, const std::vector<FileChange> &changes)
 } // namespace
 
 ChangeNotFinished::ChangeNotFinished(const QString &folder)
-    : FolderRefusal(
-          QStringLiteral("Een eerder onderbroken wijziging in de map ") +
-          QDir::toNativeSeparators(folderWithSlash(folder)) +
-          QStringLiteral(" kon daar niet worden voltooid; zolang dat niet lukt, kan er in deze map niets "
-                         "worden gewijzigd."))
-{}
+    : FolderRefusal(QStringLiteral("Een eerder onderbroken wijziging in de map ") +
+                    QDir::toNativeSeparators(folderWithSlash(folder)) +
+                    QStringLiteral(" kon daar niet worden voltooid; zolang dat niet lukt, kan er in deze map niets "
+                                   "worden gewijzigd."))
+{
+}
 
 void setChangeStepHook(std::function<void(int stepsDone)> hook)
 {
@@ -611,8 +610,7 @@ void changeFilesTogether(const std::vector<FileChange> &changes)
                            QStringLiteral("Bestanden in verschillende mappen: ") + c.path);
     // Held from before the files are read until the note is gone: another copy of the program
     // neither finishes nor sweeps away a change that is still running.
-    underFolderLock(
-        folder, [&] { changeLocked(folder, changes); }, changes.front().path);
+    underFolderLock(folder, [&] { changeLocked(folder, changes); }, changes.front().path);
 }
 
 InterruptedChange finishInterruptedChange(const QString &folder)

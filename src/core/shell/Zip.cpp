@@ -18,9 +18,11 @@
 #include <vector>
 #include <zip.h>
 
-namespace sw {
+namespace sw
+{
 
-namespace {
+namespace
+{
 
 struct ArchiveCloser {
     void operator()(zip_t *za) const
@@ -234,8 +236,7 @@ int Zip::zip()
     // The archive is written under its folder's lock, as every file the program writes there.
     int result = ZipResult::Success;
     try {
-        underFolderLock(
-            target.absolutePath(), [&] { result = writeArchive(); }, m_zipFilename);
+        underFolderLock(target.absolutePath(), [&] { result = writeArchive(); }, m_zipFilename);
     } catch (const AppError &) {
         return ZipResult::ArchiveWriteError;
     }

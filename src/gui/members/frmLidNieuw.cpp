@@ -165,10 +165,7 @@ int px(int twips)
     return twipsToPixelsDown(twips);
 }
 
-QFont boxFont()
-{
-    return QFont(QStringLiteral("Courier New"), 9);
-}
+QFont boxFont() { return QFont(QStringLiteral("Courier New"), 9); }
 
 } // namespace
 

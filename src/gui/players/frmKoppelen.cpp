@@ -7,8 +7,8 @@
 #include "players/SpelersVenster.h"
 #include "shell/FileChecks.h"
 #include "shell/ModStootwerk.h"
-#include "shell/TeMakenCaramboles.h"
 #include "shell/WindowParts.h"
+#include "shell/TeMakenCaramboles.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -80,8 +80,9 @@ frmKoppelen *frmKoppelen::open()
 
 void frmKoppelen::buildControls()
 {
-    QVBoxLayout *outer = buildFrame({{"But02", "Sluiten", QStyle::SP_DialogCloseButton},
-                                     {"But04", "Help", QStyle::SP_MessageBoxQuestion}});
+    QVBoxLayout *outer =
+        buildFrame({{"But02", "Sluiten", QStyle::SP_DialogCloseButton},
+                    {"But04", "Help", QStyle::SP_MessageBoxQuestion}});
 
     auto *row = new QHBoxLayout;
     row->setSpacing(6);

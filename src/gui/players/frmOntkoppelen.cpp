@@ -60,8 +60,9 @@ frmOntkoppelen *frmOntkoppelen::open()
 
 void frmOntkoppelen::buildControls()
 {
-    QVBoxLayout *outer = buildFrame({{"But02", "Sluiten", QStyle::SP_DialogCloseButton},
-                                     {"But04", "Help", QStyle::SP_MessageBoxQuestion}});
+    QVBoxLayout *outer =
+        buildFrame({{"But02", "Sluiten", QStyle::SP_DialogCloseButton},
+                    {"But04", "Help", QStyle::SP_MessageBoxQuestion}});
 
     auto *frame = new QGroupBox(QStringLiteral(" Overzicht spelers, aan competitie gekoppeld "), this);
     frame->setObjectName(QStringLiteral("Frame1"));

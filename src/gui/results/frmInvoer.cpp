@@ -250,9 +250,7 @@ void frmInvoer::buildControls()
 
     // Toolbar.
     Toolbar1 = makeToolbar(
-        this,
-        {{"But02", "Sluiten", QStyle::SP_DialogCloseButton},
-         {"But04", "Help", QStyle::SP_MessageBoxQuestion}},
+        this, {{"But02", "Sluiten", QStyle::SP_DialogCloseButton}, {"But04", "Help", QStyle::SP_MessageBoxQuestion}},
         [this](const QString &key) { runGuarded([this, key] { Toolbar1_ButtonClick(key); }); },
         Qt::ToolButtonTextUnderIcon);
     outer->addWidget(Toolbar1);

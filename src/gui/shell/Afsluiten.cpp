@@ -4,14 +4,16 @@
 #include "records/AppError.h"
 #include "shell/Backup.h"
 #include "shell/FolderLock.h"
-#include "shell/LaatsteCompetitie.h"
 #include "shell/ModStootwerk.h"
+#include "shell/LaatsteCompetitie.h"
 #include "shell/ShellLink.h"
 #include "shell/Zip.h"
 
-namespace sw {
+namespace sw
+{
 
-namespace {
+namespace
+{
 
 MsgIcon iconOf(Notice::Icon icon)
 {

@@ -25,10 +25,7 @@ bool isWindowName(const QString &name)
 // Errors from outside our own code get the number of a failed call.
 constexpr int kForeignErrorNumber = 5;
 
-AppError unknownAppError()
-{
-    return AppError(kForeignErrorNumber, QStringLiteral("Unknown error"));
-}
+AppError unknownAppError() { return AppError(kForeignErrorNumber, QStringLiteral("Unknown error")); }
 
 } // namespace
 
@@ -41,10 +38,9 @@ void ToonFoutmelding(const AppError &fout, const QString &sSoort, const QString 
 {
     const QString crlf = QStringLiteral("\r\n");
     sHelpTekst = QStringLiteral("Error nummer: ") + signedNumber(fout.number()) + crlf +
-                 QStringLiteral("Beschrijving: ") + fout.description() + crlf +
-                 QStringLiteral("In source: ") + fout.source() + crlf + QStringLiteral("In ") + sSoort +
-                 QStringLiteral(" : ") + sPlaats + crlf + crlf + QStringLiteral("Gaarne melden aan ") +
-                 settings::kMakerContact;
+                 QStringLiteral("Beschrijving: ") + fout.description() + crlf + QStringLiteral("In source: ") +
+                 fout.source() + crlf + QStringLiteral("In ") + sSoort + QStringLiteral(" : ") + sPlaats + crlf +
+                 crlf + QStringLiteral("Gaarne melden aan ") + settings::kMakerContact;
     msgBox(sHelpTekst, MsgButtons::OK, MsgIcon::Critical, QStringLiteral("Error"));
 }
 

@@ -97,8 +97,7 @@ bool checkSettingsFile(const std::function<void()> &beforeClose)
 {
     if (BestandBestaat(competitiePad()))
         return true;
-    refuse(settingsFileMissing() << QStringLiteral("De geladen competitie wordt gesloten !"),
-           MsgIcon::Critical);
+    refuse(settingsFileMissing() << QStringLiteral("De geladen competitie wordt gesloten !"), MsgIcon::Critical);
     if (beforeClose)
         beforeClose();
     SluitCompetitie();

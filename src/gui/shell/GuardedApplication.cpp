@@ -22,8 +22,7 @@ bool GuardedApplication::notify(QObject *receiver, QEvent *event)
     // Looked up before delivery: the handler may delete its own window before it fails.
     const QString place = reportPlace(receiver);
     try {
-        if (event->type() == QEvent::KeyPress &&
-            pressesFocusedButton(receiver, static_cast<QKeyEvent *>(event)))
+        if (event->type() == QEvent::KeyPress && pressesFocusedButton(receiver, static_cast<QKeyEvent *>(event)))
             return true;
         return QApplication::notify(receiver, event);
     } catch (...) {

@@ -25,8 +25,10 @@
 
 #include <algorithm>
 
-namespace sw {
-namespace {
+namespace sw
+{
+namespace
+{
 
 // --- Texts of the standings window ---
 

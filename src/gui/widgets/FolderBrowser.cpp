@@ -18,9 +18,11 @@
 
 #include <algorithm>
 
-namespace sw {
+namespace sw
+{
 
-namespace {
+namespace
+{
 
 constexpr int kPathRole = Qt::UserRole;
 
@@ -33,10 +35,10 @@ void sortNames(QStringList &names)
 // The path down to the open folder is always shown whole: no expand arrows that do nothing.
 class FolderTree : public QTreeWidget
 {
-public:
+  public:
     using QTreeWidget::QTreeWidget;
 
-protected:
+  protected:
     void drawBranches(QPainter *, const QRect &, const QModelIndex &) const override {}
 };
 
@@ -45,10 +47,10 @@ protected:
 // move (Down in a list of one file) would choose nothing at all.
 class FileList : public QListWidget
 {
-public:
+  public:
     using QListWidget::QListWidget;
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent *event) override
     {
         QListWidget::keyPressEvent(event);

@@ -171,11 +171,9 @@ TEST_F(InterruptedChange, ACompetitionWhoseStoppedChangeCannotBeFinishedOpensToB
 {
     stoppedRename(0);
     const QStringList stopped = QDir(folder).entryList(QDir::Files | QDir::Hidden);
-    ASSERT_EQ(
-        ::chmod(
-            QFile::encodeName(QDir(env.programFolder() + QStringLiteral("..")).absolutePath()).constData(),
-            0755),
-        0);
+    // The other member reaches the test's folders, and may write the program folder only.
+    const QByteArray root = QFile::encodeName(QDir(env.programFolder() + QStringLiteral("..")).absolutePath());
+    ASSERT_EQ(::chmod(root.constData(), 0755), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(env.programFolder()).constData(), 0777), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
     const QString sentence = QStringLiteral("Een eerder onderbroken wijziging in de map ") + folder +
