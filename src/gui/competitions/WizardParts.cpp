@@ -3,6 +3,7 @@
 #include "members/NumericText.h"
 #include "members/SelecteerTekst.h"
 #include "shell/Twips.h"
+#include "widgets/Keyboard.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

@@ -7,6 +7,7 @@
 #include "shell/PictureBox.h"
 #include "shell/Twips.h"
 #include "shell/cLogo.h"
+#include "widgets/Keyboard.h"
 
 #include <QComboBox>
 #include <QGridLayout>

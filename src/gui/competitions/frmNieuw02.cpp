@@ -4,6 +4,7 @@
 #include "competitions/frmKlassen.h"
 #include "shell/ModStootwerk.h"
 #include "shell/Twips.h"
+#include "widgets/Keyboard.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

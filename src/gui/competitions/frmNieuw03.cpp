@@ -2,6 +2,7 @@
 
 #include "competitions/WizardParts.h"
 #include "shell/ModStootwerk.h"
+#include "widgets/Keyboard.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

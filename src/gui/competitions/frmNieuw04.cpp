@@ -8,6 +8,7 @@
 #include "shell/ModStootwerk.h"
 #include "shell/Twips.h"
 #include "widgets/FolderBrowser.h"
+#include "widgets/Keyboard.h"
 
 #include <QComboBox>
 #include <QGridLayout>

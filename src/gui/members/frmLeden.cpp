@@ -9,6 +9,7 @@
 #include "shell/PrintPaginaKop.h"
 #include "shell/Twips.h"
 #include "shell/WindowParts.h"
+#include "widgets/Keyboard.h"
 
 #include <QApplication>
 #include <QCheckBox>

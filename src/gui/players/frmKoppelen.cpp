@@ -9,6 +9,7 @@
 #include "shell/ModStootwerk.h"
 #include "shell/WindowParts.h"
 #include "shell/TeMakenCaramboles.h"
+#include "widgets/Keyboard.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -14,6 +14,7 @@
 #include "shell/TeMakenCaramboles.h"
 #include "shell/Twips.h"
 #include "shell/WindowParts.h"
+#include "widgets/Keyboard.h"
 
 #include <QGroupBox>
 #include <QHeaderView>

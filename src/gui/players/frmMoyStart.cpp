@@ -8,6 +8,7 @@
 #include "shell/ModStootwerk.h"
 #include "shell/Twips.h"
 #include "shell/WindowParts.h"
+#include "widgets/Keyboard.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

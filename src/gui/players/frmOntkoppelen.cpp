@@ -6,6 +6,7 @@
 #include "shell/FileChecks.h"
 #include "shell/ModStootwerk.h"
 #include "shell/WindowParts.h"
+#include "widgets/Keyboard.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -12,6 +12,7 @@
 #include "shell/ShellLink.h"
 #include "shell/Twips.h"
 #include "shell/WindowParts.h"
+#include "widgets/Keyboard.h"
 
 #include <QComboBox>
 #include <QGridLayout>

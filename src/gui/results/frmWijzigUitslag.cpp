@@ -9,6 +9,7 @@
 #include "shell/ShellLink.h"
 #include "shell/Twips.h"
 #include "shell/WindowParts.h"
+#include "widgets/Keyboard.h"
 
 #include <QHBoxLayout>
 #include <QHash>

@@ -2,7 +2,7 @@
 
 #include "shell/ErrorReport.h"
 #include "shell/FileChecks.h"
-#include "shell/WindowParts.h"
+#include "widgets/Keyboard.h"
 
 #include <QKeyEvent>
 #include <QPushButton>

@@ -8,6 +8,7 @@
 #include "shell/NameOrder.h"
 #include "shell/Twips.h"
 #include "shell/WindowParts.h"
+#include "widgets/Keyboard.h"
 
 #include <QApplication>
 #include <QEvent>

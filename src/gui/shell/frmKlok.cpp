@@ -7,6 +7,7 @@
 #include "shell/ShellLink.h"
 #include "shell/Twips.h"
 #include "shell/WindowParts.h"
+#include "widgets/Keyboard.h"
 
 #include <QApplication>
 #include <QButtonGroup>

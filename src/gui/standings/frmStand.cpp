@@ -12,6 +12,7 @@
 #include "standings/StandPrint.h"
 #include "standings/StandState.h"
 #include "standings/frmHTML.h"
+#include "widgets/Keyboard.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -3,7 +3,7 @@
 #include "platform/MessageService.h"
 #include "shell/ModStootwerk.h"
 #include "shell/NameOrder.h"
-#include "shell/WindowParts.h"
+#include "widgets/Keyboard.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,0 +1,238 @@
+#include "widgets/Keyboard.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace sw {
+
+namespace {
+
+bool takesTabFocus(const QWidget *w, const QWidget *window)
+{
+    return w->isVisibleTo(window) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
+}
+
+// Once, when the window is first shown: its controls are then as its load left them (hidden,
+// disabled, options chosen). Left alone, the focus would go to the first control made, often a
+// "?" button, and what the user types would go nowhere.
+class FirstInputFocus : public QObject
+{
+public:
+    FirstInputFocus(QWidget *window, QList<QPointer<QWidget>> inputs)
+        : QObject(window), m_window(window), m_inputs(std::move(inputs))
+    {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_window || event->type() != QEvent::Show)
+            return false;
+        m_window->removeEventFilter(this);
+        deleteLater();
+        for (const QPointer<QWidget> &input : m_inputs) {
+            QWidget *w = input;
+            // An option group is entered at its chosen option, wherever that stands in the group.
+            if (auto *option = qobject_cast<QAbstractButton *>(w); option && option->group())
+                if (QAbstractButton *chosen = option->group()->checkedButton())
+                    w = chosen;
+            if (w && takesTabFocus(w, m_window)) {
+                w->setFocus(Qt::OtherFocusReason);
+                break;
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+    QList<QPointer<QWidget>> m_inputs;
+};
+
+} // namespace
+
+void setTabOrderInputsFirst(const QList<QWidget *> &controls)
+{
+    QList<QWidget *> order;
+    QList<QWidget *> buttons;
+    for (QWidget *w : controls) {
+        if (!w)
+            continue;
+        (qobject_cast<QPushButton *>(w) || qobject_cast<QToolButton *>(w) ? buttons : order) << w;
+    }
+    QList<QPointer<QWidget>> inputs(order.begin(), order.end());
+    order << buttons;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    if (!order.isEmpty()) {
+        QWidget *window = order.first()->window();
+        window->installEventFilter(new FirstInputFocus(window, inputs));
+    }
+}
+
+void setTabOrderInputsFirst(QWidget *window)
+{
+    // The window's own controls only: the parts Qt builds inside a control (named "qt_...") move
+    // with the control.
+    QList<QWidget *> controls;
+    for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+        if (window->isAncestorOf(w) && w->focusPolicy() != Qt::NoFocus && !w->focusProxy() &&
+            !w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+            controls << w;
+    }
+    setTabOrderInputsFirst(controls);
+}
+
+void tabStopOnChosenOption(QButtonGroup *group)
+{
+    const auto update = [group] {
+        const QAbstractButton *chosen = group->checkedButton();
+        for (QAbstractButton *b : group->buttons()) {
+            const int policy = b->focusPolicy();
+            const bool stop = !chosen || b == chosen;
+            b->setFocusPolicy(Qt::FocusPolicy(stop ? policy | Qt::TabFocus : policy & ~Qt::TabFocus));
+        }
+    };
+    QObject::connect(group, &QButtonGroup::buttonToggled, group, update);
+    update();
+}
+
+namespace {
+
+class EnterMovesOnFilter : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        if (!isPlainEnter(static_cast<QKeyEvent *>(event)))
+            return false;
+        auto *w = static_cast<QWidget *>(watched);
+        if (QWidget *next = w->nextInFocusChain()) {
+            // The next control that takes the focus, as Tab would find it.
+            while (next != w &&
+                   (!next->isVisible() || !next->isEnabled() || !(next->focusPolicy() & Qt::TabFocus)))
+                next = next->nextInFocusChain();
+            next->setFocus(Qt::TabFocusReason);
+        }
+        return true;
+    }
+};
+
+} // namespace
+
+void enterMovesOn(const QList<QWidget *> &controls)
+{
+    for (QWidget *w : controls) {
+        if (!w)
+            continue;
+        static EnterMovesOnFilter *const filter = new EnterMovesOnFilter(qApp);
+        w->installEventFilter(filter);
+    }
+}
+
+namespace {
+
+// One per list, owned by it. Without an action of its own it sends the list's clicked signal, so
+// that whatever a click on the row runs (itemClicked included) runs for Enter too.
+class EnterClicksRowFilter : public QObject
+{
+public:
+    EnterClicksRowFilter(QAbstractItemView *list, std::function<void()> click)
+        : QObject(list), m_list(list), m_click(std::move(click))
+    {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_list || event->type() != QEvent::KeyPress ||
+            !isPlainEnter(static_cast<QKeyEvent *>(event)))
+            return false;
+        // A list the user tabbed into shows its first row framed but not yet chosen; Enter chooses
+        // the framed row, as a click would. Without any row, Enter does nothing.
+        const QModelIndex row = m_list->currentIndex();
+        if (!row.isValid())
+            return true;
+        m_list->setCurrentIndex(row);
+        m_list->scrollTo(row);
+        if (m_click)
+            m_click();
+        else
+            emit m_list->clicked(row);
+        return true;
+    }
+
+private:
+    QAbstractItemView *m_list;
+    std::function<void()> m_click;
+};
+
+} // namespace
+
+void enterClicksRow(std::initializer_list<QAbstractItemView *> lists)
+{
+    for (QAbstractItemView *list : lists)
+        enterClicksRow(list, {});
+}
+
+void enterClicksRow(QAbstractItemView *list, const std::function<void()> &click)
+{
+    if (list)
+        list->installEventFilter(new EnterClicksRowFilter(list, click));
+}
+
+namespace {
+
+// The window's own focus control is asked, not the application's: after a modal box the window
+// may not be active yet, and then only it knows which control the focus returns to.
+bool holdsFocus(const QWidget *control)
+{
+    const QWidget *focus = control->window()->focusWidget();
+    return focus && (focus == control || control->isAncestorOf(focus));
+}
+
+void putAway(std::initializer_list<QWidget *> controls, QWidget *next, void (*away)(QWidget *))
+{
+    bool held = false;
+    for (QWidget *c : controls)
+        held = held || (c && holdsFocus(c));
+    // Moved before the controls go, so that Qt does not first pass the focus along the Tab order.
+    if (held && next)
+        next->setFocus(Qt::OtherFocusReason);
+    for (QWidget *c : controls)
+        if (c)
+            away(c);
+    if (held && next && next->window()->focusWidget() != next)
+        next->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace
+
+void hideKeepingFocus(std::initializer_list<QWidget *> controls, QWidget *next)
+{
+    putAway(controls, next, [](QWidget *c) { c->setVisible(false); });
+}
+
+void disableKeepingFocus(std::initializer_list<QWidget *> controls, QWidget *next)
+{
+    putAway(controls, next, [](QWidget *c) { c->setEnabled(false); });
+}
+
+bool isPlainEnter(const QKeyEvent *key)
+{
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+        return false;
+    return (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+} // namespace sw
