@@ -164,7 +164,13 @@ private:
         // The file was made just now by this call: nothing else can be reached through it.
         [[maybe_unused]] const int groupKept = ::fchown(fd, uid_t(-1), m_folderStat.st_gid);
         [[maybe_unused]] const int modeSet = ::fchmod(fd, lockFileMode(m_folderStat));
-        ::flock(fd, LOCK_EX | LOCK_NB);
+        // Nobody else knows this file yet; a file system without locks says so here.
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            ::unlink(scratch.constData());
+            ::close(fd);
+            throw fileError(m_lock, error);
+        }
         const int linked = ::link(scratch.constData(), m_path.constData());
         const int error = errno;
         ::unlink(scratch.constData());
