@@ -4,6 +4,7 @@
 #include "records/RecordFile.h"
 #include "records/SmallRecords.h"
 #include "shell/FileOps.h"
+#include "shell/FolderChange.h"
 #include "shell/ModStootwerk.h"
 
 #include <QDir>
@@ -110,15 +111,20 @@ int trekCompetitieNummer(const QString &programFolder)
 {
     const QString path = programFolder + kIndexBestand;
     RecordFile file(path, IndexRecordLength);
-    int n = file.count() + 1;
-    if (n > 995) {
-        if (!QFile::remove(path))
-            throw fileError(path, EACCES);
-        n = 1;
-    }
-    QByteArray b(IndexRecordLength, '\0');
-    field::setI16(b, 0, static_cast<qint16>(n));
-    file.write(n, b);
+    int n = 0;
+    // Counted and written under one lock: two copies making a competition at once never draw the
+    // same number.
+    underFolderLock(programFolder, [&] {
+        n = file.count() + 1;
+        if (n > 995) {
+            if (!QFile::remove(path))
+                throw fileError(path, EACCES);
+            n = 1;
+        }
+        QByteArray b(IndexRecordLength, '\0');
+        field::setI16(b, 0, static_cast<qint16>(n));
+        file.write(n, b);
+    });
     return n;
 }
 

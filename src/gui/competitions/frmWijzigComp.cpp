@@ -8,6 +8,7 @@
 #include "platform/Services.h"
 #include "shell/ErrorReport.h"
 #include "shell/FileOps.h"
+#include "shell/FolderLock.h"
 #include "shell/Hoofd.h"
 #include "shell/LaatsteCompetitie.h"
 #include "shell/ModStootwerk.h"
@@ -297,6 +298,7 @@ void frmWijzigComp::Command2_Click()
         try {
             writeLastCompetitionFile();
         } catch (const AppError &) {
+        } catch (const FolderRefusal &) {
         }
     }
 
