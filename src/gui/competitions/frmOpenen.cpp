@@ -11,6 +11,7 @@
 #include "shell/ShellLink.h"
 #include "shell/Twips.h"
 #include "widgets/FolderBrowser.h"
+#include "widgets/Keyboard.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -83,6 +84,7 @@ void frmOpenen::buildControls()
     connect(but02, &QAction::triggered, this, [this] { runGuarded([this] { Command2_Click(); }); });
     connect(but04, &QAction::triggered, this,
             [this] { runGuarded([this] { showHelp(QStringLiteral("\r\n") + kHelp); }); });
+    toolbarInTabChain(Toolbar1);
     outer->addWidget(Toolbar1);
 
     auto *frame = new QGroupBox(QStringLiteral(" Kies station en map voor openen competitiebestand "), this);
