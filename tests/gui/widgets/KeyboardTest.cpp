@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -51,6 +53,39 @@ struct Window {
         return names;
     }
 };
+
+// The style draws the focus mark once the focus was moved as the keyboard moves it, not after a
+// plain move by the program, on every kind of control the program puts the focus on.
+TEST(KeyboardTest, TheFocusMovedAsTheKeyboardDoesIsDrawn)
+{
+    using Make = QWidget *(*)(Window &);
+    const std::pair<const char *, Make> cases[] = {
+        {"button",
+         [](Window &w) -> QWidget * { return w.add<QPushButton>("c", QStringLiteral("Wijzigen")); }},
+        {"check box", [](Window &w) -> QWidget * { return w.add<QCheckBox>("c", QStringLiteral("Ja")); }},
+        {"option", [](Window &w) -> QWidget * { return w.add<QRadioButton>("c", QStringLiteral("Neen")); }},
+        {"toolbar button",
+         [](Window &w) -> QWidget * {
+             auto *bar = w.add<QToolBar>("bar");
+             bar->addAction(QStringLiteral("Sluiten"));
+             toolbarInTabChain(bar);
+             return bar->widgetForAction(bar->actions().first());
+         }},
+    };
+    for (const auto &[kind, make] : cases) {
+        SCOPED_TRACE(kind);
+        Window win;
+        win.add<QLineEdit>("first");
+        QWidget *control = make(win);
+        showActive(&win.w);
+        control->setFocus(Qt::OtherFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), control);
+        EXPECT_FALSE(swtest::focusMarkShown());
+        moveFocus(win.w.findChild<QLineEdit *>(QStringLiteral("first")));
+        moveFocus(control);
+        EXPECT_TRUE(swtest::focusMarkShown());
+    }
+}
 
 TEST(KeyboardTest, TabOrderRunsThroughTheInputsThenTheButtonsAndTheWindowOpensOnTheFirstInputThatTakesIt)
 {
