@@ -111,6 +111,10 @@ TEST_F(FolderChangeTest, ANoteThatIsNotTheProgramsOwnIsSetAsideUntouched)
             "V\t.DataSpelers_SW001.sws.a" + QByteArray::number(10000 + i) + "\tDataSpelers_SW001.sws\n";
     for (int i = 0; i < 3000; ++i)
         manySteps += "W\tDataUitslag_SW001.swu\n";
+    QByteArray seventeenSteps;
+    for (int i = 0; i < 17; ++i)
+        seventeenSteps += "W\tDataUitslag_SW001.swu\n";
+    const QByteArray longTarget = QByteArray(250, 'L') + "_SW001.swc";
 
     const HostileNote cases[] = {
         {"a user's document to remove",
@@ -154,6 +158,36 @@ TEST_F(FolderChangeTest, ANoteThatIsNotTheProgramsOwnIsSetAsideUntouched)
          }},
         {"thousands of steps",
          [&](const QDir &d) { writeBytes(d.filePath(kChangeNoteName), note(manySteps)); }},
+        {"seventeen steps in a small note",
+         [&](const QDir &d) { writeBytes(d.filePath(kChangeNoteName), note(seventeenSteps)); }},
+        {"a scratch name too long to look up",
+         [&](const QDir &d) {
+             writeBytes(d.filePath(kChangeNoteName),
+                        note("V\t." + longTarget + ".abcdef\t" + longTarget + "\n"));
+         }},
+        {"a removal of a folder",
+         [](const QDir &d) {
+             ASSERT_TRUE(d.mkpath("Winter_SW001.swc"));
+             writeBytes(d.filePath(kChangeNoteName), note("W\tWinter_SW001.swc\n"));
+         }},
+        {"a rename onto a folder",
+         [](const QDir &d) {
+             ASSERT_TRUE(d.mkpath("Winter_SW001.swc"));
+             writeBytes(d.filePath(".Winter_SW001.swc.abcdef"), "new settings");
+             writeBytes(d.filePath(kChangeNoteName), note("V\t.Winter_SW001.swc.abcdef\tWinter_SW001.swc\n"));
+         }},
+        {"a scratch file with a second name elsewhere",
+         [&](const QDir &d) {
+             ASSERT_EQ(::link(QFile::encodeName(elsewhere).constData(),
+                              QFile::encodeName(d.filePath(".DataSpelers_SW001.sws.abcdef")).constData()),
+                       0);
+             writeBytes(d.filePath(kChangeNoteName), genuine.toLatin1());
+         }},
+        {"a folder under the set-aside name",
+         [&](const QDir &d) {
+             ASSERT_TRUE(d.mkpath(kSetAsideNoteName + "/iets"));
+             writeBytes(d.filePath(kChangeNoteName), note("W\tmijn-notities.txt\n"));
+         }},
     };
 
     for (const HostileNote &c : cases) {
@@ -249,7 +283,7 @@ TEST_F(FolderChangeTest, ASecondCopyLeavesARunningChangeAlone)
     char c = 0;
     ASSERT_EQ(::read(reached[0], &c, 1), 1);
     const QStringList during = folderContents(dir.path(), QDir::Files | QDir::Hidden);
-    setFolderLockWait(200);
+    std::optional<swtest::ShortLockWait> shortWait(std::in_place, 200);
     EXPECT_THROW(finishInterruptedChange(dir.path()), FolderBusy);
     EXPECT_THROW(changeFilesTogether(
                      {{players, QByteArray("second players")}, {results, QByteArray("second results")}}),
@@ -264,7 +298,7 @@ TEST_F(FolderChangeTest, ASecondCopyLeavesARunningChangeAlone)
                       QStringLiteral(" wordt op dit moment door een ander exemplaar van Stootwerk "
                                      "gewijzigd; probeer het over enkele ogenblikken opnieuw."));
     }
-    setFolderLockWait(3000);
+    shortWait.reset();
     EXPECT_EQ(folderContents(dir.path(), QDir::Files | QDir::Hidden), during);
 
     c = 'g';
@@ -333,6 +367,28 @@ TEST_F(FolderChangeTest, ReplacedFilesKeepTheirPermissions)
     ::umask(mask);
     writeFileAtomically(path("nieuw.dat"), "new");
     EXPECT_EQ(modeOf(path("nieuw.dat")), 0666 & ~mask);
+
+    // The note of a stopped change, too, whatever the writer's umask: every member of the club's
+    // group can finish it.
+    for (const QString &p : {a, b}) {
+        writeBytes(p, "old");
+        ASSERT_EQ(::chmod(QFile::encodeName(p).constData(), 0660), 0);
+        if (group) {
+            ASSERT_EQ(::chown(QFile::encodeName(p).constData(), uid_t(-1), *group), 0);
+        }
+    }
+    ::umask(077);
+    {
+        swtest::CrashBeforeStep crash(0);
+        EXPECT_THROW(changeFilesTogether({{a, QByteArray("new a")}, {b, QByteArray("new b")}}),
+                     swtest::Crash);
+    }
+    ::umask(mask);
+    EXPECT_EQ(modeOf(path(kChangeNoteName)), mode_t(0660));
+    if (group) {
+        EXPECT_EQ(groupOf(path(kChangeNoteName)), *group);
+    }
+    EXPECT_EQ(finishInterruptedChange(dir.path()), InterruptedChange::Finished);
 }
 
 // A failure names the file the user was saving with the system's reason, never a scratch file
@@ -387,4 +443,178 @@ TEST_F(FolderChangeTest, ErrorsNameTheFileBeingSaved)
     }
     EXPECT_EQ(folderContents(full), QStringList({"a.dat"}));
     EXPECT_EQ(fileBytes(full + "a.dat"), QByteArray("old"));
+
+    // Refused before anything is written: more files than a note may name, and a target that is
+    // no plain file (its note could never be finished).
+    const QString folderTarget = path("Winter_SW001.swc");
+    QDir().mkpath(folderTarget);
+    std::vector<FileChange> seventeen;
+    for (int i = 0; i < 17; ++i)
+        seventeen.push_back({path(QStringLiteral("f%1_SW001.dat").arg(i)), QByteArray("x")});
+    const struct {
+        const char *what;
+        std::vector<FileChange> changes;
+        QString message;
+    } refused[] = {
+        {"too many files", seventeen,
+         QStringLiteral("Te veel bestanden in één wijziging: ") + path("f0_SW001.dat")},
+        {"a folder as target",
+         {{folderTarget, QByteArray("settings")}, {path("DataSpelers_SW001.sws"), QByteArray("players")}},
+         QString::fromLocal8Bit(std::strerror(EISDIR)) + QStringLiteral(": ") + folderTarget},
+    };
+    for (const auto &r : refused) {
+        SCOPED_TRACE(r.what);
+        const QStringList before = folderContents(dir.path());
+        try {
+            changeFilesTogether(r.changes);
+            ADD_FAILURE() << "no error";
+        } catch (const AppError &e) {
+            EXPECT_EQ(e.description(), r.message);
+        }
+        EXPECT_EQ(folderContents(dir.path()), before);
+    }
+}
+
+// A stopped change that cannot be finished (here: the folder may not be written by the member at
+// work) leaves the folder to be viewed: every write there is refused with one sentence that names
+// the folder, and nothing is changed until the change can be finished.
+TEST_F(FolderChangeTest, AFolderWhoseStoppedChangeCannotBeFinishedRefusesEveryWrite)
+{
+    const QString players = path("DataSpelers_SW001.sws");
+    const QString results = path("DataUitslag_SW001.swu");
+    writeBytes(players, "old players");
+    writeBytes(results, "old results");
+    {
+        swtest::CrashBeforeStep crash(0);
+        EXPECT_THROW(
+            changeFilesTogether({{players, QByteArray("new players")}, {results, QByteArray("new results")}}),
+            swtest::Crash);
+    }
+    const QStringList stopped = folderContents(dir.path());
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0555), 0);
+    const QString sentence =
+        QStringLiteral("Een eerder onderbroken wijziging in de map ") + dir.path() +
+        QStringLiteral("/ kon daar niet worden voltooid; zolang dat niet lukt, kan er in "
+                       "deze map niets worden gewijzigd.");
+    const struct {
+        const char *what;
+        std::function<void()> write;
+    } writes[] = {
+        {"two files together",
+         [&] {
+             changeFilesTogether({{players, QByteArray("p")}, {results, QByteArray("r")}});
+         }},
+        {"one file", [&] { writeFileAtomically(players, "p"); }},
+        {"a record", [&] { RecordFile(results, 3).append("rec"); }},
+        {"a delete by copy",
+         [&] { RecordFile(results, 3).deleteByCopy(path("hulp.dat"), [](auto &) { return true; }); }},
+        {"a removal", [&] { removeFile(players); }},
+    };
+    {
+        const swtest::AsAnotherMember member;
+        EXPECT_EQ(finishInterruptedChange(dir.path()), InterruptedChange::NotFinished);
+        for (const auto &w : writes) {
+            SCOPED_TRACE(w.what);
+            try {
+                w.write();
+                ADD_FAILURE() << "written";
+            } catch (const ChangeNotFinished &e) {
+                EXPECT_EQ(e.description(), sentence);
+            }
+        }
+        EXPECT_EQ(fileBytes(players), QByteArray("old players"));
+    }
+    EXPECT_EQ(folderContents(dir.path()), stopped);
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    EXPECT_EQ(finishInterruptedChange(dir.path()), InterruptedChange::Finished);
+    EXPECT_EQ(fileBytes(players), QByteArray("new players"));
+}
+
+// A genuine note that a tool damaged is set aside like any other, and the complete new files it
+// names stay beside it: the user is told nothing was done with it, and nothing of it is lost.
+TEST_F(FolderChangeTest, ADamagedNoteIsSetAsideWithItsNewFilesBesideIt)
+{
+    const QByteArray steps = "V\t.DataSpelers_SW001.sws.abcdef\tDataSpelers_SW001.sws\n"
+                             "V\t.DataUitslag_SW001.swu.ghijkl\tDataUitslag_SW001.swu\n";
+    QByteArray crlf = note(steps);
+    crlf.replace("\n", "\r\n");
+    QByteArray lastLineEndLost = note(steps);
+    lastLineEndLost.chop(1);
+    const struct {
+        const char *what;
+        QByteArray bytes;
+    } damagedNotes[] = {{"line ends CR LF", crlf}, {"last line end lost", lastLineEndLost}};
+    for (const auto &damaged : damagedNotes) {
+        SCOPED_TRACE(damaged.what);
+        QTemporaryDir folder;
+        const QDir d(folder.path());
+        writeBytes(d.filePath("DataSpelers_SW001.sws"), "players");
+        writeBytes(d.filePath(".DataSpelers_SW001.sws.abcdef"), "new players");
+        writeBytes(d.filePath(".DataUitslag_SW001.swu.ghijkl"), "new results");
+        writeBytes(d.filePath(".DataUitslag_SW001.swu.zzzzzz"), "a leftover");
+        writeBytes(d.filePath(kChangeNoteName), damaged.bytes);
+        EXPECT_EQ(finishInterruptedChange(folder.path()), InterruptedChange::SetAside);
+        EXPECT_EQ(fileBytes(d.filePath("DataSpelers_SW001.sws")), QByteArray("players"));
+        EXPECT_EQ(swtest::folderContents(folder.path()),
+                  QStringList({".DataSpelers_SW001.sws.abcdef", ".DataUitslag_SW001.swu.ghijkl",
+                               kSetAsideNoteName, "DataSpelers_SW001.sws"}));
+    }
+}
+
+// A change stopped by a kill, then a write of one file and a record write by another copy: each
+// write finishes the stopped change first and tells so once, so that nothing finished later puts
+// the older files of that change over what was written after it.
+TEST_F(FolderChangeTest, WritesAfterAKilledChangeAreKept)
+{
+    const QString players = path("DataSpelers_SW001.sws");
+    const QString results = path("DataUitslag_SW001.swu");
+    writeBytes(players, "old players");
+    writeBytes(results, "old results");
+    {
+        swtest::CrashBeforeStep crash(0);
+        EXPECT_THROW(
+            changeFilesTogether({{players, QByteArray("new players")}, {results, QByteArray("new results")}}),
+            swtest::Crash);
+    }
+    ASSERT_TRUE(nameExists(path(kChangeNoteName)));
+    QList<InterruptedChange> told;
+    setInterruptedChangeNotice([&](const QString &folder, InterruptedChange result) {
+        EXPECT_EQ(folder, dir.path());
+        EXPECT_FALSE(nameExists(path(kFolderLockName))) << "told once the lock is let go";
+        told << result;
+    });
+
+    const pid_t other = ::fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        int code = 0;
+        try {
+            RecordFile(results, 4).append("gme1");
+            writeFileAtomically(players, "later players");
+        } catch (...) {
+            code = 2;
+        }
+        ::_exit(code);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(other, &status, 0), other);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(finishInterruptedChange(dir.path()), InterruptedChange::None);
+    EXPECT_EQ(fileBytes(players), QByteArray("later players"));
+    // The record goes after the last whole record of the finished change's file.
+    EXPECT_EQ(fileBytes(results), QByteArray("new resugme1"));
+
+    // The same in this process: the write that finds the note tells what became of it.
+    writeBytes(players, "old players");
+    {
+        swtest::CrashBeforeStep crash(1);
+        EXPECT_THROW(
+            changeFilesTogether({{players, QByteArray("new players")}, {results, QByteArray("new results")}}),
+            swtest::Crash);
+    }
+    RecordFile(results, 4).write(1, "rec1");
+    setInterruptedChangeNotice({});
+    EXPECT_EQ(told, QList<InterruptedChange>{InterruptedChange::Finished});
+    EXPECT_EQ(fileBytes(players), QByteArray("new players"));
+    EXPECT_EQ(fileBytes(results), QByteArray("rec1results"));
 }

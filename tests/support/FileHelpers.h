@@ -88,6 +88,57 @@ private:
     rlimit m_old{};
 };
 
+// For the rest of the scope the test works as another member of the club, who may not write what
+// the test made read-only or private: as the superuser, by taking the identity of "nobody";
+// otherwise the test's own user already is one who is refused. Folders the other member must
+// reach are opened to everyone by the test.
+class AsAnotherMember
+{
+public:
+    AsAnotherMember() : m_switched(::geteuid() == 0)
+    {
+        if (m_switched) {
+            EXPECT_EQ(::setegid(65534), 0);
+            EXPECT_EQ(::seteuid(65534), 0);
+        }
+    }
+    ~AsAnotherMember()
+    {
+        if (m_switched) {
+            EXPECT_EQ(::seteuid(0), 0);
+            EXPECT_EQ(::setegid(0), 0);
+        }
+    }
+    AsAnotherMember(const AsAnotherMember &) = delete;
+    AsAnotherMember &operator=(const AsAnotherMember &) = delete;
+
+private:
+    bool m_switched;
+};
+
+// The mode that keeps a file from another member: private to its owner, as the superuser;
+// closed to everyone otherwise, since the test's own user is the owner.
+inline mode_t privateMode()
+{
+    return ::geteuid() == 0 ? 0600 : 0000;
+}
+
+// A short wait for another copy's lock, for the rest of the scope.
+class ShortLockWait
+{
+public:
+    explicit ShortLockWait(int milliseconds) : m_old(sw::folderLockWait())
+    {
+        sw::setFolderLockWait(milliseconds);
+    }
+    ~ShortLockWait() { sw::setFolderLockWait(m_old); }
+    ShortLockWait(const ShortLockWait &) = delete;
+    ShortLockWait &operator=(const ShortLockWait &) = delete;
+
+private:
+    int m_old;
+};
+
 // What a test throws to stop a change of several files between its steps, as a killed process
 // would stop: no undoing runs, the scratch files and the note stay.
 struct Crash {

@@ -4,9 +4,11 @@
 #include "records/RecordFile.h"
 #include "records/SmallRecords.h"
 #include "shell/FileOps.h"
+#include "shell/FolderChange.h"
 #include "shell/ModStootwerk.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <cerrno>
 
@@ -97,12 +99,19 @@ void schrijfInstellingen(const QString &path, const Competitie &c)
 Competitie schrijfStandaardRonde(const QString &path, qint16 ronde)
 {
     const RecordFile file(path, Competitie::Length);
-    std::optional<QByteArray> record = file.read(1);
-    if (!record)
-        throw AppError(62, QStringLiteral("Input past end of file"));
-    Competitie c = Competitie::fromBytes(*record);
-    c.StandaardRonde = ronde;
-    file.write(1, c.toBytes());
+    Competitie c;
+    // Read and written back under one lock: a change of another copy in between is never undone.
+    underFolderLock(
+        QFileInfo(path).absolutePath(),
+        [&] {
+            std::optional<QByteArray> record = file.read(1);
+            if (!record)
+                throw AppError(62, QStringLiteral("Input past end of file"));
+            c = Competitie::fromBytes(*record);
+            c.StandaardRonde = ronde;
+            file.write(1, c.toBytes());
+        },
+        path);
     return c;
 }
 
@@ -110,15 +119,20 @@ int trekCompetitieNummer(const QString &programFolder)
 {
     const QString path = programFolder + kIndexBestand;
     RecordFile file(path, IndexRecordLength);
-    int n = file.count() + 1;
-    if (n > 995) {
-        if (!QFile::remove(path))
-            throw fileError(path, EACCES);
-        n = 1;
-    }
-    QByteArray b(IndexRecordLength, '\0');
-    field::setI16(b, 0, static_cast<qint16>(n));
-    file.write(n, b);
+    int n = 0;
+    // Counted and written under one lock: two copies making a competition at once never draw the
+    // same number.
+    underFolderLock(programFolder, [&] {
+        n = file.count() + 1;
+        if (n > 995) {
+            if (!QFile::remove(path))
+                throw fileError(path, EACCES);
+            n = 1;
+        }
+        QByteArray b(IndexRecordLength, '\0');
+        field::setI16(b, 0, static_cast<qint16>(n));
+        file.write(n, b);
+    });
     return n;
 }
 

@@ -52,10 +52,9 @@ QByteArray metRecordEen(const QString &pad, const Competitie &record)
     return bytes;
 }
 
-} // namespace
-
-InstellingenOpgeslagen schrijfGewijzigdeInstellingen(const QString &map, const QString &oudBestand,
-                                                     const QString &nieuwBestand, const Competitie &record)
+// The change itself, with the folder's lock held.
+InstellingenOpgeslagen schrijfLocked(const QString &map, const QString &oudBestand,
+                                     const QString &nieuwBestand, const Competitie &record)
 {
     const QString oudPad = map + oudBestand;
     // Every write goes through a complete new copy: a write that stops part-way leaves the old file.
@@ -85,6 +84,18 @@ InstellingenOpgeslagen schrijfGewijzigdeInstellingen(const QString &map, const Q
     // settings files of one number. The new name keeps who may read and change the competition.
     changeFilesTogether({{nieuwPad, record.toBytes(), oudPad}, {oudPad, std::nullopt}});
     return InstellingenOpgeslagen::Ja;
+}
+
+} // namespace
+
+InstellingenOpgeslagen schrijfGewijzigdeInstellingen(const QString &map, const QString &oudBestand,
+                                                     const QString &nieuwBestand, const Competitie &record)
+{
+    // The names are looked at and the old record read under the same lock as the files are
+    // written: a rename of another copy in between is never undone or doubled by this one.
+    InstellingenOpgeslagen result = InstellingenOpgeslagen::Ja;
+    underFolderLock(map, [&] { result = schrijfLocked(map, oudBestand, nieuwBestand, record); });
+    return result;
 }
 
 QSize logoVoorbeeldMaat(const QSize &pictureTwips)

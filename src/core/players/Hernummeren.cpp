@@ -8,28 +8,16 @@
 #include "shell/FolderChange.h"
 #include "shell/ModStootwerk.h"
 
+#include <QFileInfo>
+
 namespace sw {
 namespace {
 
 constexpr int kNummer = 0;          // Speler.Nummer
 constexpr int kZijden[] = {16, 48}; // UitslagSpeler.Nummer of Speler1 and Speler2
 
-} // namespace
-
-bool nummerInCompetitie(qint32 nummer)
-{
-    for (const QByteArray &b : spelersBestand().readAll())
-        if (field::i32(b, kNummer) == nummer)
-            return true;
-    if (BestandBestaat(uitslagenPad()))
-        for (const QByteArray &b : uitslagenBestand().readAll())
-            for (int off : kZijden)
-                if (field::i32(b, off) == nummer)
-                    return true;
-    return false;
-}
-
-void hernummerSpeler(qint32 oud, qint32 nieuw)
+// The renumbering itself, with the folder's lock held.
+void hernummerLocked(qint32 oud, qint32 nieuw)
 {
     const QString spelersPath = spelersPad();
     const QString uitslagenPath = uitslagenPad();
@@ -66,6 +54,28 @@ void hernummerSpeler(qint32 oud, qint32 nieuw)
     if (uitslagenAnders)
         changes.push_back({uitslagenPath, uitslagenNieuw});
     changeFilesTogether(changes);
+}
+
+} // namespace
+
+bool nummerInCompetitie(qint32 nummer)
+{
+    for (const QByteArray &b : spelersBestand().readAll())
+        if (field::i32(b, kNummer) == nummer)
+            return true;
+    if (BestandBestaat(uitslagenPad()))
+        for (const QByteArray &b : uitslagenBestand().readAll())
+            for (int off : kZijden)
+                if (field::i32(b, off) == nummer)
+                    return true;
+    return false;
+}
+
+void hernummerSpeler(qint32 oud, qint32 nieuw)
+{
+    // Read, computed and written under one lock: a change another copy makes in between would
+    // otherwise be undone by this one, or mixed with it.
+    underFolderLock(QFileInfo(spelersPad()).absolutePath(), [&] { hernummerLocked(oud, nieuw); });
 }
 
 } // namespace sw

@@ -6,6 +6,7 @@
 #include "shell/ModStootwerk.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 
@@ -35,32 +36,36 @@ void herschrijfSpeler(int recordNr, const Speler &s) { spelersBestand().write(re
 
 void verwijderSpelerMetUitslagen(qint32 nummer)
 {
-    // The copies of both files are complete before either replaces its file, and the two replace
-    // all or none, also when the program dies between them: no result is left naming a player who
-    // no longer exists, and no player loses his games while staying in the list.
-    const auto zonder = [](const RecordFile &file, const std::function<bool(const QByteArray &)> &drop) {
-        QByteArray kept;
-        file.forEach([&](const QByteArray &b) {
-            if (!drop(b))
-                kept += b;
-        });
-        return kept;
-    };
-    // Scratch files of the plain names, left over from an interrupted run of an older version.
-    QFile::remove(sCompetitieMap + kUitslagenHulpBestand);
-    QFile::remove(sCompetitieMap + kSpelersHulpBestand);
+    // Read, computed and written under one lock: a change another copy makes in between would
+    // otherwise be undone by this one, or mixed with it.
+    underFolderLock(QFileInfo(spelersPad()).absolutePath(), [&] {
+        // The copies of both files are complete before either replaces its file, and the two replace
+        // all or none, also when the program dies between them: no result is left naming a player who
+        // no longer exists, and no player loses his games while staying in the list.
+        const auto zonder = [](const RecordFile &file, const std::function<bool(const QByteArray &)> &drop) {
+            QByteArray kept;
+            file.forEach([&](const QByteArray &b) {
+                if (!drop(b))
+                    kept += b;
+            });
+            return kept;
+        };
+        // Scratch files of the plain names, left over from an interrupted run of an older version.
+        QFile::remove(sCompetitieMap + kUitslagenHulpBestand);
+        QFile::remove(sCompetitieMap + kSpelersHulpBestand);
 
-    std::vector<FileChange> changes;
-    if (BestandBestaat(uitslagenPad()))
-        changes.push_back({uitslagenPad(), zonder(uitslagenBestand(), [&](const QByteArray &b) {
-                               return field::i32(b, 16) == nummer || field::i32(b, 48) == nummer;
+        std::vector<FileChange> changes;
+        if (BestandBestaat(uitslagenPad()))
+            changes.push_back({uitslagenPad(), zonder(uitslagenBestand(), [&](const QByteArray &b) {
+                                   return field::i32(b, 16) == nummer || field::i32(b, 48) == nummer;
+                               })});
+        if (!BestandBestaat(spelersPad()))
+            throw fileError(spelersPad(), ENOENT);
+        changes.push_back({spelersPad(), zonder(spelersBestand(), [&](const QByteArray &b) {
+                               return field::i32(b, 0) == nummer;
                            })});
-    if (!BestandBestaat(spelersPad()))
-        throw fileError(spelersPad(), ENOENT);
-    changes.push_back({spelersPad(), zonder(spelersBestand(), [&](const QByteArray &b) {
-                           return field::i32(b, 0) == nummer;
-                       })});
-    changeFilesTogether(changes);
+        changeFilesTogether(changes);
+    });
 }
 
 } // namespace sw

@@ -2,6 +2,7 @@
 
 #include "records/AppError.h"
 #include "shell/FileOps.h"
+#include "shell/FolderChange.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -32,6 +33,13 @@ std::optional<QByteArray> nextRecord(QFile &f, int length)
     return bytes;
 }
 
+// Every write runs under the lock of the file's folder, after a stopped change there is finished:
+// finished later, that change would put its older files over this write.
+void underLockOf(const QString &path, const std::function<void()> &work)
+{
+    underFolderLock(QFileInfo(path).absolutePath(), work, path);
+}
+
 // The whole file in one read; empty for a missing file.
 QByteArray wholeFile(const QString &path)
 {
@@ -44,10 +52,12 @@ RecordFile::RecordFile(QString path, int recordLength) : m_path(std::move(path))
 
 void RecordFile::touch() const
 {
-    QFile f(m_path);
-    if (f.exists())
+    if (QFile::exists(m_path))
         return;
-    openOrThrow(f, QIODevice::ReadWrite);
+    underLockOf(m_path, [&] {
+        QFile f(m_path);
+        openOrThrow(f, QIODevice::ReadWrite);
+    });
 }
 
 std::optional<QByteArray> RecordFile::read(int n, Missing missing) const
@@ -120,27 +130,41 @@ void RecordFile::write(int n, const QByteArray &bytes) const
     Q_ASSERT(bytes.size() == m_length);
     if (n < 1 || bytes.size() != m_length)
         throw AppError(ErrorNumber::SubscriptOutOfRange, QStringLiteral("Bad record number"));
-    QFile f(m_path);
-    openOrThrow(f, QIODevice::ReadWrite);
-    const qint64 pos = qint64(n - 1) * m_length;
-    // A record past count + 1 would leave a hole; the callers never ask for one.
-    if (pos > f.size())
-        throw AppError(ErrorNumber::SubscriptOutOfRange, QStringLiteral("Bad record number"));
-    if (!f.seek(pos))
-        throw fileError(f);
-    writeAll(f, bytes);
-    flushBuffer(f);
+    underLockOf(m_path, [&] {
+        QFile f(m_path);
+        openOrThrow(f, QIODevice::ReadWrite);
+        const qint64 pos = qint64(n - 1) * m_length;
+        // A record past count + 1 would leave a hole; the callers never ask for one.
+        if (pos > f.size())
+            throw AppError(ErrorNumber::SubscriptOutOfRange, QStringLiteral("Bad record number"));
+        if (!f.seek(pos))
+            throw fileError(f);
+        writeAll(f, bytes);
+        flushBuffer(f);
+    });
 }
 
 int RecordFile::append(const QByteArray &bytes) const
 {
-    const int n = count() + 1;
-    write(n, bytes);
+    // Counted under the lock: two copies appending at once never write the same record.
+    int n = 0;
+    underLockOf(m_path, [&] {
+        n = count() + 1;
+        write(n, bytes);
+    });
     return n;
 }
 
 int RecordFile::deleteByCopy(const QString &scratchPath,
                              const std::function<bool(const QByteArray &)> &drop) const
+{
+    int kept = 0;
+    underLockOf(m_path, [&] { kept = deleteByCopyLocked(scratchPath, drop); });
+    return kept;
+}
+
+int RecordFile::deleteByCopyLocked(const QString &scratchPath,
+                                   const std::function<bool(const QByteArray &)> &drop) const
 {
     // A scratch file of the plain name left over from an interrupted run goes, as it always did;
     // the copy itself is written to a scratch file of its own beside it, so that a second running

@@ -11,7 +11,8 @@ namespace sw {
 // operation opens the file, works and closes it again; nothing stays open between two calls.
 // A partial record at the end of the file counts as the end: scans pass it over and an append
 // writes over it. File-system failures raise AppError, a read the system refuses too: it is
-// never taken for the end of the file.
+// never taken for the end of the file. Every write runs under the lock of the file's folder, after
+// a stopped change there is finished (underFolderLock).
 class RecordFile
 {
 public:
@@ -63,6 +64,9 @@ public:
     int deleteByCopy(const QString &scratchPath, const std::function<bool(const QByteArray &)> &drop) const;
 
 private:
+    int deleteByCopyLocked(const QString &scratchPath,
+                           const std::function<bool(const QByteArray &)> &drop) const;
+
     QString m_path;
     int m_length;
 };

@@ -1,5 +1,7 @@
 #include "shell/FileOps.h"
 
+#include "shell/FolderChange.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -267,14 +269,33 @@ void putInPlace(QTemporaryFile &scratch, const QString &target, const QString &p
 
 void writeFileAtomically(const QString &path, const QByteArray &bytes, const QString &permissionsOf)
 {
-    const std::unique_ptr<QTemporaryFile> tmp = openScratchFile(path);
-    writeAll(*tmp, bytes, path);
-    putInPlace(*tmp, path, permissionsOf);
+    // Under the folder's lock, after a stopped change there is finished: finished later, it would
+    // put its older files over this one; and no sweep of another copy takes the scratch file.
+    underFolderLock(
+        QFileInfo(path).absolutePath(),
+        [&] {
+            const std::unique_ptr<QTemporaryFile> tmp = openScratchFile(path);
+            writeAll(*tmp, bytes, path);
+            putInPlace(*tmp, path, permissionsOf);
+        },
+        path);
 }
 
 void copyFileAtomically(const QString &from, const QString &to)
 {
     writeFileAtomically(to, readWholeFile(from));
+}
+
+void removeFile(const QString &path)
+{
+    underFolderLock(
+        QFileInfo(path).absolutePath(),
+        [&] {
+            if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT)
+                throw fileError(path, errno);
+            flushFolder(QFileInfo(path).absolutePath());
+        },
+        path);
 }
 
 QString folderWithSlash(const QString &folder)

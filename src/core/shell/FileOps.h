@@ -86,11 +86,17 @@ void replaceFile(const QString &from, const QString &to);
 void renameOver(const QString &from, const QString &to);
 
 // Writes bytes under a temporary name in the target's folder, then renames it over the target. The
-// new file has the permissions of the file it replaces, or of permissionsOf when given.
-void writeFileAtomically(const QString &path, const QByteArray &bytes, const QString &permissionsOf = QString());
+// new file has the permissions of the file it replaces, or of permissionsOf when given. Runs under
+// the folder's lock, after a stopped change there is finished (underFolderLock).
+void writeFileAtomically(const QString &path, const QByteArray &bytes,
+                         const QString &permissionsOf = QString());
 
 // Copies a file in the same way: the target is replaced only by a complete copy.
 void copyFileAtomically(const QString &from, const QString &to);
+
+// Removes a file the program wrote, under the folder's lock like every other write there. A file
+// that is already gone is no failure.
+void removeFile(const QString &path);
 
 // A folder path with the "/" the program's folder variables always end in.
 QString folderWithSlash(const QString &folder);

@@ -13,13 +13,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
-#include <fcntl.h>
 #include <memory>
 #include <set>
-#include <sys/file.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 namespace sw {
@@ -46,79 +42,11 @@ const QByteArray kNoteEnd("einde");
 constexpr qint64 kMaxNoteBytes = 4096;
 constexpr std::size_t kMaxNoteSteps = 16;
 
-int &lockWait()
+std::function<void(const QString &, InterruptedChange)> &notice()
 {
-    static int milliseconds = 3000;
-    return milliseconds;
+    static std::function<void(const QString &, InterruptedChange)> tell;
+    return tell;
 }
-
-// An advisory lock on the folder, held by an open lock file; the file is removed again while the
-// lock is still held. A copy that opened the file just before it was removed locks a file that no
-// longer carries the name, sees so, and tries again with the new one.
-class FolderLock
-{
-public:
-    explicit FolderLock(const QString &folder) : m_path(QDir(folder).filePath(kFolderLockName))
-    {
-        const QByteArray path = QFile::encodeName(m_path);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(lockWait());
-        bool strangerRemoved = false;
-        for (;;) {
-            const int fd =
-                ::open(path.constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-            if (fd < 0 && errno != ELOOP) {
-                const int error = errno;
-                const AppError e = fileError(m_path, error);
-                // Making a new file finds "no such file" only when its folder is missing.
-                throw error == ENOENT ? AppError(ErrorNumber::PathNotFound, e.description()) : e;
-            }
-            struct stat opened {
-            };
-            const bool plain = fd >= 0 && ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode);
-            if (!plain) {
-                // A link or pipe under the lock's name is none of ours, and no copy can hold it.
-                const int error = fd >= 0 ? EINVAL : ELOOP;
-                if (fd >= 0)
-                    ::close(fd);
-                if (strangerRemoved || ::unlink(path.constData()) != 0)
-                    throw fileError(m_path, error);
-                strangerRemoved = true;
-                continue;
-            }
-            // Readable for every copy of the program, whoever's umask made it.
-            [[maybe_unused]] const int shared = ::fchmod(fd, 0644);
-            if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-                struct stat named {
-                };
-                if (::lstat(path.constData(), &named) == 0 && named.st_dev == opened.st_dev &&
-                    named.st_ino == opened.st_ino) {
-                    m_fd = fd;
-                    return;
-                }
-                ::close(fd);
-                continue;
-            }
-            const int error = errno;
-            ::close(fd);
-            if (error != EWOULDBLOCK && error != EINTR)
-                throw fileError(m_path, error);
-            if (std::chrono::steady_clock::now() >= deadline)
-                throw FolderBusy(folder);
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-    }
-    ~FolderLock()
-    {
-        ::unlink(QFile::encodeName(m_path).constData());
-        ::close(m_fd);
-    }
-    FolderLock(const FolderLock &) = delete;
-    FolderLock &operator=(const FolderLock &) = delete;
-
-private:
-    QString m_path;
-    int m_fd = -1;
-};
 
 QString inFolder(const QString &folder, const QString &name)
 {
@@ -166,10 +94,11 @@ bool isProgramFolderFileName(const QString &name)
 }
 
 // The names this program writes: the files of a competition, the backup archives, the files of
-// the program folder and the change note.
+// the program folder, the change note and the lock file.
 bool isProgramFileName(const QString &name)
 {
-    if (isCompetitionFileName(name) || isProgramFolderFileName(name) || name == kChangeNoteName)
+    if (isCompetitionFileName(name) || isProgramFolderFileName(name) || name == kChangeNoteName ||
+        name == kFolderLockName)
         return true;
     for (const char *suffix : {"_SWcomp.zip", "_SWleden.zip"})
         if (name.endsWith(QLatin1String(suffix), Qt::CaseInsensitive))
@@ -194,7 +123,7 @@ bool isNoteTarget(const QString &name, bool inProgramFolder)
 }
 
 // What lstat says of a name; nothing when there is no such entry.
-std::optional<mode_t> entryType(const QString &path)
+std::optional<struct stat> lookUp(const QString &path)
 {
     struct stat st {
     };
@@ -203,7 +132,14 @@ std::optional<mode_t> entryType(const QString &path)
             return std::nullopt;
         throw fileError(path, errno);
     }
-    return st.st_mode & S_IFMT;
+    return st;
+}
+
+// A file the program wrote itself and nobody linked to from elsewhere: put in place, a second
+// name would let the next write of the record file change a file outside the folder.
+bool isOwnPlainFile(const struct stat &st)
+{
+    return S_ISREG(st.st_mode) && st.st_nlink == 1;
 }
 
 QByteArray noteBytes(const std::vector<Step> &steps)
@@ -248,23 +184,38 @@ std::optional<std::vector<Step>> parseNote(const QByteArray &bytes, bool inProgr
     return steps;
 }
 
+// Whether every step of a note can be carried out: scratch files that are plain files of one
+// name (or gone: their rename was done), targets that are plain files (or gone), every name one
+// that can be looked up.
+bool stepsCanBeDone(const QString &folder, const std::vector<Step> &steps)
+{
+    try {
+        for (const Step &s : steps) {
+            if (!s.scratch.isEmpty()) {
+                const std::optional<struct stat> scratch = lookUp(inFolder(folder, s.scratch));
+                if (scratch && !isOwnPlainFile(*scratch))
+                    return false;
+            }
+            const std::optional<struct stat> target = lookUp(inFolder(folder, s.target));
+            if (target && !S_ISREG(target->st_mode))
+                return false;
+        }
+    } catch (const AppError &) {
+        return false;
+    }
+    return true;
+}
+
 // The steps of the note in the folder, when it is one of the program's own: a plain file of a
-// note's size, naming scratch files that are plain files (or gone: their rename was done).
+// note's size whose steps can be done.
 std::optional<std::vector<Step>> readNote(const QString &folder)
 {
     const std::optional<QByteArray> bytes = readPlainFile(inFolder(folder, kChangeNoteName), kMaxNoteBytes);
     if (!bytes)
         return std::nullopt;
     std::optional<std::vector<Step>> steps = parseNote(*bytes, isProgramFolder(folder));
-    if (!steps)
+    if (!steps || !stepsCanBeDone(folder, *steps))
         return std::nullopt;
-    for (const Step &s : *steps) {
-        if (s.scratch.isEmpty())
-            continue;
-        const std::optional<mode_t> type = entryType(inFolder(folder, s.scratch));
-        if (type && *type != S_IFREG)
-            return std::nullopt;
-    }
     return steps;
 }
 
@@ -277,7 +228,10 @@ AppError reportedAs(const AppError &e, const QString &actualPath, const QString 
     return AppError(e.number(), text, e.source());
 }
 
-void writeNote(const QString &folder, const std::vector<Step> &steps, const QString &shownPath)
+// The note takes the mode and group of a file it serves (permissionsOf), as the scratch files do:
+// every member of the club's group can finish a change that another member's copy began.
+void writeNote(const QString &folder, const std::vector<Step> &steps, const QString &shownPath,
+               const QString &permissionsOf)
 {
     const QString note = inFolder(folder, kChangeNoteName);
     // A note that a later run would not obey is never written: the change is refused instead.
@@ -287,7 +241,7 @@ void writeNote(const QString &folder, const std::vector<Step> &steps, const QStr
     try {
         const std::unique_ptr<QTemporaryFile> scratch = openScratchFile(note);
         writeAll(*scratch, noteBytes(steps), shownPath);
-        finishScratchFile(*scratch, note);
+        finishScratchFile(*scratch, note, permissionsOf);
         renameOver(scratch->fileName(), note);
         scratch->setAutoRemove(false);
         flushFolder(folder);
@@ -304,9 +258,15 @@ void removeNote(const QString &folder)
     flushFolder(folder);
 }
 
+// Moves the note out of the way; where even that fails (a folder under the set-aside name) it is
+// removed, so that it blocks nothing.
 void setAsideNote(const QString &folder)
 {
-    replaceFile(inFolder(folder, kChangeNoteName), inFolder(folder, kSetAsideNoteName));
+    try {
+        replaceFile(inFolder(folder, kChangeNoteName), inFolder(folder, kSetAsideNoteName));
+    } catch (const AppError &) {
+        removeNote(folder);
+    }
 }
 
 // Does the steps of one change in their order. A rename whose scratch file is gone was done
@@ -326,11 +286,11 @@ public:
         const QString target = inFolder(m_folder, step.target);
         if (!step.scratch.isEmpty()) {
             const QString scratch = inFolder(m_folder, step.scratch);
-            const std::optional<mode_t> type = entryType(scratch);
-            if (m_finishing && !type)
+            const std::optional<struct stat> found = lookUp(scratch);
+            if (m_finishing && !found)
                 return false;
             // Only a file the program wrote is put in place, never a link to somewhere else.
-            if (type && *type != S_IFREG)
+            if (found && !isOwnPlainFile(*found))
                 throw fileError(scratch, EINVAL);
             renameOver(scratch, target);
             m_placedKnown = false;
@@ -410,7 +370,7 @@ struct Before {
 // under a note of its own. When even that cannot be prepared, the change's note and scratch files
 // stay, so that the next use of the folder completes the change.
 void undo(const QString &folder, const std::vector<FileChange> &changes, const std::vector<Before> &before,
-          const Prepared &forward, std::size_t failedAt)
+          const Prepared &forward, std::size_t failedAt, const QString &permissionsOf)
 {
     std::vector<FileChange> back;
     for (std::size_t j = 0; j < failedAt; ++j)
@@ -420,7 +380,7 @@ void undo(const QString &folder, const std::vector<FileChange> &changes, const s
     Prepared backward;
     try {
         backward = prepare(back);
-        writeNote(folder, backward.steps, changes.front().path);
+        writeNote(folder, backward.steps, changes.front().path, permissionsOf);
     } catch (const AppError &) {
         return;
     }
@@ -446,11 +406,39 @@ bool isProgramScratchName(const QString &name)
            isScratchSuffix(QStringView(name).right(6)) && isProgramFileName(name.mid(1, name.size() - 8));
 }
 
+// Every name a note set aside mentions, however damaged it is (line ends changed by a tool, its
+// last line end lost): the scratch files it names stay beside it, so that a genuine change can
+// still be put together by hand. Nothing when it cannot be read.
+std::optional<QSet<QString>> namesInSetAsideNote(const QString &folder)
+{
+    const QString path = inFolder(folder, kSetAsideNoteName);
+    QSet<QString> names;
+    if (!nameExists(path))
+        return names;
+    std::optional<QByteArray> bytes;
+    try {
+        bytes = readPlainFile(path, 2 * kMaxNoteBytes);
+    } catch (const AppError &) {
+        return std::nullopt;
+    }
+    if (bytes) {
+        QByteArray text = *bytes;
+        text.replace('\r', '\n');
+        for (const QByteArray &line : text.split('\n'))
+            for (const QByteArray &part : line.split('\t'))
+                names.insert(QString::fromUtf8(part));
+    }
+    return names;
+}
+
 // The sweep itself, with the folder's lock held.
 void removeLeftoversLocked(const QString &folder)
 {
     const QDir dir(folder);
-    QSet<QString> needed;
+    std::optional<QSet<QString>> kept = namesInSetAsideNote(folder);
+    if (!kept)
+        return; // what the set-aside note names cannot be told, so nothing goes
+    QSet<QString> needed = *kept;
     if (nameExists(dir.filePath(kChangeNoteName))) {
         std::optional<std::vector<Step>> steps;
         try {
@@ -495,34 +483,35 @@ InterruptedChange finishLocked(const QString &folder)
     return changed ? InterruptedChange::Finished : InterruptedChange::None;
 }
 
-} // namespace
-
-FolderBusy::FolderBusy(const QString &folder)
-    : AppError(ErrorNumber::PermissionDenied,
-               QStringLiteral("De map ") + QDir::toNativeSeparators(folder) +
-                   QStringLiteral(" wordt op dit moment door een ander exemplaar van Stootwerk gewijzigd; "
-                                  "probeer het over enkele ogenblikken opnieuw."))
-{}
-
-void setFolderLockWait(int milliseconds)
+// The file whose mode and group the note of a change takes: the first of its files that exists,
+// or the one a new file takes its permissions from.
+QString permissionSource(const std::vector<FileChange> &changes)
 {
-    lockWait() = milliseconds;
-}
-
-void setChangeStepHook(std::function<void(int stepsDone)> hook)
-{
-    stepHook() = std::move(hook);
-}
-
-void changeFilesTogether(const std::vector<FileChange> &changes)
-{
-    if (changes.empty())
-        return;
-    const QString folder = QFileInfo(changes.front().path).absolutePath();
     for (const FileChange &c : changes)
-        if (QFileInfo(c.path).absolutePath() != folder)
-            throw AppError(ErrorNumber::PathFileAccess,
-                           QStringLiteral("Bestanden in verschillende mappen: ") + c.path);
+        if (nameExists(c.path))
+            return c.path;
+    for (const FileChange &c : changes)
+        if (!c.permissionsFrom.isEmpty())
+            return c.permissionsFrom;
+    return QString();
+}
+
+// A change of several files, with the folder's lock held and no note left in it.
+void changeLocked(const QString &folder, const std::vector<FileChange> &changes)
+{
+    // A step that can never succeed is never written into a note: its note would block the folder.
+    std::vector<Before> before;
+    for (const FileChange &c : changes) {
+        const std::optional<struct stat> found = lookUp(c.path);
+        if (found && !S_ISREG(found->st_mode))
+            throw fileError(c.path, S_ISDIR(found->st_mode) ? EISDIR : EINVAL);
+        Before b;
+        if (found && changes.size() > 1) {
+            b.existed = true;
+            b.bytes = readWholeFile(c.path);
+        }
+        before.push_back(std::move(b));
+    }
 
     if (changes.size() == 1) {
         const FileChange &c = changes.front();
@@ -536,32 +525,9 @@ void changeFilesTogether(const std::vector<FileChange> &changes)
         return;
     }
 
-    // Held from before the first scratch file until the note is gone: another copy of the
-    // program neither finishes nor sweeps away a change that is still running.
-    std::optional<FolderLock> lock;
-    try {
-        lock.emplace(folder);
-    } catch (const FolderBusy &) {
-        throw;
-    } catch (const AppError &e) {
-        // A folder that cannot be written fails here first; the user hears of the file he saves.
-        throw reportedAs(e, inFolder(folder, kFolderLockName), changes.front().path);
-    }
-    finishLocked(folder);
-
-    std::vector<Before> before;
-    for (const FileChange &c : changes) {
-        Before b;
-        // Only a file has content to put back; anything else under the name fails its own step.
-        if (QFileInfo(c.path).isFile()) {
-            b.existed = true;
-            b.bytes = readWholeFile(c.path);
-        }
-        before.push_back(std::move(b));
-    }
-
+    const QString permissionsOf = permissionSource(changes);
     Prepared forward = prepare(changes);
-    writeNote(folder, forward.steps, changes.front().path);
+    writeNote(folder, forward.steps, changes.front().path, permissionsOf);
     // From here the note owns the scratch files: a crash must leave them for finishing.
     forward.keepAll();
 
@@ -572,12 +538,79 @@ void changeFilesTogether(const std::vector<FileChange> &changes)
         try {
             runner.run(i);
         } catch (const AppError &) {
-            undo(folder, changes, before, forward, i);
+            undo(folder, changes, before, forward, i, permissionsOf);
             throw;
         }
     }
     flushFolder(folder);
     removeNote(folder);
+}
+
+} // namespace
+
+ChangeNotFinished::ChangeNotFinished(const QString &folder)
+    : FolderRefusal(QStringLiteral("Een eerder onderbroken wijziging in de map ") +
+                    QDir::toNativeSeparators(folderWithSlash(folder)) +
+                    QStringLiteral(" kon daar niet worden voltooid; zolang dat niet lukt, kan er in deze map niets "
+                                   "worden gewijzigd."))
+{
+}
+
+void setChangeStepHook(std::function<void(int stepsDone)> hook)
+{
+    stepHook() = std::move(hook);
+}
+
+void setInterruptedChangeNotice(std::function<void(const QString &folder, InterruptedChange)> tell)
+{
+    notice() = std::move(tell);
+}
+
+void underFolderLock(const QString &folder, const std::function<void()> &work, const QString &shownPath)
+{
+    // Told once the lock is let go: the user reads it while other copies may go on.
+    struct Tell {
+        const QString &folder;
+        InterruptedChange found = InterruptedChange::None;
+        ~Tell()
+        {
+            if (found != InterruptedChange::None && notice())
+                notice()(folder, found);
+        }
+    } tell{folder};
+    const QString note = inFolder(folder, kChangeNoteName);
+    std::optional<FolderLock> lock;
+    try {
+        lock.emplace(folder, shownPath);
+    } catch (const AppError &) {
+        // No lock, so the stopped change there cannot be finished either.
+        if (nameExists(note))
+            throw ChangeNotFinished(folder);
+        throw;
+    }
+    // A write inside a change that holds the lock already finds the folder as that change left it.
+    if (lock->outermost() && nameExists(note)) {
+        try {
+            tell.found = finishLocked(folder);
+        } catch (const AppError &) {
+            throw ChangeNotFinished(folder);
+        }
+    }
+    work();
+}
+
+void changeFilesTogether(const std::vector<FileChange> &changes)
+{
+    if (changes.empty())
+        return;
+    const QString folder = QFileInfo(changes.front().path).absolutePath();
+    for (const FileChange &c : changes)
+        if (QFileInfo(c.path).absolutePath() != folder)
+            throw AppError(ErrorNumber::PathFileAccess,
+                           QStringLiteral("Bestanden in verschillende mappen: ") + c.path);
+    // Held from before the files are read until the note is gone: another copy of the program
+    // neither finishes nor sweeps away a change that is still running.
+    underFolderLock(folder, [&] { changeLocked(folder, changes); }, changes.front().path);
 }
 
 InterruptedChange finishInterruptedChange(const QString &folder)
@@ -590,9 +623,19 @@ InterruptedChange finishInterruptedChange(const QString &folder)
         removeLeftoverScratchFiles(folder);
         return InterruptedChange::None;
     }
-    const FolderLock lock(folder);
-    const InterruptedChange result = finishLocked(folder);
-    removeLeftoversLocked(folder);
+    InterruptedChange result = InterruptedChange::None;
+    {
+        std::optional<FolderLock> lock;
+        try {
+            lock.emplace(folder);
+            result = finishLocked(folder);
+        } catch (const AppError &) {
+            // A read-only medium, another member's folder, a step that cannot succeed: the note
+            // stays for a later try, and the folder can still be viewed as it stands.
+            return InterruptedChange::NotFinished;
+        }
+        removeLeftoversLocked(folder);
+    }
     return result;
 }
 
@@ -600,11 +643,14 @@ void removeLeftoverScratchFiles(const QString &folder)
 {
     if (folder.isEmpty() || !hasLeftoverScratchFiles(folder))
         return;
+    // Another copy's save in flight looks like a leftover: the sweep never waits for it.
     try {
-        const FolderLock lock(folder);
+        const FolderLock lock(folder, QString(), FolderLock::Wait::Not);
         removeLeftoversLocked(folder);
     } catch (const AppError &) {
-        // Another copy at work, or a folder that cannot be written: the leftovers wait.
+        // A folder that cannot be written: the leftovers wait.
+    } catch (const FolderBusy &) {
+        // Another copy at work: the leftovers wait.
     }
 }
 

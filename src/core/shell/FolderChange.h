@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/AppError.h"
+#include "shell/FolderLock.h"
 
 #include <QByteArray>
 #include <QString>
@@ -25,22 +26,25 @@ namespace sw {
 // naming only the program's own files of that folder, and scratch files that are plain files of
 // their targets. Any other note is set aside untouched, and no file it names is touched.
 //
-// A change, the finishing of a note and the removal of leftover scratch files hold a lock on the
-// folder (kFolderLockName, an advisory lock), so that a second running copy of the program never
-// finishes, undoes or cleans up a change that is still running.
+// Every write of the program into a folder, the finishing of a note and the removal of leftover
+// scratch files hold the folder's lock (FolderLock), and every write finishes a note it finds
+// there first, so that a second running copy of the program never finishes, undoes or cleans up
+// a change that is still running, and never writes over what a stopped change must yet put in
+// place.
 
-// The names of the note, of a note that was set aside, and of the lock. Each starts with a dot and
-// holds no "_SW", so no backup mask ever takes it, and no restore writes it.
+// The names of the note and of a note that was set aside. Each starts with a dot and holds no
+// "_SW", so no backup mask ever takes it, and no restore writes it.
 inline const QString kChangeNoteName = QStringLiteral(".Stootwerk-wijziging");
 inline const QString kSetAsideNoteName = QStringLiteral(".Stootwerk-wijziging-geweigerd");
-inline const QString kFolderLockName = QStringLiteral(".Stootwerk-slot");
 
-// Raised when another running copy of the program holds the folder's lock for longer than a
-// change takes. Its description tells the user so in Dutch, naming the folder.
-class FolderBusy : public AppError
+// Raised by a change in a folder whose interrupted change cannot be finished (a read-only medium,
+// another member's folder, a step that cannot succeed): nothing is changed there until it can.
+// Its description is the sentence the user is told also when such a folder is opened to be
+// viewed.
+class ChangeNotFinished : public FolderRefusal
 {
 public:
-    explicit FolderBusy(const QString &folder);
+    explicit ChangeNotFinished(const QString &folder);
 };
 
 struct FileChange {
@@ -52,13 +56,27 @@ struct FileChange {
 };
 
 enum class InterruptedChange {
-    None,     // no note, or one whose steps had all been done already
-    Finished, // a note's remaining steps were done
-    SetAside, // a note that is not one of the program's own was set aside; nothing it names was touched
+    None,        // no note, or one whose steps had all been done already
+    Finished,    // a note's remaining steps were done
+    SetAside,    // a note that is not one of the program's own was set aside; nothing it names was touched
+    NotFinished, // a note that cannot be finished now; it stays, and the folder can only be viewed
 };
 
-// Carries out the changes in their order. A change of one file is a plain atomic replace. A note
-// that an earlier run left in the folder is finished first.
+// Runs work, a write or a whole read-compute-write in the folder, with the folder's lock held
+// from before work reads anything until it returns. A note found there is finished first (and
+// told through the notice below once the lock is let go); when it cannot be, ChangeNotFinished is
+// raised and work does not run. Within work, further writes into the folder find the lock held
+// and go straight on. Errors of the lock itself are reported against shownPath when given.
+void underFolderLock(const QString &folder, const std::function<void()> &work,
+                     const QString &shownPath = QString());
+
+// How the user hears of a note that a write found at its start and finished or set aside: the
+// window layer tells it in the same sentences as when a folder is opened.
+void setInterruptedChangeNotice(std::function<void(const QString &folder, InterruptedChange)> notice);
+
+// Carries out the changes in their order, under the folder's lock (underFolderLock). A change of
+// one file is a plain atomic replace. A change whose target is anything but a plain file (a folder
+// named like a competition file) is refused before anything is written.
 //
 // A failure raises AppError naming the file it concerns. When a step fails, the files already
 // changed get their old content back (a file that did not exist is removed again) through a note
@@ -70,9 +88,11 @@ void changeFilesTogether(const std::vector<FileChange> &changes);
 
 // When the folder is next used: finishes the change a note in it describes, removes the note, and
 // then removes the scratch files that runs of the program left behind there (only those of the
-// program's own file names). A note that is not one of the program's own is set aside (renamed to
-// kSetAsideNoteName) without touching anything it names. A step that fails raises AppError and
-// leaves the note, so that a later use tries again; FolderBusy when another copy of the program
+// program's own file names). A note that is not one of the program's own, or whose steps cannot
+// be looked up or are not plain files, is set aside (renamed to kSetAsideNoteName, or removed when
+// even that fails) without touching anything it names; the scratch files it names stay beside it.
+// A note that cannot be finished (no lock can be made, a step fails) stays for a later try:
+// NotFinished, and the folder can still be viewed. FolderBusy when another copy of the program
 // holds the folder. A folder without note or leftovers is only looked at, never locked.
 InterruptedChange finishInterruptedChange(const QString &folder);
 
@@ -80,9 +100,6 @@ InterruptedChange finishInterruptedChange(const QString &folder);
 // except those that a note there still needs. Files that cannot be removed are left, and so is
 // everything while another copy of the program holds the folder.
 void removeLeftoverScratchFiles(const QString &folder);
-
-// For tests: how long a change waits for another copy's lock before it raises FolderBusy.
-void setFolderLockWait(int milliseconds);
 
 // For tests: called before each step (rename or removal) of a change of several files, with the
 // number of steps already done, so that a test can stop the change there as a crash would (by

@@ -188,49 +188,59 @@ int Zip::zip()
     const QFileInfo target(m_zipFilename);
     if (target.fileName().isEmpty() || target.isDir())
         return ZipResult::ArchiveWriteError;
-    QTemporaryFile tmp(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
-                       QStringLiteral(".XXXXXX"));
-    if (!tmp.open())
-        return ZipResult::ArchiveWriteError;
-    const QString tmpPath = tmp.fileName();
-    tmp.close();
-
-    int error = 0;
-    Archive archive(zip_open(QFile::encodeName(tmpPath).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error));
-    if (!archive)
-        return ZipResult::ArchiveWriteError;
-    for (const Source &s : sources) {
-        zip_source_t *src =
-            zip_source_buffer(archive.get(), s.bytes.constData(), zip_uint64_t(s.bytes.size()), 0);
-        if (!src)
+    const auto writeArchive = [&]() -> int {
+        QTemporaryFile tmp(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
+                           QStringLiteral(".XXXXXX"));
+        if (!tmp.open())
             return ZipResult::ArchiveWriteError;
-        const QByteArray name = s.name.toUtf8();
-        const zip_int64_t index = zip_file_add(archive.get(), name.constData(), src, ZIP_FL_ENC_GUESS);
-        if (index < 0) {
-            zip_source_free(src);
+        const QString tmpPath = tmp.fileName();
+        tmp.close();
+
+        int error = 0;
+        Archive archive(zip_open(QFile::encodeName(tmpPath).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error));
+        if (!archive)
+            return ZipResult::ArchiveWriteError;
+        for (const Source &s : sources) {
+            zip_source_t *src =
+                zip_source_buffer(archive.get(), s.bytes.constData(), zip_uint64_t(s.bytes.size()), 0);
+            if (!src)
+                return ZipResult::ArchiveWriteError;
+            const QByteArray name = s.name.toUtf8();
+            const zip_int64_t index = zip_file_add(archive.get(), name.constData(), src, ZIP_FL_ENC_GUESS);
+            if (index < 0) {
+                zip_source_free(src);
+                return ZipResult::ArchiveWriteError;
+            }
+            zip_file_set_mtime(archive.get(), zip_uint64_t(index), time_t(s.modified.toSecsSinceEpoch()), 0);
+        }
+        zip_register_progress_callback_with_state(archive.get(), 0.01, reportProgress, nullptr, this);
+        if (zip_close(archive.get()) != 0)
+            return ZipResult::ArchiveWriteError;
+        archive.release(); // zip_close freed it
+        // libzip put a new file in the scratch file's place; it is completed and put in place as any
+        // other replaced file.
+        QFile written(tmpPath);
+        try {
+            if (!written.open(QIODevice::ReadWrite))
+                return ZipResult::ArchiveWriteError;
+            takeOverPermissions(written, m_zipFilename);
+            flushToDisk(written, m_zipFilename);
+            written.close();
+            replaceFile(tmpPath, m_zipFilename);
+        } catch (const AppError &) {
             return ZipResult::ArchiveWriteError;
         }
-        zip_file_set_mtime(archive.get(), zip_uint64_t(index), time_t(s.modified.toSecsSinceEpoch()), 0);
-    }
-    zip_register_progress_callback_with_state(archive.get(), 0.01, reportProgress, nullptr, this);
-    if (zip_close(archive.get()) != 0)
-        return ZipResult::ArchiveWriteError;
-    archive.release(); // zip_close freed it
-    // libzip put a new file in the scratch file's place; it is completed and put in place as any
-    // other replaced file.
-    QFile written(tmpPath);
+        tmp.setAutoRemove(false);
+        return ZipResult::Success;
+    };
+    // The archive is written under its folder's lock, as every file the program writes there.
+    int result = ZipResult::Success;
     try {
-        if (!written.open(QIODevice::ReadWrite))
-            return ZipResult::ArchiveWriteError;
-        takeOverPermissions(written, m_zipFilename);
-        flushToDisk(written, m_zipFilename);
-        written.close();
-        replaceFile(tmpPath, m_zipFilename);
+        underFolderLock(target.absolutePath(), [&] { result = writeArchive(); }, m_zipFilename);
     } catch (const AppError &) {
         return ZipResult::ArchiveWriteError;
     }
-    tmp.setAutoRemove(false);
-    return ZipResult::Success;
+    return result;
 }
 
 int Zip::listZipContents()
@@ -283,10 +293,10 @@ int Zip::unzip()
             return ZipResult::InvalidFileContents;
         changes.push_back({folder + hit->name, std::move(bytes)});
     }
+    // Another copy at work there, or a stopped change that cannot be finished, is no failed write:
+    // it passes on, and the user is told so.
     try {
         changeFilesTogether(changes);
-    } catch (const FolderBusy &) {
-        throw; // not a failed write: the user is told that another copy is at work there
     } catch (const AppError &) {
         return ZipResult::ExtractWriteError;
     }

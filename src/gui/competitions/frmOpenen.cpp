@@ -164,6 +164,7 @@ void frmOpenen::Dir1_Change(const QString &folder)
 void frmOpenen::finishChangeIn(const QString &folder)
 {
     const std::optional<InterruptedChange> result = tryFinishInterruptedChangeIn(folderWithSlash(folder));
+    m_toldNotFinished = result == InterruptedChange::NotFinished ? folderWithSlash(folder) : QString();
     if (result && *result != InterruptedChange::None)
         m_browser->refreshFiles();
 }
@@ -192,7 +193,9 @@ void frmOpenen::Command3_Click()
         // Exactly the chosen file, even when its name no longer matches the stored name: that is
         // the file that exists. Should a change finished only now have renamed it, the chosen
         // competition is opened under its new name.
-        finishInterruptedChangeIn(folder);
+        const InterruptedChange result = finishInterruptedChange(folder);
+        if (result != InterruptedChange::NotFinished || folder != m_toldNotFinished)
+            tellInterruptedChange(folder, result);
         verdict = loadCompetition(folder, currentSettingsFile(folder, fileName));
     } catch (const AppError &e) {
         msgBox(nietGelezen(e), MsgButtons::OK, MsgIcon::Critical, sMeldingTitel);

@@ -8,6 +8,7 @@
 #include "platform/Services.h"
 #include "shell/ErrorReport.h"
 #include "shell/FileOps.h"
+#include "shell/FolderLock.h"
 #include "shell/Hoofd.h"
 #include "shell/LaatsteCompetitie.h"
 #include "shell/ModStootwerk.h"
@@ -289,13 +290,12 @@ void frmWijzigComp::Command2_Click()
         try {
             writeLastCompetitionFile();
         } catch (const AppError &) {
+        } catch (const FolderRefusal &) {
         }
     }
 
     if (Option1[4]->isChecked()) {
-        QFile logo(sProgrammaMap + kLogoBestand);
-        if (logo.exists() && !logo.remove())
-            throw fileError(logo);
+        removeFile(sProgrammaMap + kLogoBestand);
         wisLogoVoorbeeld(m_logo);
         m_image1Twips = QSize();
         hideLogo();

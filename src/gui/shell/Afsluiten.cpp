@@ -3,6 +3,8 @@
 #include "platform/MessageService.h"
 #include "records/AppError.h"
 #include "shell/Backup.h"
+#include "shell/FolderLock.h"
+#include "shell/ModStootwerk.h"
 #include "shell/LaatsteCompetitie.h"
 #include "shell/ShellLink.h"
 #include "shell/Zip.h"
@@ -32,6 +34,13 @@ void reportError(const AppError &e)
                           QStringLiteral("mdiHoofd"));
 }
 
+// Another copy at work in the folder, or a stopped change there that cannot be finished: told as
+// it stands, never as a fault of the program.
+void tellRefusal(const FolderRefusal &e)
+{
+    msgBox(e.description(), MsgButtons::OK, MsgIcon::Exclamation, sMeldingTitel);
+}
+
 } // namespace
 
 void HoofdAfsluiten()
@@ -42,6 +51,8 @@ void HoofdAfsluiten()
         writeLastCompetitionFile();
     } catch (const AppError &e) {
         reportError(e);
+    } catch (const FolderRefusal &e) {
+        tellRefusal(e);
     }
     try {
         Zip zip;
@@ -49,6 +60,8 @@ void HoofdAfsluiten()
             msgBox(notice->text, MsgButtons::OK, iconOf(notice->icon), notice->title);
     } catch (const AppError &e) {
         reportError(e);
+    } catch (const FolderRefusal &e) {
+        tellRefusal(e);
     }
 }
 

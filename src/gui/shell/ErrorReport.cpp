@@ -48,8 +48,9 @@ void reportCurrentException(const QString &sPlaats, const QString &sSoort)
 {
     try {
         throw;
-    } catch (const FolderBusy &e) {
-        // Not a fault of the program: another copy of it is changing the folder right now.
+    } catch (const FolderRefusal &e) {
+        // Not a fault of the program: another copy of it is changing the folder right now, or a
+        // stopped change there cannot be finished.
         msgBox(e.description(), MsgButtons::OK, MsgIcon::Exclamation, sMeldingTitel);
     } catch (const AppError &e) {
         ToonFoutmelding(e, sSoort, sPlaats);

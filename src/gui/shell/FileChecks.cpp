@@ -2,6 +2,7 @@
 
 #include "platform/MessageService.h"
 #include "shell/Commands.h"
+#include "shell/FileOps.h"
 #include "shell/FolderChange.h"
 #include "shell/HelpBestand.h"
 #include "shell/Hoofd.h"
@@ -17,7 +18,8 @@ const QString kWijzigingVoltooid =
     QStringLiteral("Een eerder onderbroken wijziging van de competitiebestanden is alsnog voltooid.");
 QString notitieOpzij(const QString &folder)
 {
-    return QStringLiteral("In de map ") + QDir::toNativeSeparators(folder) +
+    // Named as the program names its folders, whichever write found the note.
+    return QStringLiteral("In de map ") + QDir::toNativeSeparators(folderWithSlash(folder)) +
            QStringLiteral(
                " stond een wijzigingsbestand dat niet door Stootwerk is geschreven; het is opzij gezet "
                "zonder dat er iets mee is gedaan.");
@@ -115,9 +117,8 @@ bool checkHelpFile()
     return false;
 }
 
-InterruptedChange finishInterruptedChangeIn(const QString &folder)
+void tellInterruptedChange(const QString &folder, InterruptedChange result)
 {
-    const InterruptedChange result = finishInterruptedChange(folder);
     switch (result) {
     case InterruptedChange::Finished:
         msgBox(kWijzigingVoltooid, MsgButtons::OK, MsgIcon::Information, sMeldingTitel);
@@ -125,9 +126,18 @@ InterruptedChange finishInterruptedChangeIn(const QString &folder)
     case InterruptedChange::SetAside:
         msgBox(notitieOpzij(folder), MsgButtons::OK, MsgIcon::Exclamation, sMeldingTitel);
         break;
+    case InterruptedChange::NotFinished:
+        msgBox(ChangeNotFinished(folder).description(), MsgButtons::OK, MsgIcon::Exclamation, sMeldingTitel);
+        break;
     case InterruptedChange::None:
         break;
     }
+}
+
+InterruptedChange finishInterruptedChangeIn(const QString &folder)
+{
+    const InterruptedChange result = finishInterruptedChange(folder);
+    tellInterruptedChange(folder, result);
     return result;
 }
 
@@ -137,11 +147,6 @@ std::optional<InterruptedChange> tryFinishInterruptedChangeIn(const QString &fol
         return finishInterruptedChangeIn(folder);
     } catch (const FolderBusy &e) {
         msgBox(e.description(), MsgButtons::OK, MsgIcon::Exclamation, sMeldingTitel);
-        return std::nullopt;
-    } catch (const AppError &e) {
-        msgBox(QStringLiteral("Een eerder onderbroken wijziging in de map ") + QDir::toNativeSeparators(folder) +
-                   QStringLiteral(" kon niet worden voltooid:\r\n") + e.description(),
-               MsgButtons::OK, MsgIcon::Exclamation, sMeldingTitel);
         return std::nullopt;
     }
 }

@@ -33,11 +33,16 @@ bool settingsFilePresent();
 // it): finishes a change of several files that a crash interrupted there, telling the user so in
 // one sentence (information icon, title sMeldingTitel), and removes the scratch files that killed
 // runs left behind. A note that is none of the program's own is set aside untouched, and the user
-// is told so in one sentence that names the folder. A step that fails raises AppError and changes
-// nothing more; FolderBusy while another copy of the program changes the folder.
+// is told so in one sentence that names the folder. A note that cannot be finished stays, and the
+// user is told in one sentence that names the folder that nothing can be changed there until it
+// is; the folder's competition still opens to be viewed. FolderBusy while another copy of the
+// program changes the folder.
 InterruptedChange finishInterruptedChangeIn(const QString &folder);
-// The same where the folder is only shown: a failure is told (exclamation icon) in place of being
-// raised, and gives nothing.
+// The sentences above for what became of a note; also what a write that found a note at its start
+// tells.
+void tellInterruptedChange(const QString &folder, InterruptedChange result);
+// The same where the folder is only shown: another copy at work is told (exclamation icon) in
+// place of being raised, and gives nothing.
 std::optional<InterruptedChange> tryFinishInterruptedChangeIn(const QString &folder);
 
 // The help topics file "StootwerkHelp.hlp" among the data that comes with the program.

@@ -1,6 +1,7 @@
 #include "shell/GuardedApplication.h"
 
 #include "shell/ErrorReport.h"
+#include "shell/FileChecks.h"
 #include "widgets/Keyboard.h"
 
 #include <QKeyEvent>
@@ -9,7 +10,12 @@
 
 namespace sw {
 
-GuardedApplication::GuardedApplication(int &argc, char **argv) : QApplication(argc, argv) {}
+GuardedApplication::GuardedApplication(int &argc, char **argv) : QApplication(argc, argv)
+{
+    // A stopped change that a write finds and finishes (or sets aside) at its start is told in the
+    // same sentences as when a folder is opened.
+    setInterruptedChangeNotice(tellInterruptedChange);
+}
 
 bool GuardedApplication::notify(QObject *receiver, QEvent *event)
 {

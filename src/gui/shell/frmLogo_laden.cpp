@@ -6,6 +6,7 @@
 #include "records/AppError.h"
 #include "shell/ErrorReport.h"
 #include "shell/FileOps.h"
+#include "shell/FolderLock.h"
 #include "shell/Hoofd.h"
 #include "shell/LogoVoorbeeld.h"
 #include "shell/ModStootwerk.h"
@@ -329,6 +330,8 @@ void frmLogo_laden::Command1_Click()
         if (stored.isNull())
             throw AppError(ErrorNumber::FileNotFound, QStringLiteral("Invalid picture"));
         showNewLogo(stored);
+    } catch (const FolderRefusal &) {
+        throw; // the picture was fine: the user is told why it cannot be stored now
     } catch (const std::exception &) {
         msgBox(kGeenLogo, MsgButtons::OK, MsgIcon::None, kLetOp);
         return;

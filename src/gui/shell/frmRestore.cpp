@@ -273,8 +273,11 @@ void frmRestore::Command1_Click()
     }
     const QString bronMap = folderWithSlash(m_bron->folder());
     // A change that a crash interrupted in the target folder is finished before anything there is
-    // looked at or replaced.
-    finishInterruptedChangeIn(m_soort == kBackupCompetitie ? m_doel->folder() : sProgrammaMap);
+    // looked at or replaced. Where it cannot be, nothing there may be replaced: the user has been
+    // told so.
+    if (finishInterruptedChangeIn(m_soort == kBackupCompetitie ? m_doel->folder() : sProgrammaMap) ==
+        InterruptedChange::NotFinished)
+        return;
 
     // Each run lists its own archive: entries of an earlier, failed run decide nothing.
     List1->clear();

@@ -12,6 +12,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace sw;
 
 namespace {
@@ -175,3 +178,119 @@ TEST_F(HernummerenTest, ANumberStandsInTheCompetitionOnAPlayerOrOnAResultSide)
 }
 
 } // namespace
+
+namespace {
+
+enum class Copy { Renumbers, Removes };
+
+// A second copy of the program in a child process: waits for a byte on `start`, then renumbers
+// player 2 to 20 or removes player 2 with his results. Held before rename `holdAt` (-1: never)
+// until told to go on. Exits 0 when done, 4 when refused as busy.
+pid_t runCopy(Copy what, int start, int holdAt, int reached, int go)
+{
+    const pid_t pid = ::fork();
+    if (pid != 0)
+        return pid;
+    char c = 0;
+    if (::read(start, &c, 1) != 1)
+        ::_exit(3);
+    setChangeStepHook([=](int done) {
+        char b = 'r';
+        if (done == holdAt && (::write(reached, &b, 1) != 1 || ::read(go, &b, 1) != 1))
+            ::_exit(3);
+    });
+    try {
+        if (what == Copy::Renumbers)
+            hernummerSpeler(2, 20);
+        else
+            verwijderSpelerMetUitslagen(2);
+    } catch (const FolderBusy &) {
+        ::_exit(4);
+    } catch (...) {
+        ::_exit(2);
+    }
+    ::_exit(0);
+}
+
+int exitCode(pid_t pid)
+{
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+} // namespace
+
+// Two copies of the program change one competition at nearly the same moment: one renumbers a
+// player, the other removes him with his results. Whether the first is held before either of its
+// renames or both start at once, the second is applied to what the first left, or refused as
+// busy: the player ends on his new number with all his games, or gone with all of them.
+TEST_F(HernummerenTest, ARenumberingAndARemovalByTwoCopiesNeverMix)
+{
+    const QByteArray games = game(2, 1) + game(3, 2) + game(1, 3);
+    int start[2], reached[2], go[2];
+    ASSERT_EQ(::pipe(start), 0);
+    ASSERT_EQ(::pipe(reached), 0);
+    ASSERT_EQ(::pipe(go), 0);
+
+    const auto check = [&](const std::string &round) {
+        SCOPED_TRACE(round);
+        int on2 = 0, on20 = 0, players = 0;
+        for (const QByteArray &b : spelersBestand().readAll()) {
+            ++players;
+            on2 += field::i32(b, 0) == 2;
+            on20 += field::i32(b, 0) == 20;
+        }
+        int sides2 = 0, sides20 = 0, results = 0;
+        for (const QByteArray &b : uitslagenBestand().readAll()) {
+            ++results;
+            for (int off : {16, 48}) {
+                sides2 += field::i32(b, off) == 2;
+                sides20 += field::i32(b, off) == 20;
+            }
+        }
+        const bool renumbered = players == 3 && on20 == 1 && sides20 == 2 && results == 3;
+        const bool removed = players == 2 && on20 == 0 && sides20 == 0 && results == 1;
+        EXPECT_EQ(on2 + sides2, 0);
+        EXPECT_TRUE(renumbered || removed) << players << " players, " << results << " results";
+        EXPECT_EQ(swtest::folderContents(sCompetitieMap).size(), 2) << "no note, no scratch file";
+    };
+    const auto reset = [&] {
+        swtest::writeBytes(spelersPad(), player(1) + player(2) + player(3));
+        swtest::writeBytes(uitslagenPad(), games);
+    };
+
+    char c = 'x';
+    for (Copy first : {Copy::Renumbers, Copy::Removes}) {
+        for (int holdAt : {0, 1}) {
+            reset();
+            const Copy second = first == Copy::Renumbers ? Copy::Removes : Copy::Renumbers;
+            const pid_t a = runCopy(first, start[0], holdAt, reached[1], go[0]);
+            ASSERT_EQ(::write(start[1], &c, 1), 1);
+            ASSERT_EQ(::read(reached[0], &c, 1), 1);
+            const pid_t b = runCopy(second, start[0], -1, reached[1], go[0]);
+            ASSERT_EQ(::write(start[1], &c, 1), 1);
+            ::usleep(50 * 1000); // the second copy is at work meanwhile
+            ASSERT_EQ(::write(go[1], &c, 1), 1);
+            EXPECT_EQ(exitCode(a), 0);
+            const int code = exitCode(b);
+            EXPECT_TRUE(code == 0 || code == 4) << code;
+            check("held before rename " + std::to_string(holdAt));
+        }
+    }
+    for (int round = 0; round < 20; ++round) {
+        reset();
+        const pid_t a = runCopy(Copy::Renumbers, start[0], -1, reached[1], go[0]);
+        const pid_t b = runCopy(Copy::Removes, start[0], -1, reached[1], go[0]);
+        const char both[2] = {'s', 's'};
+        ASSERT_EQ(::write(start[1], both, 2), 2);
+        for (pid_t p : {a, b}) {
+            const int code = exitCode(p);
+            EXPECT_TRUE(code == 0 || code == 4) << code;
+        }
+        check("started at once, round " + std::to_string(round));
+    }
+    for (int fd : {start[0], start[1], reached[0], reached[1], go[0], go[1]})
+        ::close(fd);
+}

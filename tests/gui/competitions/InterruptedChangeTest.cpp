@@ -3,16 +3,19 @@
 #include "gui/competitions/CompetitionCommands.h"
 #include "gui/competitions/CompetitionWindows.h"
 #include "gui/competitions/SettingsFixture.h"
+#include "records/RecordFile.h"
+#include "shell/ErrorReport.h"
 #include "shell/FolderChange.h"
 #include "shell/ModStootwerk.h"
+#include "shell/frmIni.h"
 #include "support/FileHelpers.h"
 #include "support/TestEnv.h"
 #include "widgets/FolderBrowser.h"
 
 #include <QDir>
+#include <QListWidget>
 #include <cerrno>
 #include <cstring>
-#include <QListWidget>
 #include <functional>
 
 using namespace comptest;
@@ -159,23 +162,94 @@ TEST_F(InterruptedChange, AForeignNoteIsSetAsideAndTheCompetitionOpensAsItStands
     EXPECT_EQ(fileBytes(folder + QStringLiteral("mijn-notities.txt")), QByteArray("my notes"));
 }
 
-// A note that cannot be finished (here its new file cannot take the place of a folder) is told when
-// the folder is shown, with the folder and the system's reason; the note stays for a later try.
-TEST_F(InterruptedChange, ANoteThatCannotBeFinishedIsToldAndKept)
+// A stopped rename in a folder the member at work may not write (a read-only medium, another
+// member's folder) cannot be finished: the competition still opens to be viewed as it stands, from
+// the open window and from the welcome screen, each time with one sentence that names the folder;
+// a change there is refused with that same sentence, never with the error report. The note stays
+// for a later try.
+TEST_F(InterruptedChange, ACompetitionWhoseStoppedChangeCannotBeFinishedOpensToBeViewed)
 {
-    QDir().mkpath(folder + QStringLiteral("Winter_SW007.swc"));
-    writeBytes(folder + QStringLiteral(".Winter_SW007.swc.abcdef"), "new settings");
-    writeBytes(folder + sw::kChangeNoteName,
-               "Stootwerk wijziging 1\nV\t.Winter_SW007.swc.abcdef\tWinter_SW007.swc\neinde\n");
-    env.messages.clear();
-    sw::frmOpenen *open = openWindowOn(folder);
-    ASSERT_NE(open, nullptr);
-    ASSERT_EQ(env.messages.log().size(), 1);
-    EXPECT_EQ(env.messages.log()[0].text,
-              QStringLiteral("Een eerder onderbroken wijziging in de map ") + folder +
-                  QStringLiteral(" kon niet worden voltooid:\r\n") + QString::fromLocal8Bit(std::strerror(EISDIR)) +
-                  QStringLiteral(": ") + folder + QStringLiteral("Winter_SW007.swc"));
-    EXPECT_EQ(env.messages.log()[0].icon, MsgIcon::Exclamation);
-    EXPECT_TRUE(QFile::exists(folder + sw::kChangeNoteName));
-    EXPECT_EQ(listed(open), QStringList{QStringLiteral("Clubavond_SW007.swc")});
+    stoppedRename(0);
+    const QStringList stopped = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    // The other member reaches the test's folders, and may write the program folder only.
+    const QByteArray root = QFile::encodeName(QDir(env.programFolder() + QStringLiteral("..")).absolutePath());
+    ASSERT_EQ(::chmod(root.constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(env.programFolder()).constData(), 0777), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+    const QString sentence = QStringLiteral("Een eerder onderbroken wijziging in de map ") + folder +
+                             QStringLiteral(" kon daar niet worden voltooid; zolang dat niet lukt, kan er in "
+                                            "deze map niets worden gewijzigd.");
+    {
+        const swtest::AsAnotherMember member;
+        env.messages.clear();
+        sw::frmOpenen *open = openWindowOn(folder);
+        ASSERT_NE(open, nullptr);
+        ASSERT_EQ(env.messages.log().size(), 1);
+        EXPECT_EQ(env.messages.log()[0].text, sentence);
+        EXPECT_EQ(env.messages.log()[0].icon, MsgIcon::Exclamation);
+        EXPECT_EQ(env.messages.log()[0].title, QStringLiteral("Let op!"));
+        EXPECT_EQ(listed(open), QStringList{QStringLiteral("Clubavond_SW007.swc")});
+
+        choose(open, QStringLiteral("Clubavond_SW007.swc"));
+        env.messages.clear();
+        click(open, QStringLiteral("Command3"));
+        // Told once, when the folder was shown.
+        EXPECT_EQ(env.messages.texts(), QStringList());
+        EXPECT_TRUE(sw::bCompetitieGeladen);
+        EXPECT_EQ(sw::sCompetitieBestand, QStringLiteral("Clubavond_SW007.swc"));
+        closeAllWindows();
+
+        // The welcome screen's "open the last competition".
+        sw::WisCompetitieGegevens();
+        sw::bCompetitieGeladen = false;
+        writeBytes(env.programFolder() + QStringLiteral("Stootwerk.ini"),
+                   (folder + QStringLiteral("Clubavond_SW007.swc\r\nClubavond_SW007.swc\r\n")).toLocal8Bit());
+        env.messages.clear();
+        env.modal.onNext([](QDialog *d) { click(d, QStringLiteral("Command1")); });
+        sw::frmIni::toon();
+        EXPECT_EQ(env.messages.texts(), QStringList{sentence});
+        EXPECT_EQ(env.messages.log().value(0).icon, MsgIcon::Exclamation);
+        EXPECT_TRUE(sw::bCompetitieGeladen);
+        EXPECT_EQ(sw::rCompetitie.Naam.trimmed(), QStringLiteral("Clubavond"));
+
+        // A change of the competition.
+        env.messages.clear();
+        sw::guarded(QStringLiteral("frmWijzigComp"), [&] {
+            sw::schrijfGewijzigdeInstellingen(folder, QStringLiteral("Clubavond_SW007.swc"),
+                                              QStringLiteral("Zomer_SW007.swc"), settingstest::clubavond());
+        });
+        EXPECT_EQ(env.messages.texts(), QStringList{sentence});
+        EXPECT_EQ(env.messages.log().value(0).icon, MsgIcon::Exclamation);
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), stopped);
+}
+
+// A write that finds a note at its start finishes it or sets it aside first, and the user is told
+// so in the same sentences as when the folder is opened.
+TEST_F(InterruptedChange, AWriteThatFindsANoteTellsWhatBecameOfIt)
+{
+    const struct {
+        const char *what;
+        std::function<void()> leave;
+        QString told;
+    } cases[] = {
+        {"a stopped rename", [this] { stoppedRename(0); }, kVoltooid},
+        {"a foreign note",
+         [this] {
+             writeBytes(folder + sw::kChangeNoteName, "Stootwerk wijziging 1\nW\tmijn-notities.txt\neinde\n");
+         },
+         QStringLiteral("In de map ") + folder +
+             QStringLiteral(
+                 " stond een wijzigingsbestand dat niet door Stootwerk is geschreven; het is opzij "
+                 "gezet zonder dat er iets mee is gedaan.")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.leave();
+        env.messages.clear();
+        sw::RecordFile(folder + QStringLiteral("DataSpelers_SW007.sws"), 4).append("spel");
+        EXPECT_EQ(env.messages.texts(), QStringList{c.told});
+        EXPECT_FALSE(QFile::exists(folder + sw::kChangeNoteName));
+    }
 }

@@ -1,6 +1,8 @@
 #include "BackupFixture.h"
 
+#include "shell/FolderChange.h"
 #include "shell/Zip.h"
+#include "support/FileHelpers.h"
 #include "shell/frmBackUp.h"
 #include "shell/frmRestore.h"
 #include "support/TestEnv.h"
@@ -202,6 +204,43 @@ TEST(FrmRestore, RefusalsAndFailuresLeaveTheDialogOpenAndTheFilesAsTheyWere)
         EXPECT_EQ(env.messages.log()[0].title, c.title);
         EXPECT_EQ(fileBytes(leden), membersBytes(2));
     }
+}
+
+// A stopped change in the program folder that the member at work cannot finish (a folder he may
+// not write) refuses the restore with one sentence, told once, and the members file stays.
+TEST(FrmRestore, AFolderWhoseStoppedChangeCannotBeFinishedRefusesTheRestore)
+{
+    swtest::TestEnv env;
+    const QString leden = sw::programmaPad(sw::kLedenBestand);
+    writeBytes(leden, membersBytes(3));
+    const QString stick = env.tempPath(QStringLiteral("stick"));
+    QDir().mkpath(stick);
+    backupThroughWindow(env, 2, stick, QStringLiteral("Leden-2024"));
+    writeBytes(leden, membersBytes(1));
+    {
+        swtest::CrashBeforeStep crash(0);
+        EXPECT_THROW(sw::changeFilesTogether({{leden, membersBytes(2)},
+                                              {sw::programmaPad(sw::kHulpLedenBestand), std::nullopt}}),
+                     swtest::Crash);
+    }
+    const QString program = QDir(env.programFolder()).absolutePath();
+    ASSERT_EQ(::chmod(QFile::encodeName(program + QStringLiteral("/..")).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(program).constData(), 0555), 0);
+    {
+        const swtest::AsAnotherMember member;
+        env.messages.clear();
+        restoreThroughDialog(env, 2, stick, QStringLiteral("Leden-2024_SWleden.zip"), QString(),
+                             [](sw::frmRestore *d) {
+                                 EXPECT_TRUE(d->isVisible());
+                                 d->reject();
+                             });
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(program).constData(), 0755), 0);
+    EXPECT_EQ(env.messages.texts(),
+              QStringList{QStringLiteral("Een eerder onderbroken wijziging in de map ") + env.programFolder() +
+                          QStringLiteral(" kon daar niet worden voltooid; zolang dat niet lukt, kan er in deze "
+                                         "map niets worden gewijzigd.")});
+    EXPECT_EQ(fileBytes(leden), membersBytes(1));
 }
 
 TEST(FrmRestore, AHiddenSettingsFileInTheArchiveIsRefusedBeforeAnythingIsWritten)
