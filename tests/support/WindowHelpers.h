@@ -75,11 +75,11 @@ inline bool chooseInMenu(QWidget *button, Qt::Key open, const std::vector<Qt::Ke
     });
     QWidget *window = button->window();
     QTest::keyClick(button, open);
-    QTest::qWaitFor([popped] { return *popped != 0; }, 1000);
+    const bool ran = QTest::qWaitFor([popped] { return *popped != 0; }, 1000);
     // The offscreen platform leaves the activation with the closed menu, where a desktop gives it
     // back to the window.
     QApplication::setActiveWindow(window);
-    return *popped == 1;
+    return ran && *popped == 1;
 }
 
 // True when the style draws its focus mark on the control that has the focus: a picture of it

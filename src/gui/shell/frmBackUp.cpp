@@ -7,9 +7,9 @@
 #include "shell/ShellLink.h"
 #include "shell/Twips.h"
 #include "shell/WindowParts.h"
-#include "widgets/Keyboard.h"
 #include "shell/Zip.h"
 #include "widgets/FolderBrowser.h"
+#include "widgets/Keyboard.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -310,7 +310,6 @@ void frmBackUp::Form_Unload()
         enableToolButtons({"But03"});
     }
 }
-
 
 void frmBackUp::Toolbar1_ButtonClick(const QString &key)
 {

@@ -261,7 +261,8 @@ void frmKlok::buildControls()
         wissel->setIcon(klokIcoon());
     Toolbar1->setGeometry(0, 0, width(), screenPixels(26));
 
-    Command1 = cancelOutOfSight(this, QStringLiteral("Command1"), [this] { runGuarded([this] { closeWindow(); }); });
+    Command1 =
+        cancelOutOfSight(this, QStringLiteral("Command1"), [this] { runGuarded([this] { closeWindow(); }); });
     setCancelButton(Command1);
 
     Frame2 = static_cast<QGroupBox *>(buildDigital());

@@ -285,7 +285,8 @@ void frmStand::buildControls()
 
     Picture1->raise();
 
-    // The minimum number of games (hidden in normal mode) and the list, then the "?". Left alone,
+    // The minimum number of games (hidden in normal mode) and the list, then the "?" (the toolbar
+    // follows, by the toolbar's own rule). Left alone,
     // the work area hands the focus to the hidden chooser, so the window would open with the focus
     // nowhere; it opens on the list instead.
     setTabOrderInputsFirst(this);

@@ -7,6 +7,7 @@
 #include "support/TestEnv.h"
 #include "support/WindowHelpers.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -18,7 +19,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QAbstractButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>

@@ -97,7 +97,8 @@ protected:
         QStringList commands;
         for (QToolBar *bar : window->findChildren<QToolBar *>())
             for (QAction *a : bar->actions())
-                if (QWidget *b = bar->widgetForAction(a); qobject_cast<QToolButton *>(b) && b->isVisible() && b->isEnabled())
+                if (QWidget *b = bar->widgetForAction(a);
+                    qobject_cast<QToolButton *>(b) && b->isVisible() && b->isEnabled())
                     commands << a->objectName();
         QApplication::setActiveWindow(window->window());
         QStringList missed = commands;
@@ -108,7 +109,8 @@ protected:
             missed.removeAll(focus->objectName());
             QTest::keyClick(focus, Qt::Key_Tab);
         }
-        EXPECT_TRUE(missed.isEmpty()) << "not reached by Tab: " << missed.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(missed.isEmpty())
+            << "not reached by Tab: " << missed.join(QLatin1Char(' ')).toStdString();
     }
 
     // Enter on every focusable button, the toolbar's included, presses it, and only it.

@@ -151,7 +151,7 @@ TEST_F(MatrixTest, TheKeyboardReachesEveryToolbarCommand)
 
     ASSERT_TRUE(swtest::tabTo(QStringLiteral("But08")));
     ASSERT_TRUE(swtest::chooseInMenu(QApplication::focusWidget(), Qt::Key_Return,
-                                      {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}));
+                                     {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}));
     EXPECT_EQ(text1(&w), QStringLiteral("Ronde-3"));
     EXPECT_EQ(w.iMatrixRonde(), 3);
     for (const char *key : {"But11", "But02"})

@@ -245,12 +245,13 @@ TEST_F(StandTest, TheKeyboardReachesTheListTheHelpButtonAndEveryToolbarCommand)
 
     ASSERT_TRUE(swtest::tabTo(QStringLiteral("But14"))); // the mode
     ASSERT_TRUE(swtest::chooseInMenu(QApplication::focusWidget(), Qt::Key_Space,
-                                      {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}));
+                                     {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}));
     EXPECT_TRUE(sw::bStandMatchpunten);
     EXPECT_EQ(label(&w, QStringLiteral("Label2")), QStringLiteral("matchpunten"));
 
     ASSERT_TRUE(swtest::tabTo(QStringLiteral("ListView1")));
-    EXPECT_EQ(tabs(13), "Command2 But02 But04 But05 But07 But09 But10 But11 But12 But14 But17 Combo1 ListView1");
+    EXPECT_EQ(tabs(13),
+              "Command2 But02 But04 But05 But07 But09 But10 But11 But12 But14 But17 Combo1 ListView1");
     EXPECT_TRUE(env.messages.log().isEmpty());
 }
 
