@@ -508,6 +508,7 @@ TEST_F(FolderChangeTest, AFolderWhoseStoppedChangeCannotBeFinishedRefusesEveryWr
         {"a record", [&] { RecordFile(results, 3).append("rec"); }},
         {"a delete by copy",
          [&] { RecordFile(results, 3).deleteByCopy(path("hulp.dat"), [](auto &) { return true; }); }},
+        {"a removal", [&] { removeFile(players); }},
     };
     {
         const swtest::AsAnotherMember member;

@@ -6,8 +6,11 @@
 #include <QDir>
 #include <QImage>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 // Driving a window as a user does, and checking what the user was shown.
 namespace swtest {
@@ -44,6 +47,73 @@ inline bool drawnWithFocusFrame(QWidget *control)
         if (!image.rect().contains(p) || image.pixelColor(p) != highlight)
             return false;
     return true;
+}
+
+// The name of the control that has the focus, empty when none has.
+inline QString focusName()
+{
+    const QWidget *f = QApplication::focusWidget();
+    return f ? f->objectName() : QString();
+}
+
+// Presses Tab count times from the control that has the focus; the names of the controls it
+// reaches, joined by blanks.
+inline std::string tabs(int count)
+{
+    QStringList seen;
+    for (int i = 0; i < count && QApplication::focusWidget(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        seen << focusName();
+    }
+    return seen.join(QLatin1Char(' ')).toStdString();
+}
+
+// Presses Tab until the control named has the focus (at most 40 times); false when it never does.
+inline bool tabTo(const QString &name)
+{
+    for (int i = 0; i < 40 && QApplication::focusWidget(); ++i) {
+        if (focusName() == name)
+            return true;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    return focusName() == name;
+}
+
+// Opens the menu of a button with the key open, then presses the keys in it. A menu may run its
+// own loop, so the keys are sent from within the event loop; false when no menu popped up.
+inline bool chooseInMenu(QWidget *button, Qt::Key open, const std::vector<Qt::Key> &keys)
+{
+    auto popped = std::make_shared<int>(0); // 0 waiting, 1 a menu, -1 none
+    QTimer::singleShot(0, [keys, popped] {
+        QWidget *menu = QApplication::activePopupWidget();
+        *popped = menu ? 1 : -1;
+        for (Qt::Key k : keys)
+            if (menu)
+                QTest::keyClick(menu, k);
+    });
+    QWidget *window = button->window();
+    QTest::keyClick(button, open);
+    const bool ran = QTest::qWaitFor([popped] { return *popped != 0; }, 1000);
+    // The offscreen platform leaves the activation with the closed menu, where a desktop gives it
+    // back to the window.
+    QApplication::setActiveWindow(window);
+    return ran && *popped == 1;
+}
+
+// True when the style draws its focus mark on the control that has the focus: a picture of it
+// with the focus differs from one without. Styles draw the mark only after the focus was moved as
+// the keyboard moves it.
+inline bool focusMarkShown()
+{
+    QWidget *f = QApplication::focusWidget();
+    if (!f)
+        return false;
+    QCoreApplication::processEvents();
+    const QImage with = f->grab().toImage();
+    f->clearFocus();
+    const QImage without = f->grab().toImage();
+    f->setFocus(Qt::OtherFocusReason);
+    return with != without;
 }
 
 // The message box at this place in the log: its text, icon, title, buttons and preselected button.

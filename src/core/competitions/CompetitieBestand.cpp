@@ -8,6 +8,7 @@
 #include "shell/ModStootwerk.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <cerrno>
 
@@ -98,12 +99,19 @@ void schrijfInstellingen(const QString &path, const Competitie &c)
 Competitie schrijfStandaardRonde(const QString &path, qint16 ronde)
 {
     const RecordFile file(path, Competitie::Length);
-    std::optional<QByteArray> record = file.read(1);
-    if (!record)
-        throw AppError(62, QStringLiteral("Input past end of file"));
-    Competitie c = Competitie::fromBytes(*record);
-    c.StandaardRonde = ronde;
-    file.write(1, c.toBytes());
+    Competitie c;
+    // Read and written back under one lock: a change of another copy in between is never undone.
+    underFolderLock(
+        QFileInfo(path).absolutePath(),
+        [&] {
+            std::optional<QByteArray> record = file.read(1);
+            if (!record)
+                throw AppError(62, QStringLiteral("Input past end of file"));
+            c = Competitie::fromBytes(*record);
+            c.StandaardRonde = ronde;
+            file.write(1, c.toBytes());
+        },
+        path);
     return c;
 }
 

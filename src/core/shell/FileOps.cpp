@@ -286,6 +286,18 @@ void copyFileAtomically(const QString &from, const QString &to)
     writeFileAtomically(to, readWholeFile(from));
 }
 
+void removeFile(const QString &path)
+{
+    underFolderLock(
+        QFileInfo(path).absolutePath(),
+        [&] {
+            if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT)
+                throw fileError(path, errno);
+            flushFolder(QFileInfo(path).absolutePath());
+        },
+        path);
+}
+
 QString folderWithSlash(const QString &folder)
 {
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');

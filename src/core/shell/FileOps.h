@@ -94,6 +94,10 @@ void writeFileAtomically(const QString &path, const QByteArray &bytes,
 // Copies a file in the same way: the target is replaced only by a complete copy.
 void copyFileAtomically(const QString &from, const QString &to);
 
+// Removes a file the program wrote, under the folder's lock like every other write there. A file
+// that is already gone is no failure.
+void removeFile(const QString &path);
+
 // A folder path with the "/" the program's folder variables always end in.
 QString folderWithSlash(const QString &folder);
 

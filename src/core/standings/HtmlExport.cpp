@@ -3,6 +3,7 @@
 #include "records/Cp1252.h"
 #include "records/Fields.h"
 #include "shell/FileOps.h"
+#include "shell/FolderChange.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -155,15 +156,18 @@ qint64 deviceOf(const QString &path)
 
 void verplaatsHtml(const QString &van, const QString &naar)
 {
-    const qint64 from = deviceOf(van);
-    const qint64 to = deviceOf(QFileInfo(naar).absolutePath());
-    if (from >= 0 && from == to) {
-        replaceFile(van, naar);
-        return;
-    }
-    // A rename cannot cross file systems: put a complete copy in place, then drop the source.
-    copyFileAtomically(van, naar);
-    QFile::remove(van);
+    // The scratch file leaves the program folder under that folder's lock, as every write there.
+    underFolderLock(QFileInfo(van).absolutePath(), [&] {
+        const qint64 from = deviceOf(van);
+        const qint64 to = deviceOf(QFileInfo(naar).absolutePath());
+        if (from >= 0 && from == to) {
+            replaceFile(van, naar);
+            return;
+        }
+        // A rename cannot cross file systems: put a complete copy in place, then drop the source.
+        copyFileAtomically(van, naar);
+        removeFile(van);
+    });
 }
 
 } // namespace sw

@@ -9,6 +9,7 @@
 #include "platform/MessageService.h"
 #include "shell/ModStootwerk.h"
 #include "shell/ShellLink.h"
+#include "widgets/Keyboard.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -148,8 +149,7 @@ bool WizardStep::confirm(const QString &text, QWidget *focus)
 {
     if (askYesNo(text, MsgIcon::Information, 2))
         return true;
-    if (focus)
-        focus->setFocus();
+    moveFocus(focus);
     return false;
 }
 

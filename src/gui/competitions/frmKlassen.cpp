@@ -10,6 +10,7 @@
 #include "shell/ModStootwerk.h"
 #include "shell/PrintPaginaKop.h"
 #include "shell/TeMakenCaramboles.h"
+#include "widgets/Keyboard.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -217,6 +218,7 @@ frmKlassen::frmKlassen(Soort soort, QWidget *parent) : QDialog(parent), m_soort(
         const QString key = QString::fromLatin1(b.key);
         connect(a, &QAction::triggered, this, [this, key] { Toolbar1_ButtonClick(key); });
     }
+    toolbarInTabChain(Toolbar1);
     outer->addWidget(Toolbar1);
 
     auto *body = new QHBoxLayout;

@@ -11,6 +11,7 @@
 #include "shell/ShellLink.h"
 #include "shell/Twips.h"
 #include "widgets/FolderBrowser.h"
+#include "widgets/Keyboard.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -83,6 +84,7 @@ void frmOpenen::buildControls()
     connect(but02, &QAction::triggered, this, [this] { runGuarded([this] { Command2_Click(); }); });
     connect(but04, &QAction::triggered, this,
             [this] { runGuarded([this] { showHelp(QStringLiteral("\r\n") + kHelp); }); });
+    toolbarInTabChain(Toolbar1);
     outer->addWidget(Toolbar1);
 
     auto *frame = new QGroupBox(QStringLiteral(" Kies station en map voor openen competitiebestand "), this);
@@ -162,6 +164,7 @@ void frmOpenen::Dir1_Change(const QString &folder)
 void frmOpenen::finishChangeIn(const QString &folder)
 {
     const std::optional<InterruptedChange> result = tryFinishInterruptedChangeIn(folderWithSlash(folder));
+    m_toldNotFinished = result == InterruptedChange::NotFinished ? folderWithSlash(folder) : QString();
     if (result && *result != InterruptedChange::None)
         m_browser->refreshFiles();
 }
@@ -190,7 +193,9 @@ void frmOpenen::Command3_Click()
         // Exactly the chosen file, even when its name no longer matches the stored name: that is
         // the file that exists. Should a change finished only now have renamed it, the chosen
         // competition is opened under its new name.
-        finishInterruptedChangeIn(folder);
+        const InterruptedChange result = finishInterruptedChange(folder);
+        if (result != InterruptedChange::NotFinished || folder != m_toldNotFinished)
+            tellInterruptedChange(folder, result);
         verdict = loadCompetition(folder, currentSettingsFile(folder, fileName));
     } catch (const AppError &e) {
         msgBox(nietGelezen(e), MsgButtons::OK, MsgIcon::Critical, sMeldingTitel);

@@ -42,6 +42,9 @@ private:
 
     QToolBar *Toolbar1 = nullptr;
     FolderBrowser *m_browser = nullptr;
+    // The folder whose stopped change could not be finished when it was shown: the user has heard
+    // so once, and opening a competition there only views it.
+    QString m_toldNotFinished;
     QPushButton *Command1 = nullptr;
     QPushButton *Command2 = nullptr;
     QPushButton *Command3 = nullptr;

@@ -303,9 +303,7 @@ void frmWijzigComp::Command2_Click()
     }
 
     if (Option1[4]->isChecked()) {
-        QFile logo(sProgrammaMap + kLogoBestand);
-        if (logo.exists() && !logo.remove())
-            throw fileError(logo);
+        removeFile(sProgrammaMap + kLogoBestand);
         wisLogoVoorbeeld(m_logo);
         m_image1Twips = QSize();
         hideLogo();

@@ -548,7 +548,7 @@ void frmLidNieuw::saveNew()
         anyMoyenne = anyMoyenne || rLid.Moyenne(d) > 0;
     if (!anyMoyenne && askYesNo(kM7, MsgIcon::Information, 1)) {
         TabStrip1->setCurrentIndex(0);
-        Text11[1]->setFocus();
+        moveFocus(Text11[1]);
         return;
     }
     LedenBestand::append(rLid);
@@ -691,7 +691,7 @@ void frmLidNieuw::WisVelden()
     }
     Option1[0]->setChecked(true);
     TabStrip1->setCurrentIndex(0);
-    Command2->setFocus();
+    moveFocus(Command2);
 }
 
 // --- Helpers ---
@@ -700,7 +700,7 @@ void frmLidNieuw::refuse(const QString &text, QWidget *focus)
 {
     sw::refuse(text);
     TabStrip1->setCurrentIndex(0);
-    focus->setFocus();
+    moveFocus(focus);
 }
 
 void frmLidNieuw::showHelp(const QString &text)

@@ -111,14 +111,7 @@ void frmMoySpeler::buildControls()
                      {"But04", "Help", QStyle::SP_MessageBoxQuestion}},
                     [this](const QString &key) { runGuarded([this, key] { Toolbar1_ButtonClick(key); }); });
     bar->setGeometry(screenRect(0, 0, 120, 32));
-    // The window's cancel button lies on the toolbar, out of sight: Escape presses it. Out of
-    // sight it must not take the focus either, or the first Enter would close the window.
-    auto *escape = new QPushButton(QStringLiteral("Command4"), bar);
-    escape->setObjectName(QStringLiteral("Command4"));
-    escape->setAutoDefault(false);
-    escape->setFocusPolicy(Qt::NoFocus);
-    escape->setGeometry(twipsToPixels(10000), 0, 20, 20);
-    connect(escape, &QPushButton::clicked, this, &QDialog::reject);
+    cancelOutOfSight(this, QStringLiteral("Command4"), [this] { reject(); });
 
     kopje(QStringLiteral("Click op naam speler om moyenne te wijzigen"), this, screenRect(8, 40, 360, 16));
     ListView1 = maakLijst(this, QStringLiteral("ListView1"),
@@ -189,7 +182,9 @@ void frmMoySpeler::buildControls()
 
     Frame1->hide();
     setFixedSize(screenPixels(610), screenPixels(368));
-    ListView1->setFocus(); // the window opens to pick a player
+    // The window opens on the list, to pick a player. Enter in "Moyenne" moves on to "Wijzigen",
+    // where a second Enter stores the moyenne; Cancel comes after it.
+    setTabOrderInputsFirst({ListView1, Text1, wijzig, cancel, help});
 }
 
 // --- List ---

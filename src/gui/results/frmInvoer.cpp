@@ -697,7 +697,7 @@ void frmInvoer::Command1_Click(int s)
     }
     if (!target->isEnabled()) {
         target->setEnabled(true);
-        target->setFocus();
+        moveFocus(target);
     } else {
         target->setEnabled(false);
         target->setText(QString::number(iStandaardCar[s]));
@@ -713,11 +713,10 @@ void frmInvoer::Command4_Click()
     m_checkedGame = rUitslag;
     lockInput(true);
     showFigures();
-    Command4->setVisible(false);
     Command6->setVisible(true);
     Command7[0]->setVisible(true);
     Command7[1]->setVisible(true);
-    Command6->setFocus();
+    hideKeepingFocus({Command4}, Command6);
 }
 
 // The checks in their fixed order; the first that fails says why and ends the check. Along the way
@@ -767,7 +766,7 @@ bool frmInvoer::checkGame()
     if (fixedInnings(systeem)) {
         if (beurten != fixedInningsCount(rCompetitie)) {
             if (!askYesNo(kBeurtenAangepast, MsgIcon::Information, 1)) {
-                Text4->setFocus();
+                moveFocus(Text4);
                 return false;
             }
             rUitslag.BeurtenAangepast = -1;

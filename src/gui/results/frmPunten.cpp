@@ -7,6 +7,7 @@
 #include "shell/ModStootwerk.h"
 #include "shell/Twips.h"
 #include "shell/WindowParts.h"
+#include "widgets/Keyboard.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -263,14 +264,7 @@ void frmPunten::buildControls()
     }
     outer->addWidget(stack, 1);
 
-    // The window's Cancel: a sliver at the right edge, there so that Escape closes the window.
-    auto *command1 = new QPushButton(this);
-    command1->setObjectName(QStringLiteral("Command1"));
-    command1->setFixedSize(screenPixels(5), screenPixels(17));
-    command1->setAutoDefault(false);
-    command1->setFocusPolicy(Qt::NoFocus);
-    command1->move(width() - command1->width(), 0);
-    connect(command1, &QPushButton::clicked, this, &QDialog::reject);
+    cancelOutOfSight(this, QStringLiteral("Command1"), [this] { reject(); });
 
     // The explanation is read-only: its frame and the tabs are disabled, but must stay readable.
     QPalette pal = palette();

@@ -13,6 +13,7 @@
 #include "shell/ModStootwerk.h"
 #include "shell/Twips.h"
 #include "shell/WindowParts.h"
+#include "widgets/Keyboard.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -389,7 +390,7 @@ bool frmWijzig::checkChange(Uitslag &w)
     if (fixedInnings(systeem)) {
         if (beurten != fixedInningsCount(rCompetitie)) {
             if (!askYesNo(kBeurtenAangepast, MsgIcon::Information, 2)) {
-                Text2->setFocus();
+                moveFocus(Text2);
                 return false;
             }
             w.BeurtenAangepast = -1;

@@ -1,5 +1,7 @@
 #include "shell/EnterMovesOnEdit.h"
 
+#include "widgets/Keyboard.h"
+
 #include <QKeyEvent>
 
 namespace sw {
@@ -15,7 +17,7 @@ bool EnterMovesOnEdit::handleEnterOrEscape(QKeyEvent *event)
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        focusNextChild();
+        moveFocusOn(this);
         event->accept();
         return true;
     case Qt::Key_Escape:

@@ -1,6 +1,7 @@
 #include "shell/WindowParts.h"
 
 #include "shell/ShellLink.h"
+#include "widgets/Keyboard.h"
 
 #include <QAction>
 #include <QFont>
@@ -34,8 +35,7 @@ void showHelp(const QString &text)
 void refuse(const QString &text, QWidget *focus)
 {
     msgBox(text, MsgButtons::OK, MsgIcon::Exclamation, sMeldingTitel);
-    if (focus)
-        focus->setFocus();
+    moveFocus(focus);
 }
 
 bool stillLoaded(const CompetitieBinding &binding)
@@ -76,6 +76,7 @@ QToolBar *makeToolbar(QWidget *parent, std::initializer_list<ToolbarButton> butt
         a->setToolTip(caption);
         QObject::connect(a, &QAction::triggered, parent, [onClick, key] { onClick(key); });
     }
+    toolbarInTabChain(bar);
     return bar;
 }
 

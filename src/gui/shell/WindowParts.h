@@ -42,7 +42,7 @@ bool askYesNo(const QString &text, MsgIcon icon, int defaultButton, const QStrin
 QPushButton *helpButton(const QString &objectName, QWidget *parent, int pointSize = 12);
 
 // A window's own toolbar, "Toolbar1": a button per entry, named by its key, with its caption as
-// tooltip; a click calls onClick with the key.
+// tooltip; a click calls onClick with the key. The keyboard reaches its buttons (toolbarInTabChain).
 struct ToolbarButton {
     const char *key;
     const char *caption;

@@ -9,6 +9,7 @@
 #include "shell/WindowParts.h"
 #include "shell/Zip.h"
 #include "widgets/FolderBrowser.h"
+#include "widgets/Keyboard.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -183,7 +184,7 @@ void frmBackUp::buildControls()
                              12);
         m_nameValidator = new BackupNameValidator(Text1);
         Text1->setValidator(m_nameValidator);
-        Text1->installEventFilter(this);
+        enterMovesOn({Text1}); // Enter in the name box moves on as Tab does and is not typed
         Label4 = new QLabel(frame2);
         Label4->setObjectName(QStringLiteral("Label4"));
         Label4->setFont(courier);
@@ -308,19 +309,6 @@ void frmBackUp::Form_Unload()
     } else {
         enableToolButtons({"But03"});
     }
-}
-
-bool frmBackUp::eventFilter(QObject *watched, QEvent *event)
-{
-    // Enter in the name box moves on as Tab does and is not typed.
-    if (watched == Text1 && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            focusNextChild();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void frmBackUp::Toolbar1_ButtonClick(const QString &key)

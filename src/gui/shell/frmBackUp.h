@@ -39,9 +39,6 @@ class frmBackUp : public WorkingWindow
 
     FolderBrowser *folderBrowser() const { return m_browser; }
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
   private:
     void buildControls();
     void Form_Load();

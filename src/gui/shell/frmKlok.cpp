@@ -262,22 +262,16 @@ void frmKlok::buildControls()
         wissel->setIcon(klokIcoon());
     Toolbar1->setGeometry(0, 0, width(), screenPixels(26));
 
-    // Escape closes the window through a button outside the visible area.
-    Command1 = new QPushButton(QStringLiteral("Command1"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(twipsToPixels(6000), 0, 60, 20);
-    connect(Command1, &QPushButton::clicked, this, [this] { runGuarded([this] { closeWindow(); }); });
+    Command1 =
+        cancelOutOfSight(this, QStringLiteral("Command1"), [this] { runGuarded([this] { closeWindow(); }); });
     setCancelButton(Command1);
-    // Escape reaches it without the focus; a focus there would be out of sight, and Enter would
-    // close the clock.
-    Command1->setFocusPolicy(Qt::NoFocus);
 
     Frame2 = static_cast<QGroupBox *>(buildDigital());
     Frame1 = static_cast<QGroupBox *>(buildAnalog());
     for (QGroupBox *f : {Frame1, Frame2})
         f->setGeometry(twipsToPixels(105), twipsToPixels(420), twipsToPixels(4530), twipsToPixels(4530));
     Frame1->hide();
-    VScroll1[0]->setFocus(); // the clock opens on its first input, the alarm's hour tens
+    setTabOrderInputsFirst(this); // the clock opens on its first input, the alarm's hour tens
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -12,6 +12,7 @@
 #include "shell/WindowParts.h"
 #include "shell/Zip.h"
 #include "widgets/FolderBrowser.h"
+#include "widgets/Keyboard.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -267,7 +268,7 @@ void frmRestore::Command1_Click()
     if (archief.isEmpty()) {
         sHelpTekst = kKiesBestand;
         msgBox(sHelpTekst, MsgButtons::OK, MsgIcon::Exclamation, QStringLiteral("Let op"));
-        m_bron->fileList()->setFocus();
+        moveFocus(m_bron->fileList());
         return;
     }
     const QString bronMap = folderWithSlash(m_bron->folder());

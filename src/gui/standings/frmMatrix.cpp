@@ -10,6 +10,7 @@
 #include "shell/WindowParts.h"
 #include "standings/StandIcons.h"
 #include "standings/frmPrintMatrix.h"
+#include "widgets/Keyboard.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -138,6 +139,7 @@ void frmMatrix::buildControls()
         b->setPopupMode(QToolButton::InstantPopup);
     Toolbar1->addSeparator();
     knop(QStringLiteral("But11"), standicons::help(), QStringLiteral("Help"));
+    toolbarInTabChain(Toolbar1);
 
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));

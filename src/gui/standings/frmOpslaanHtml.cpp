@@ -10,6 +10,7 @@
 #include "standings/HtmlExport.h"
 #include "standings/StandState.h"
 #include "widgets/FolderBrowser.h"
+#include "widgets/Keyboard.h"
 
 #include <QFile>
 #include <QKeyEvent>
@@ -197,7 +198,7 @@ void frmOpslaanHtml::Command3_Click()
     const QString naam = Text1->text();
     if (naam.isEmpty()) {
         msgBox(kGeenNaam, MsgButtons::OK, MsgIcon::Exclamation, QStringLiteral("Let op!"));
-        Text1->setFocus();
+        moveFocus(Text1);
         return;
     }
     const QString doel = htmlDoelPad(sHtmlMap, naam);

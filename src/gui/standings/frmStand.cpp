@@ -193,6 +193,7 @@ void frmStand::buildControls()
         b->setPopupMode(QToolButton::InstantPopup);
     Toolbar1->addSeparator();
     knop(QStringLiteral("But17"), standicons::help(), QStringLiteral("Help"), QStringLiteral("Help"));
+    toolbarInTabChain(Toolbar1);
 
     // The mode and the minimum number of games, on the toolbar.
     Picture1 = new QWidget(this);
@@ -279,19 +280,13 @@ void frmStand::buildControls()
     Label9 = boxedLabel(Frame2, QStringLiteral("Label9"), twipsRect(3150, 315, 540, 330));
     Label9->setFont(vet);
 
-    // The cancel button stands out of sight; Escape presses it.
-    Command1 = new QPushButton(this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(twipsToPixels(15000), 0, 20, 20);
-    connect(Command1, &QPushButton::clicked, this, [this] { closeWindow(); });
+    Command1 = cancelOutOfSight(this, QStringLiteral("Command1"), [this] { closeWindow(); });
     setCancelButton(Command1);
-    // Escape reaches it without the focus; Tab must not stop on it out of sight, where Enter would
-    // close the window.
-    Command1->setFocusPolicy(Qt::NoFocus);
 
     Picture1->raise();
 
-    // The minimum number of games (hidden in normal mode) and the list, then the "?". Left alone,
+    // The minimum number of games (hidden in normal mode) and the list, then the "?" (the toolbar
+    // follows, by the toolbar's own rule). Left alone,
     // the work area hands the focus to the hidden chooser, so the window would open with the focus
     // nowhere; it opens on the list instead.
     setTabOrderInputsFirst(this);

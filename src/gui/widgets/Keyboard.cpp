@@ -8,9 +8,122 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QToolBar>
 #include <QToolButton>
 
 namespace sw {
+
+void moveFocus(QWidget *control)
+{
+    if (!control)
+        return;
+    control->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    // Already there (for instance after a modal box): only the mark was missing.
+    if (control->window()->focusWidget() == control)
+        control->update();
+    else
+        control->setFocus(Qt::TabFocusReason);
+}
+
+void moveFocusOn(QWidget *from)
+{
+    QWidget *next = from->nextInFocusChain();
+    if (!next)
+        return;
+    // The next control that takes the focus, as Tab would find it.
+    while (next != from &&
+           (!next->isVisible() || !next->isEnabled() || !(next->focusPolicy() & Qt::TabFocus)))
+        next = next->nextInFocusChain();
+    moveFocus(next);
+}
+
+namespace {
+
+// The window's own controls in its focus chain: the parts Qt builds inside a control (named
+// "qt_...") move with the control.
+bool ownControl(const QWidget *w, const QWidget *window)
+{
+    return window->isAncestorOf(w) && w->focusPolicy() != Qt::NoFocus && !w->focusProxy() &&
+           !w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_"));
+}
+
+bool onToolbar(const QWidget *w)
+{
+    return qobject_cast<const QToolButton *>(w) && qobject_cast<const QToolBar *>(w->parentWidget());
+}
+
+// Waits for the window's first show, when all its controls are made, to put the toolbar's buttons
+// after the last of them.
+class ToolbarAtTabEnd : public QObject
+{
+public:
+    ToolbarAtTabEnd(QToolBar *bar, QList<QPointer<QWidget>> buttons)
+        : QObject(bar), m_bar(bar), m_window(bar->window()), m_buttons(std::move(buttons))
+    {
+        m_window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_window || event->type() != QEvent::Show)
+            return false;
+        m_window->removeEventFilter(this);
+        deleteLater();
+        QWidget *last = nullptr;
+        for (QWidget *w = m_window->nextInFocusChain(); w && w != m_window; w = w->nextInFocusChain())
+            if (ownControl(w, m_window) && !onToolbar(w))
+                last = w;
+        // Qt sees the last control and the first of the chain as neighbours when only the window
+        // stands between them, and would leave a button at the start of the chain there (where the
+        // window's opening focus would land on it). For the move the bar itself is a stop before
+        // its buttons.
+        const Qt::FocusPolicy policy = m_bar->focusPolicy();
+        m_bar->setFocusPolicy(Qt::TabFocus);
+        for (QWidget *b : m_buttons) {
+            if (!b)
+                continue;
+            if (last)
+                QWidget::setTabOrder(last, b);
+            last = b;
+        }
+        m_bar->setFocusPolicy(policy);
+        return false;
+    }
+
+private:
+    QToolBar *m_bar;
+    QWidget *m_window;
+    QList<QPointer<QWidget>> m_buttons;
+};
+
+} // namespace
+
+void toolbarInTabChain(QToolBar *bar)
+{
+    QList<QPointer<QWidget>> buttons;
+    for (QAction *a : bar->actions()) {
+        auto *b = qobject_cast<QToolButton *>(bar->widgetForAction(a));
+        if (!b)
+            continue;
+        b->setObjectName(a->objectName());
+        b->setFocusPolicy(Qt::TabFocus);
+        buttons << b;
+    }
+    new ToolbarAtTabEnd(bar, buttons);
+}
+
+QPushButton *cancelOutOfSight(QWidget *window, const QString &objectName, const std::function<void()> &press)
+{
+    auto *b = new QPushButton(window);
+    b->setObjectName(objectName);
+    // Above the window's top left corner, whatever its size.
+    b->setGeometry(-40, -40, 20, 20);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setAutoDefault(false);
+    QObject::connect(b, &QPushButton::clicked, window, press);
+    return b;
+}
 
 namespace {
 
@@ -43,7 +156,7 @@ protected:
                 if (QAbstractButton *chosen = option->group()->checkedButton())
                     w = chosen;
             if (w && takesTabFocus(w, m_window)) {
-                w->setFocus(Qt::OtherFocusReason);
+                moveFocus(w);
                 break;
             }
         }
@@ -78,14 +191,10 @@ void setTabOrderInputsFirst(const QList<QWidget *> &controls)
 
 void setTabOrderInputsFirst(QWidget *window)
 {
-    // The window's own controls only: the parts Qt builds inside a control (named "qt_...") move
-    // with the control.
     QList<QWidget *> controls;
-    for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
-        if (window->isAncestorOf(w) && w->focusPolicy() != Qt::NoFocus && !w->focusProxy() &&
-            !w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+    for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
+        if (ownControl(w, window))
             controls << w;
-    }
     setTabOrderInputsFirst(controls);
 }
 
@@ -117,14 +226,7 @@ protected:
             return false;
         if (!isPlainEnter(static_cast<QKeyEvent *>(event)))
             return false;
-        auto *w = static_cast<QWidget *>(watched);
-        if (QWidget *next = w->nextInFocusChain()) {
-            // The next control that takes the focus, as Tab would find it.
-            while (next != w &&
-                   (!next->isVisible() || !next->isEnabled() || !(next->focusPolicy() & Qt::TabFocus)))
-                next = next->nextInFocusChain();
-            next->setFocus(Qt::TabFocusReason);
-        }
+        moveFocusOn(static_cast<QWidget *>(watched));
         return true;
     }
 };
@@ -208,12 +310,12 @@ void putAway(std::initializer_list<QWidget *> controls, QWidget *next, void (*aw
         held = held || (c && holdsFocus(c));
     // Moved before the controls go, so that Qt does not first pass the focus along the Tab order.
     if (held && next)
-        next->setFocus(Qt::OtherFocusReason);
+        moveFocus(next);
     for (QWidget *c : controls)
         if (c)
             away(c);
     if (held && next && next->window()->focusWidget() != next)
-        next->setFocus(Qt::OtherFocusReason);
+        moveFocus(next);
 }
 
 } // namespace

@@ -7,6 +7,9 @@
 class QAbstractItemView;
 class QButtonGroup;
 class QKeyEvent;
+class QPushButton;
+class QString;
+class QToolBar;
 class QWidget;
 
 // The keyboard as the program's users know it: Tab orders, where Enter goes, and where the focus
@@ -14,6 +17,26 @@ class QWidget;
 // the focus by hand.
 
 namespace sw {
+
+// Puts the focus on control as a keyboard move does, so that the style draws the focus mark at
+// once: Qt marks the focus in a window only after Tab or a shortcut moved it there, and a user who
+// sees no mark must press a key to find the focus. Every focus move the program makes for the user
+// (opening, Enter, after a refusal, after hiding a control) goes through here.
+void moveFocus(QWidget *control);
+// Moves the focus on from a control to the next one that takes it, as Tab does.
+void moveFocusOn(QWidget *from);
+
+// A toolbar whose buttons the keyboard reaches: each button takes the Tab focus and is named after
+// its command (the action's name). Space presses the focused button, and Enter does so through the
+// application's one mechanism for focused buttons; a button with a menu opens it. Call it once the
+// buttons are on the bar. When the window is first shown, the buttons go to the end of its Tab
+// chain, after its inputs and its own buttons: Enter, which moves on from the last input, must
+// never land on a toolbar command such as "Sluiten".
+void toolbarInTabChain(QToolBar *bar);
+
+// A window's cancel button that stands out of sight, there so that Escape presses it (press is what
+// it does). It takes no focus: nobody could see the focus there, and Enter would press it.
+QPushButton *cancelOutOfSight(QWidget *window, const QString &objectName, const std::function<void()> &press);
 
 // Sets the Tab order (and so where Enter moves on to) through a window's controls: its input
 // controls in the given order first, then its buttons ("?" and the others) in the given order.

@@ -193,7 +193,8 @@ TEST_F(InterruptedChange, ACompetitionWhoseStoppedChangeCannotBeFinishedOpensToB
         choose(open, QStringLiteral("Clubavond_SW007.swc"));
         env.messages.clear();
         click(open, QStringLiteral("Command3"));
-        EXPECT_EQ(env.messages.texts(), QStringList{sentence});
+        // Told once, when the folder was shown.
+        EXPECT_EQ(env.messages.texts(), QStringList());
         EXPECT_TRUE(sw::bCompetitieGeladen);
         EXPECT_EQ(sw::sCompetitieBestand, QStringLiteral("Clubavond_SW007.swc"));
         closeAllWindows();

@@ -7,6 +7,7 @@
 #include "support/TestEnv.h"
 #include "support/WindowHelpers.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -418,6 +419,21 @@ TEST_F(LidFormTest, BoxesLetThroughOnlyTheirOwnKeys)
     ctl(QStringLiteral("Text1"))->setFocus(Qt::TabFocusReason);
     QTest::keyClick(ctl(QStringLiteral("Text1")), Qt::Key_Tab);
     EXPECT_EQ(form->focusWidget(), ctl(QStringLiteral("Text2")));
+}
+
+// Enter from "Achternaam" on through the boxes reaches the kadrist choice "Neen", and the focus is
+// drawn there: Enter moves it as Tab does.
+TEST_F(LidFormTest, EnterFromTheLastNameOnDrawsTheFocusOnTheKadristChoice)
+{
+    open(1);
+    QTest::mouseClick(box(QStringLiteral("Text3")), Qt::LeftButton);
+    // Only the moves of Enter count: the mark of the window's opening is put aside.
+    form->window()->setAttribute(Qt::WA_KeyboardFocusChange, false);
+    for (int i = 0; i < 10 && form->focusWidget() != ctl(QStringLiteral("Option1(0)")); ++i)
+        QTest::keyClick(form->focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(form->focusWidget(), ctl(QStringLiteral("Option1(0)")));
+    EXPECT_EQ(qobject_cast<QAbstractButton *>(form->focusWidget())->text(), QStringLiteral("Neen"));
+    EXPECT_TRUE(swtest::focusMarkShown());
 }
 
 TEST_F(LidFormTest, BoxesSelectTheirTextOnFocusExceptTheAddress)

@@ -232,6 +232,9 @@ TEST_F(MoyenneVenstersTest, ChoicesOpenWithNoTargetRuleOneAndSeventyFive)
     std::unique_ptr<sw::frmMoyStart> w;
     show(w);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Moyennes aanpassen voor volgende ronde"));
+    // It opens on its first choice, with the focus drawn there before any key is pressed.
+    EXPECT_EQ(swtest::focusName(), QStringLiteral("Option1(1)"));
+    EXPECT_TRUE(swtest::focusMarkShown());
     for (int i = 1; i <= 7; ++i)
         EXPECT_FALSE(child<QRadioButton>(w.get(), QStringLiteral("Option1(%1)").arg(i))->isChecked()) << i;
     EXPECT_TRUE(child<QRadioButton>(w.get(), QStringLiteral("Option2(0)"))->isChecked());
@@ -1071,6 +1074,31 @@ TEST_F(MoySpelerTest, ChangeWritesRoundOneAndTheMember)
               MsgIcon::Information, QStringLiteral("Gereed"));
     EXPECT_EQ(playerAt(4).Moyenne(1), moy(0.1));
     EXPECT_EQ(playerAt(4).Moyenne(2), moy(2.0));
+}
+
+// By keyboard alone: the window opens on the list, Enter picks the player and puts the focus in
+// "Moyenne" with its text selected, the first Enter moves on to "Wijzigen" with the focus drawn,
+// and the second stores the moyenne. Tab runs Moyenne, "Wijzigen", Cancel.
+TEST_F(MoySpelerTest, PickTypeEnterEnterStoresTheMoyenne)
+{
+    show(w);
+    ASSERT_EQ(swtest::focusName(), QStringLiteral("ListView1"));
+    QTest::keyClick(list(), Qt::Key_End); // Zwart
+    QTest::keyClick(list(), Qt::Key_Return);
+    ASSERT_EQ(swtest::focusName(), QStringLiteral("Text1"));
+    QTest::keyClicks(box(), QStringLiteral("0.5"));
+    EXPECT_EQ(box()->text(), QStringLiteral("0.5"));
+    QTest::keyClick(box(), Qt::Key_Return);
+    EXPECT_EQ(swtest::focusName(), QStringLiteral("Command1"));
+    EXPECT_TRUE(swtest::focusMarkShown());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(env.messages.log().size(), 1);
+    EXPECT_EQ(playerAt(2).Moyenne(1), moy(0.5));
+    EXPECT_EQ(memberAt(2).Moyenne(1), moy(0.5));
+    EXPECT_EQ(swtest::focusName(), QStringLiteral("ListView1"));
+
+    QTest::keyClick(list(), Qt::Key_Return);
+    EXPECT_EQ(swtest::tabs(6), "Command1 Command2 Command3 But02 But04 Text1");
 }
 
 TEST_F(MoySpelerTest, RefusalsWriteNothing)

@@ -533,6 +533,15 @@ TEST_F(PlanningPrintTest, PaperRunningOutEndsThePrintoutWithItsOwnMessage)
     swtest::expectBox(env.messages, 0, QStringLiteral("Vul papier bij !!"), MsgIcon::Exclamation, kTitel);
 }
 
+// "Print planning" on the toolbar is reached by Tab, and Space on it prints.
+TEST_F(PlanningPrintTest, TheKeyboardReachesThePrintCommand)
+{
+    env.printDialog.answers = {false};
+    ASSERT_TRUE(swtest::tabTo(QStringLiteral("But03")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(env.printDialog.shown, 1);
+}
+
 TEST_F(PlanningPrintTest, CancelledPrinterDialogPrintsNothing)
 {
     env.printDialog.answers = {false};

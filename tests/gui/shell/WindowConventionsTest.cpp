@@ -22,6 +22,8 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace {
@@ -114,11 +116,36 @@ protected:
         EXPECT_EQ(sw::isMovable(frame), kind != WindowFrame::Fixed);
     }
 
-    // Enter on every focusable button presses it, and only it. (Toolbar buttons take no focus.)
+    // Tab from the window's opening focus reaches every command on its toolbar.
+    static void expectTabReachesTheToolbar(QWidget *window)
+    {
+        QStringList commands;
+        for (QToolBar *bar : window->findChildren<QToolBar *>())
+            for (QAction *a : bar->actions())
+                if (QWidget *b = bar->widgetForAction(a);
+                    qobject_cast<QToolButton *>(b) && b->isVisible() && b->isEnabled())
+                    commands << a->objectName();
+        QApplication::setActiveWindow(window->window());
+        QStringList missed = commands;
+        for (int i = 0; i < 80 && !missed.isEmpty(); ++i) {
+            QWidget *focus = QApplication::focusWidget();
+            if (!focus || !window->isAncestorOf(focus))
+                break;
+            missed.removeAll(focus->objectName());
+            QTest::keyClick(focus, Qt::Key_Tab);
+        }
+        EXPECT_TRUE(missed.isEmpty())
+            << "not reached by Tab: " << missed.join(QLatin1Char(' ')).toStdString();
+    }
+
+    // Enter on every focusable button, the toolbar's included, presses it, and only it.
     static void expectEnterPresses(QWidget *window)
     {
-        const auto buttons = window->findChildren<QPushButton *>();
-        for (QPushButton *b : buttons) {
+        expectTabReachesTheToolbar(window);
+        const auto buttons = window->findChildren<QAbstractButton *>();
+        for (QAbstractButton *b : buttons) {
+            if (!qobject_cast<QPushButton *>(b) && !qobject_cast<QToolButton *>(b))
+                continue;
             if (!b->isVisible() || !b->isEnabled() || b->focusPolicy() == Qt::NoFocus)
                 continue;
             // Only the press is looked at here: what the button does belongs to its window's tests.

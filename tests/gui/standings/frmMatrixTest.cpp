@@ -132,6 +132,32 @@ TEST_F(MatrixTest, CellsTargetsAndTheRoundMenu)
     EXPECT_FALSE(QFile::exists(sw::spelersPad()));
 }
 
+// Tab reaches every toolbar command: Space on the print commands opens the choice of the matrix
+// printout and the print dialog, and Enter on the round choice opens its menu, where the arrows
+// and Enter choose a round.
+TEST_F(MatrixTest, TheKeyboardReachesEveryToolbarCommand)
+{
+    writeMatrixClub();
+    sw::frmMatrix w;
+    swtest::showActive(&w);
+    env.modal.onNext([](QDialog *) {}); // closed without a choice
+    ASSERT_TRUE(swtest::tabTo(QStringLiteral("But03")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(env.modal.shown, QStringList{QStringLiteral("frmPrintMatrix")});
+    env.printDialog.answers = {false};
+    ASSERT_TRUE(swtest::tabTo(QStringLiteral("But06")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(env.printDialog.shown, 1);
+
+    ASSERT_TRUE(swtest::tabTo(QStringLiteral("But08")));
+    ASSERT_TRUE(swtest::chooseInMenu(QApplication::focusWidget(), Qt::Key_Return,
+                                     {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}));
+    EXPECT_EQ(text1(&w), QStringLiteral("Ronde-3"));
+    EXPECT_EQ(w.iMatrixRonde(), 3);
+    for (const char *key : {"But11", "But02"})
+        EXPECT_TRUE(swtest::tabTo(QString::fromLatin1(key))) << key;
+}
+
 // The grid is painted, and only the part in view: scrolling moves the cells and the names together.
 TEST_F(MatrixTest, PaintsOnlyTheCellsInViewAndScrolls)
 {

@@ -221,26 +221,38 @@ TEST_F(StandTest, MatchpointsWithAMinimumNumberOfGames)
     EXPECT_EQ(sw::iMinPartijen, 2);
 }
 
-// Tab runs through what the user can see: the chooser (in matchpoints mode), the list and the "?",
-// never the cancel button out of sight, where Enter would close the window.
-TEST_F(StandTest, TabRunsThroughTheListAndTheHelpButtonOnly)
+// Tab runs through what the user can see: the chooser (in matchpoints mode), the list, the "?" and
+// the toolbar, never the cancel button out of sight, where Enter would close the window. Every
+// toolbar command answers Space or Enter, the mode's menu included.
+TEST_F(StandTest, TheKeyboardReachesTheListTheHelpButtonAndEveryToolbarCommand)
 {
     writeClub();
+    sw::iStandaardRonde = 1;
     sw::frmStand w;
     swtest::showActive(&w);
-    const auto tabs = [](int count) {
-        QStringList seen;
-        for (int i = 0; i < count; ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            seen << QApplication::focusWidget()->objectName();
-        }
-        return seen.join(QLatin1Char(' ')).toStdString();
-    };
-    EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), "ListView1");
-    EXPECT_EQ(tabs(2), "Command2 ListView1");
+    using swtest::tabs;
+    EXPECT_EQ(swtest::focusName(), QStringLiteral("ListView1"));
+    EXPECT_EQ(tabs(12), "Command2 But02 But04 But05 But07 But09 But10 But11 But12 But14 But17 ListView1");
 
-    action(&w, "But1402")->trigger();
-    EXPECT_EQ(tabs(3), "Command2 Combo1 ListView1");
+    env.printDialog.answers = {false};
+    ASSERT_TRUE(swtest::tabTo(QStringLiteral("But04"))); // "Printen"
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(env.printDialog.shown, 1);
+
+    ASSERT_TRUE(swtest::tabTo(QStringLiteral("But10"))); // round 2
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(header(&w), QStringLiteral("1+2 . ."));
+
+    ASSERT_TRUE(swtest::tabTo(QStringLiteral("But14"))); // the mode
+    ASSERT_TRUE(swtest::chooseInMenu(QApplication::focusWidget(), Qt::Key_Space,
+                                     {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}));
+    EXPECT_TRUE(sw::bStandMatchpunten);
+    EXPECT_EQ(label(&w, QStringLiteral("Label2")), QStringLiteral("matchpunten"));
+
+    ASSERT_TRUE(swtest::tabTo(QStringLiteral("ListView1")));
+    EXPECT_EQ(tabs(13),
+              "Command2 But02 But04 But05 But07 But09 But10 But11 But12 But14 But17 Combo1 ListView1");
+    EXPECT_TRUE(env.messages.log().isEmpty());
 }
 
 TEST_F(StandTest, ModeButtonOnlyWhereAGameHasAMostPoints)

@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -33,24 +35,63 @@ struct Window {
         column->addWidget(c);
         return c;
     }
-
-    QString focusName() const
-    {
-        const QWidget *f = QApplication::focusWidget();
-        return f ? f->objectName() : QString();
-    }
-
-    // The names Tab visits from the focus control on, count presses.
-    QStringList tabs(int count)
-    {
-        QStringList names;
-        for (int i = 0; i < count; ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            names << focusName();
-        }
-        return names;
-    }
 };
+
+// The style draws the focus mark once the focus was moved as the keyboard moves it, not after a
+// plain move by the program, on every kind of control the program puts the focus on.
+TEST(KeyboardTest, TheFocusMovedAsTheKeyboardDoesIsDrawn)
+{
+    using Make = QWidget *(*)(Window &);
+    const std::pair<const char *, Make> cases[] = {
+        {"button",
+         [](Window &w) -> QWidget * { return w.add<QPushButton>("c", QStringLiteral("Wijzigen")); }},
+        {"check box", [](Window &w) -> QWidget * { return w.add<QCheckBox>("c", QStringLiteral("Ja")); }},
+        {"option", [](Window &w) -> QWidget * { return w.add<QRadioButton>("c", QStringLiteral("Neen")); }},
+        {"toolbar button",
+         [](Window &w) -> QWidget * {
+             auto *bar = w.add<QToolBar>("bar");
+             bar->addAction(QStringLiteral("Sluiten"));
+             toolbarInTabChain(bar);
+             return bar->widgetForAction(bar->actions().first());
+         }},
+    };
+    for (const auto &[kind, make] : cases) {
+        SCOPED_TRACE(kind);
+        Window win;
+        win.add<QLineEdit>("first");
+        QWidget *control = make(win);
+        showActive(&win.w);
+        control->setFocus(Qt::OtherFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), control);
+        EXPECT_FALSE(swtest::focusMarkShown());
+        moveFocus(win.w.findChild<QLineEdit *>(QStringLiteral("first")));
+        moveFocus(control);
+        EXPECT_TRUE(swtest::focusMarkShown());
+    }
+}
+
+// A toolbar made before the window's controls still comes after them in the Tab chain, so that the
+// window opens on its first control and Enter moving on from the last input never lands on a
+// toolbar command. The cancel button out of sight is never a stop.
+TEST(KeyboardTest, TheToolbarComesLastInTheTabChainAndTheCancelOutOfSightNever)
+{
+    Window win;
+    auto *bar = win.add<QToolBar>("Toolbar1");
+    for (const char *key : {"But02", "But04"})
+        bar->addAction(QStringLiteral("Knop"))->setObjectName(QLatin1String(key));
+    toolbarInTabChain(bar);
+    win.add<QLineEdit>("Text1");
+    win.add<QPushButton>("Command2", QStringLiteral("Wijzigen"));
+    int cancelled = 0;
+    QPushButton *cancel = cancelOutOfSight(&win.w, QStringLiteral("Command1"), [&cancelled] { ++cancelled; });
+    showActive(&win.w);
+
+    EXPECT_EQ(swtest::focusName(), QStringLiteral("Text1"));
+    EXPECT_EQ(swtest::tabs(4), "Command2 But02 But04 Text1");
+    EXPECT_FALSE(win.w.rect().intersects(cancel->geometry()));
+    cancel->click();
+    EXPECT_EQ(cancelled, 1);
+}
 
 TEST(KeyboardTest, TabOrderRunsThroughTheInputsThenTheButtonsAndTheWindowOpensOnTheFirstInputThatTakesIt)
 {
@@ -66,8 +107,8 @@ TEST(KeyboardTest, TabOrderRunsThroughTheInputsThenTheButtonsAndTheWindowOpensOn
     setTabOrderInputsFirst({help, hidden, disabled, name, ok, city});
     showActive(&win.w);
 
-    EXPECT_EQ(win.focusName(), QStringLiteral("name"));
-    EXPECT_EQ(win.tabs(4), (QStringList{"city", "help", "ok", "name"}));
+    EXPECT_EQ(swtest::focusName(), QStringLiteral("name"));
+    EXPECT_EQ(swtest::tabs(4), "city help ok name");
 }
 
 TEST(KeyboardTest, AnOptionGroupIsOneTabStopOnItsChosenOptionAndTheWindowOpensThere)
@@ -86,14 +127,14 @@ TEST(KeyboardTest, AnOptionGroupIsOneTabStopOnItsChosenOptionAndTheWindowOpensTh
     setTabOrderInputsFirst(&win.w);
     showActive(&win.w);
 
-    EXPECT_EQ(win.focusName(), QStringLiteral("option1"));
-    EXPECT_EQ(win.tabs(2), (QStringList{"after", "option1"}));
+    EXPECT_EQ(swtest::focusName(), QStringLiteral("option1"));
+    EXPECT_EQ(swtest::tabs(2), "after option1");
 
     // The arrows move the choice, and Tab then stops on the newly chosen option only.
     QTest::keyClick(options[1], Qt::Key_Down);
     EXPECT_TRUE(options[2]->isChecked());
     after->setFocus();
-    EXPECT_EQ(win.tabs(2), (QStringList{"option2", "after"}));
+    EXPECT_EQ(swtest::tabs(2), "option2 after");
 }
 
 TEST(KeyboardTest, EnterMovesOnAsTabDoesPastControlsThatTakeNoFocus)
