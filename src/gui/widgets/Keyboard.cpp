@@ -88,6 +88,17 @@ protected:
             last = b;
         }
         m_bar->setFocusPolicy(policy);
+        // A working window is activated in its frame before its controls see the show, while the
+        // toolbar still led the chain: the opening focus went to the toolbar's first command,
+        // where Enter would press it. It goes to the first control instead.
+        if (QWidget *focus = m_window->focusWidget(); focus && m_buttons.contains(focus)) {
+            for (QWidget *w = m_window->nextInFocusChain(); w && w != m_window; w = w->nextInFocusChain())
+                if (ownControl(w, m_window) && !onToolbar(w) && w->isVisibleTo(m_window) && w->isEnabled() &&
+                    (w->focusPolicy() & Qt::TabFocus)) {
+                    w->setFocus(Qt::OtherFocusReason);
+                    break;
+                }
+        }
         return false;
     }
 

@@ -514,17 +514,14 @@ TEST_F(EtiketPrintTest, MovedMarginsCountWithoutBeingStored)
 
 // The whole window by keyboard: the five sheets are one choice that the arrow keys move, Tab runs
 // from it through the twenty margins as they stand, the arrow keys set a margin, and the labels
-// come out on the format and margins so set. The style draws no focus on the sheets or the
-// margins: a frame shows where it is.
-TEST_F(EtiketPrintTest, FormatAndMarginsSetByKeyboard)
+// come out on the format and margins so set; "Sluiten" on the toolbar closes the window. The style
+// draws no focus on the sheets or the margins: a frame shows where it is.
+TEST_F(EtiketPrintTest, FormatAndMarginsSetByKeyboardAndClosed)
 {
     writeMembers(4);
     open();
     swtest::showActive(w.get());
-    const auto focus = [] {
-        QWidget *f = QApplication::focusWidget();
-        return f ? f->objectName() : QStringLiteral("(none)");
-    };
+    const auto focus = [] { return swtest::focusName(); };
     const auto key = [](Qt::Key k) {
         QWidget *f = QApplication::focusWidget();
         ASSERT_TRUE(f) << "the focus is nowhere";
@@ -550,16 +547,11 @@ TEST_F(EtiketPrintTest, FormatAndMarginsSetByKeyboard)
                 << k;
     }
 
-    QStringList order;
-    for (int i = 0; i < 22; ++i) {
-        key(Qt::Key_Tab);
-        order << focus();
-    }
     QStringList expected;
     for (int i = 0; i < 20; ++i)
         expected << QStringLiteral("VScroll1(%1)").arg(i);
     expected << QStringLiteral("Option1(0)") << QStringLiteral("Command2(0)");
-    EXPECT_EQ(order, expected);
+    EXPECT_EQ(swtest::tabs(22), expected.join(QLatin1Char(' ')).toStdString());
     // Back from the first margin to the format: the chosen one, not the first picture.
     get<QWidget>(QStringLiteral("VScroll1(0)"))->setFocus(Qt::TabFocusReason);
     key(Qt::Key_Backtab);
@@ -575,14 +567,22 @@ TEST_F(EtiketPrintTest, FormatAndMarginsSetByKeyboard)
         key(Qt::Key_Up);
     EXPECT_EQ(text(9), QStringLiteral("13"));
 
-    for (int i = 0; i < 40 && focus() != QLatin1String("Command3"); ++i)
-        key(Qt::Key_Tab);
-    ASSERT_EQ(focus(), QStringLiteral("Command3"));
+    ASSERT_TRUE(swtest::tabTo(QStringLiteral("Command3")));
     env.messages.answer(Answer::Yes);
     key(Qt::Key_Space);
     const sw::PrintedDocument &d = env.printers.lastDocument();
     EXPECT_EQ(label(d, 1)->y, 737);        // 13 mm
     EXPECT_EQ(label(d, 4)->y, 737 + 1928); // the second row of 3 x 8
+
+    // The moved margin is not stored: closing asks, and No leaves the file as it was.
+    ASSERT_TRUE(swtest::tabTo(QStringLiteral("But02")));
+    env.messages.clear();
+    env.messages.answer(Answer::No);
+    key(Qt::Key_Space);
+    EXPECT_EQ(env.messages.texts(), QStringList{"U hebt de instellingen veranderd maar niet opgeslagen!\r\n"
+                                                "Wilt u de nieuwe instellingen opslaan ?"});
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(margesBytes(), kStandaard);
 }
 
 TEST_F(EtiketPrintTest, PlayersTakeTheirMembersLabelOrABlankPlace)

@@ -35,8 +35,8 @@ struct FrameCase {
     bool loaded;
     const char *window;
     WindowFrame frame;
-    // The control that has the focus when the window opens: its first input; "(none)" for a window
-    // with nothing to put in, whose keys (Escape) go to the window itself.
+    // The control that has the focus when the window opens: its first input, or the first command
+    // of its toolbar in a window with nothing to put in.
     const char *focus;
 };
 
@@ -61,8 +61,8 @@ const std::vector<FrameCase> kWorkingWindows = {
     // The alarm's hour tens.
     {"mnuDiversenKlok", false, "frmKlok", WindowFrame::FixedMinimise, "VScroll1(0)"},
     {"mnuHelpAlgemeen", false, "frmHelpAlgemeen", WindowFrame::FixedMinimise, "TabStrip1"},
-    // No control of its own takes the focus.
-    {"mnuOverzichtenMatrix", true, "frmMatrix", WindowFrame::FixedMovable, "(the window)"},
+    // Its commands are all on its toolbar: the first of them, "Sluiten".
+    {"mnuOverzichtenMatrix", true, "frmMatrix", WindowFrame::FixedMovable, "But02"},
     {"mnuOverzichtenDatum", true, "frmOvDatum", WindowFrame::Fixed, "DTPicker1"},
     {"mnuOverzichtenSpeler", true, "frmOvUitslag", WindowFrame::Fixed, "Combo1"},
 };
@@ -70,11 +70,12 @@ const std::vector<FrameCase> kWorkingWindows = {
 const std::vector<FrameCase> kDialogs = {
     {"mnuBestandRestore", false, "frmRestore", WindowFrame::Fixed, "Drive1"},
     {"mnuDiversenClubnaam", false, "frmClubNaam", WindowFrame::FixedMovable, "Text1"},
-    {"mnuDiversenBondstabelNormaal", false, "frmKlassen", WindowFrame::FixedMovable, "(none)"},
+    // Tables to look at, with the commands on their toolbar: the first of them, "Sluiten".
+    {"mnuDiversenBondstabelNormaal", false, "frmKlassen", WindowFrame::FixedMovable, "But02"},
     {"mnuHelpInfo", false, "frmToer", WindowFrame::FixedNoClose, "Command1"},
     // The sheet format.
     {"mnuLedenEtiket", false, "frmEtiket", WindowFrame::Fixed, "Picture1(0)"},
-    {"mnuDisciplinesOverzicht", false, "frmDisciplines", WindowFrame::FixedMovable, "(none)"},
+    {"mnuDisciplinesOverzicht", false, "frmDisciplines", WindowFrame::FixedMovable, "But02"},
     {"mnuDiversenCompOverzicht", true, "frmOvComp", WindowFrame::FixedMovable, "TabStrip1"},
     {"mnuDiversenCompWijzig", true, "frmWijzigComp", WindowFrame::Fixed, "Text1"},
     {"mnuDiversenLogo", false, "frmLogo_laden", WindowFrame::Fixed, "Drive1"},
