@@ -12,6 +12,7 @@
 #include "results/UitslagenBestand.h"
 #include "standings/frmOpslaanHtml.h"
 #include "support/FileHelpers.h"
+#include "support/WindowHelpers.h"
 #include "widgets/FolderBrowser.h"
 
 #include <QComboBox>
@@ -93,6 +94,7 @@ private:
 };
 
 using namespace windowtest;
+using swtest::focusName;
 
 struct Case {
     const char *name;

@@ -88,12 +88,6 @@ public:
         edit->setText(QString::fromLatin1(text));
     }
 
-    static QString focusName()
-    {
-        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
-                                           : QStringLiteral("(none)");
-    }
-
     // A key as the keyboard sends it: to whichever control has the focus.
     static void sendKey(Qt::Key k, Qt::KeyboardModifiers modifiers = {})
     {
