@@ -52,13 +52,13 @@ bool onToolbar(const QWidget *w)
     return qobject_cast<const QToolButton *>(w) && qobject_cast<const QToolBar *>(w->parentWidget());
 }
 
-// Waits for the window's first show, when all its controls are made, to put the toolbar's buttons
-// after the last of them.
-class ToolbarAtTabEnd : public QObject
+// Runs once, when the window is first shown: its controls are then all made, and as its load left
+// them (hidden, disabled, options chosen). Owned by owner, so that nothing runs once that is gone.
+class OnFirstShow : public QObject
 {
 public:
-    ToolbarAtTabEnd(QToolBar *bar, QList<QPointer<QWidget>> buttons)
-        : QObject(bar), m_bar(bar), m_window(bar->window()), m_buttons(std::move(buttons))
+    OnFirstShow(QObject *owner, QWidget *window, std::function<void()> run)
+        : QObject(owner), m_window(window), m_run(std::move(run))
     {
         m_window->installEventFilter(this);
     }
@@ -70,43 +70,66 @@ protected:
             return false;
         m_window->removeEventFilter(this);
         deleteLater();
-        QWidget *last = nullptr;
-        for (QWidget *w = m_window->nextInFocusChain(); w && w != m_window; w = w->nextInFocusChain())
-            if (ownControl(w, m_window) && !onToolbar(w))
-                last = w;
-        // Qt sees the last control and the first of the chain as neighbours when only the window
-        // stands between them, and would leave a button at the start of the chain there (where the
-        // window's opening focus would land on it). For the move the bar itself is a stop before
-        // its buttons.
-        const Qt::FocusPolicy policy = m_bar->focusPolicy();
-        m_bar->setFocusPolicy(Qt::TabFocus);
-        for (QWidget *b : m_buttons) {
-            if (!b)
-                continue;
-            if (last)
-                QWidget::setTabOrder(last, b);
-            last = b;
-        }
-        m_bar->setFocusPolicy(policy);
-        // A working window is activated in its frame before its controls see the show, while the
-        // toolbar still led the chain: the opening focus went to the toolbar's first command,
-        // where Enter would press it. It goes to the first control instead.
-        if (QWidget *focus = m_window->focusWidget(); focus && m_buttons.contains(focus)) {
-            for (QWidget *w = m_window->nextInFocusChain(); w && w != m_window; w = w->nextInFocusChain())
-                if (ownControl(w, m_window) && !onToolbar(w) && w->isVisibleTo(m_window) && w->isEnabled() &&
-                    (w->focusPolicy() & Qt::TabFocus)) {
-                    w->setFocus(Qt::OtherFocusReason);
-                    break;
-                }
-        }
+        m_run();
         return false;
     }
 
 private:
-    QToolBar *m_bar;
     QWidget *m_window;
-    QList<QPointer<QWidget>> m_buttons;
+    std::function<void()> m_run;
 };
+
+bool takesTabFocus(const QWidget *w, const QWidget *window)
+{
+    return w->isVisibleTo(window) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
+}
+
+// The window's opening focus: the first of the candidates that takes it, an option group at its
+// chosen option, wherever that stands in the group.
+void focusFirstOf(const QList<QPointer<QWidget>> &candidates, const QWidget *window)
+{
+    for (const QPointer<QWidget> &candidate : candidates) {
+        QWidget *w = candidate;
+        if (auto *option = qobject_cast<QAbstractButton *>(w); option && option->group())
+            if (QAbstractButton *chosen = option->group()->checkedButton())
+                w = chosen;
+        if (w && takesTabFocus(w, window)) {
+            moveFocus(w);
+            return;
+        }
+    }
+}
+
+// Puts the toolbar's buttons after the last of the window's own controls.
+void putToolbarLast(QWidget *window, QToolBar *bar, const QList<QPointer<QWidget>> &buttons)
+{
+    QWidget *last = nullptr;
+    QList<QPointer<QWidget>> controls;
+    for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
+        if (ownControl(w, window) && !onToolbar(w)) {
+            last = w;
+            controls << w;
+        }
+    // Qt sees the last control and the first of the chain as neighbours when only the window
+    // stands between them, and would leave a button at the start of the chain there (where the
+    // window's opening focus would land on it). For the move the bar itself is a stop before
+    // its buttons.
+    const Qt::FocusPolicy policy = bar->focusPolicy();
+    bar->setFocusPolicy(Qt::TabFocus);
+    for (QWidget *b : buttons) {
+        if (!b)
+            continue;
+        if (last)
+            QWidget::setTabOrder(last, b);
+        last = b;
+    }
+    bar->setFocusPolicy(policy);
+    // A working window is activated in its frame before its controls see the show, while the
+    // toolbar still led the chain: the opening focus went to the toolbar's first command, where
+    // Enter would press it. It goes to the window's first control instead.
+    if (QWidget *focus = window->focusWidget(); focus && buttons.contains(focus))
+        focusFirstOf(controls, window);
+}
 
 } // namespace
 
@@ -121,7 +144,9 @@ void toolbarInTabChain(QToolBar *bar)
         b->setFocusPolicy(Qt::TabFocus);
         buttons << b;
     }
-    new ToolbarAtTabEnd(bar, buttons);
+    // The window as made: a working window is later put in a frame of the main window's.
+    QWidget *window = bar->window();
+    new OnFirstShow(bar, window, [window, bar, buttons] { putToolbarLast(window, bar, buttons); });
 }
 
 QPushButton *cancelOutOfSight(QWidget *window, const QString &objectName, const std::function<void()> &press)
@@ -135,51 +160,6 @@ QPushButton *cancelOutOfSight(QWidget *window, const QString &objectName, const 
     QObject::connect(b, &QPushButton::clicked, window, press);
     return b;
 }
-
-namespace {
-
-bool takesTabFocus(const QWidget *w, const QWidget *window)
-{
-    return w->isVisibleTo(window) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
-}
-
-// Once, when the window is first shown: its controls are then as its load left them (hidden,
-// disabled, options chosen). Left alone, the focus would go to the first control made, often a
-// "?" button, and what the user types would go nowhere.
-class FirstInputFocus : public QObject
-{
-public:
-    FirstInputFocus(QWidget *window, QList<QPointer<QWidget>> inputs)
-        : QObject(window), m_window(window), m_inputs(std::move(inputs))
-    {}
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched != m_window || event->type() != QEvent::Show)
-            return false;
-        m_window->removeEventFilter(this);
-        deleteLater();
-        for (const QPointer<QWidget> &input : m_inputs) {
-            QWidget *w = input;
-            // An option group is entered at its chosen option, wherever that stands in the group.
-            if (auto *option = qobject_cast<QAbstractButton *>(w); option && option->group())
-                if (QAbstractButton *chosen = option->group()->checkedButton())
-                    w = chosen;
-            if (w && takesTabFocus(w, m_window)) {
-                moveFocus(w);
-                break;
-            }
-        }
-        return false;
-    }
-
-private:
-    QWidget *m_window;
-    QList<QPointer<QWidget>> m_inputs;
-};
-
-} // namespace
 
 void setTabOrderInputsFirst(const QList<QWidget *> &controls)
 {
@@ -195,8 +175,10 @@ void setTabOrderInputsFirst(const QList<QWidget *> &controls)
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
     if (!order.isEmpty()) {
+        // Left to itself Qt would put the opening focus on the first control made, often a "?"
+        // button, where what the user types goes nowhere.
         QWidget *window = order.first()->window();
-        window->installEventFilter(new FirstInputFocus(window, inputs));
+        new OnFirstShow(window, window, [window, inputs] { focusFirstOf(inputs, window); });
     }
 }
 
