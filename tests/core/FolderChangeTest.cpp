@@ -37,6 +37,19 @@ class FolderChangeTest : public ::testing::Test
 {
 protected:
     QString path(const QString &name) const { return dir.filePath(name); }
+
+    // The players and results files of competition 001, and a change of both killed before its
+    // first rename: its note and its complete new files wait in the folder.
+    void stopAChangeOfBoth(const QString &players, const QString &results)
+    {
+        writeBytes(players, "old players");
+        writeBytes(results, "old results");
+        swtest::CrashBeforeStep crash(0);
+        EXPECT_THROW(
+            changeFilesTogether({{players, QByteArray("new players")}, {results, QByteArray("new results")}}),
+            swtest::Crash);
+    }
+
     QTemporaryDir dir;
 };
 
@@ -482,14 +495,7 @@ TEST_F(FolderChangeTest, AFolderWhoseStoppedChangeCannotBeFinishedRefusesEveryWr
 {
     const QString players = path("DataSpelers_SW001.sws");
     const QString results = path("DataUitslag_SW001.swu");
-    writeBytes(players, "old players");
-    writeBytes(results, "old results");
-    {
-        swtest::CrashBeforeStep crash(0);
-        EXPECT_THROW(
-            changeFilesTogether({{players, QByteArray("new players")}, {results, QByteArray("new results")}}),
-            swtest::Crash);
-    }
+    stopAChangeOfBoth(players, results);
     const QStringList stopped = folderContents(dir.path());
     ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0555), 0);
     const QString sentence =
@@ -568,14 +574,7 @@ TEST_F(FolderChangeTest, WritesAfterAKilledChangeAreKept)
 {
     const QString players = path("DataSpelers_SW001.sws");
     const QString results = path("DataUitslag_SW001.swu");
-    writeBytes(players, "old players");
-    writeBytes(results, "old results");
-    {
-        swtest::CrashBeforeStep crash(0);
-        EXPECT_THROW(
-            changeFilesTogether({{players, QByteArray("new players")}, {results, QByteArray("new results")}}),
-            swtest::Crash);
-    }
+    stopAChangeOfBoth(players, results);
     ASSERT_TRUE(nameExists(path(kChangeNoteName)));
     QList<InterruptedChange> told;
     setInterruptedChangeNotice([&](const QString &folder, InterruptedChange result) {
