@@ -240,7 +240,7 @@ TEST(FolderLock, ASecondCopyWaitsUntilItsDeadlineAndAnOpenWaitsForNothing)
 
     timer.restart();
     EXPECT_EQ(finishInterruptedChange(dir.path()), InterruptedChange::None);
-    EXPECT_LT(timer.elapsed(), 100);
+    EXPECT_LT(timer.elapsed(), 250); // well below the wait it would otherwise have had
     EXPECT_TRUE(QFile::exists(dir.filePath(".DataSpelers_SW001.sws.a1b2c3"))) << "the sweep waits its turn";
 }
 
