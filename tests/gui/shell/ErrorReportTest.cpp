@@ -71,8 +71,7 @@ TEST(ErrorReport, EscapedErrorsAreReportedAndTheProgramGoesOn)
 
     // A timer's handler too.
     QTimer::singleShot(0, &window, [] { throw std::logic_error("tijd"); });
-    QTest::qWait(20);
-    ASSERT_EQ(env.messages.log().size(), 3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return env.messages.log().size() == 3; }));
     EXPECT_TRUE(env.messages.log()[2].text.startsWith("Error nummer:  5\r\nBeschrijving: tijd\r\n"));
     EXPECT_TRUE(env.messages.log()[2].text.contains("In form : frmProef"));
 }
