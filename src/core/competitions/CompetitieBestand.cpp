@@ -8,7 +8,6 @@
 #include "shell/ModStootwerk.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 #include <cerrno>
 
@@ -101,17 +100,14 @@ Competitie schrijfStandaardRonde(const QString &path, qint16 ronde)
     const RecordFile file(path, Competitie::Length);
     Competitie c;
     // Read and written back under one lock: a change of another copy in between is never undone.
-    underFolderLock(
-        QFileInfo(path).absolutePath(),
-        [&] {
-            std::optional<QByteArray> record = file.read(1);
-            if (!record)
-                throw AppError(62, QStringLiteral("Input past end of file"));
-            c = Competitie::fromBytes(*record);
-            c.StandaardRonde = ronde;
-            file.write(1, c.toBytes());
-        },
-        path);
+    underFolderLockOf(path, [&] {
+        std::optional<QByteArray> record = file.read(1);
+        if (!record)
+            throw AppError(62, QStringLiteral("Input past end of file"));
+        c = Competitie::fromBytes(*record);
+        c.StandaardRonde = ronde;
+        file.write(1, c.toBytes());
+    });
     return c;
 }
 

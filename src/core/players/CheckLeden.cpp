@@ -4,6 +4,7 @@
 #include "players/Koppelen.h"
 #include "players/SpelersBestand.h"
 #include "players/SpelersOverzicht.h"
+#include "shell/FolderChange.h"
 #include "shell/ModStootwerk.h"
 
 namespace sw {
@@ -109,43 +110,49 @@ QList<CheckRij> VergelijkMetLeden(int ronde)
     return vergelijkSpelers(alleSpelers(), LedenBestand::all(), rCompetitie, ronde);
 }
 
+// Each repair writes every player back at the place he was read from: read and written under one
+// lock, so that no other copy removes or adds a player in between.
 void herstelNamen()
 {
-    const QList<Lid> leden = LedenBestand::all();
-    const QList<Speler> spelers = alleSpelers();
-    for (int k = 0; k < spelers.size(); ++k) {
-        const std::optional<Lid> lid = eersteLid(leden, spelers[k].Nummer);
-        if (!lid)
-            continue;
-        Speler s = spelers[k];
-        s.Achternaam = rtrim(lid->Achternaam);
-        s.Voorletters = rtrim(lid->Voorletters);
-        herschrijfSpeler(k + 1, s);
-    }
+    underFolderLockOf(spelersPad(), [] {
+        const QList<Lid> leden = LedenBestand::all();
+        const QList<Speler> spelers = alleSpelers();
+        for (int k = 0; k < spelers.size(); ++k) {
+            const std::optional<Lid> lid = eersteLid(leden, spelers[k].Nummer);
+            if (!lid)
+                continue;
+            Speler s = spelers[k];
+            s.Achternaam = rtrim(lid->Achternaam);
+            s.Voorletters = rtrim(lid->Voorletters);
+            herschrijfSpeler(k + 1, s);
+        }
+    });
 }
 
 QStringList herstelCaramboles(const Competitie &c, int ronde)
 {
     QStringList overgeslagen;
-    const QList<Lid> leden = LedenBestand::all();
-    const QList<Speler> spelers = alleSpelers();
-    for (int k = 0; k < spelers.size(); ++k) {
-        const std::optional<Lid> lid = eersteLid(leden, spelers[k].Nummer);
-        if (!lid)
-            continue;
-        const std::optional<qint64> doel = carambolesVanLid(*lid, c);
-        if (!doel)
-            continue;
-        Speler s = spelers[k];
-        if (!isGeldigDoel(*doel)) {
-            overgeslagen << rtrim(s.Achternaam) + QStringLiteral(", ") + rtrim(s.Voorletters);
-            continue;
+    underFolderLockOf(spelersPad(), [&] {
+        const QList<Lid> leden = LedenBestand::all();
+        const QList<Speler> spelers = alleSpelers();
+        for (int k = 0; k < spelers.size(); ++k) {
+            const std::optional<Lid> lid = eersteLid(leden, spelers[k].Nummer);
+            if (!lid)
+                continue;
+            const std::optional<qint64> doel = carambolesVanLid(*lid, c);
+            if (!doel)
+                continue;
+            Speler s = spelers[k];
+            if (!isGeldigDoel(*doel)) {
+                overgeslagen << rtrim(s.Achternaam) + QStringLiteral(", ") + rtrim(s.Voorletters);
+                continue;
+            }
+            if (s.Caramboles(ronde) == *doel)
+                continue; // written back as read: nothing would change
+            s.Caramboles(ronde) = static_cast<qint16>(*doel);
+            herschrijfSpeler(k + 1, s);
         }
-        if (s.Caramboles(ronde) == *doel)
-            continue; // written back as read: nothing would change
-        s.Caramboles(ronde) = static_cast<qint16>(*doel);
-        herschrijfSpeler(k + 1, s);
-    }
+    });
     return overgeslagen;
 }
 

@@ -8,7 +8,6 @@
 #include "shell/FolderChange.h"
 #include "shell/ModStootwerk.h"
 
-#include <QFileInfo>
 
 namespace sw {
 namespace {
@@ -71,11 +70,17 @@ bool nummerInCompetitie(qint32 nummer)
     return false;
 }
 
-void hernummerSpeler(qint32 oud, qint32 nieuw)
+bool hernummerSpeler(qint32 oud, qint32 nieuw)
 {
-    // Read, computed and written under one lock: a change another copy makes in between would
-    // otherwise be undone by this one, or mixed with it.
-    underFolderLock(QFileInfo(spelersPad()).absolutePath(), [&] { hernummerLocked(oud, nieuw); });
+    // Checked, read, computed and written under one lock: a change another copy makes in between
+    // would otherwise be undone by this one, or mixed with it.
+    bool vrij = false;
+    underFolderLockOf(spelersPad(), [&] {
+        vrij = !nummerInCompetitie(nieuw);
+        if (vrij)
+            hernummerLocked(oud, nieuw);
+    });
+    return vrij;
 }
 
 } // namespace sw

@@ -17,6 +17,10 @@ bool nummerInCompetitie(qint32 nummer);
 // number while the player has the new one (or the other way round): a failure raises AppError with
 // both files as they were, and a process that dies between the two renames leaves a note that the
 // next use of the folder finishes. Nothing is written to a file in which nothing changes.
-void hernummerSpeler(qint32 oud, qint32 nieuw);
+//
+// False, with nothing written, when the new number already stands in the competition
+// (nummerInCompetitie): checked under the same lock as the change, so that no other copy gives
+// the number away in between.
+bool hernummerSpeler(qint32 oud, qint32 nieuw);
 
 } // namespace sw

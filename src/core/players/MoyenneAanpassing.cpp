@@ -2,6 +2,7 @@
 
 #include "records/RecordFile.h"
 #include "shell/FixedMath.h"
+#include "shell/FolderChange.h"
 #include "shell/ModStootwerk.h"
 #include "shell/TeMakenCaramboles.h"
 
@@ -287,8 +288,10 @@ QList<AanpasRij> aanpasRijen(const AanpasKeuzes &k)
     return rijenUit(rCompetitie, k, spelers, totalen, lees<Lid>(programmaPad(kLedenBestand), Lid::Length));
 }
 
-AanpasUitkomst aanvaardAanpassing(const Competitie &c, const AanpasKeuzes &k, AanpasDoel doel,
-                                  const QList<qint32> &aangevinkt, const AanpasBestanden &bestanden)
+namespace {
+
+AanpasUitkomst aanvaardVergrendeld(const Competitie &c, const AanpasKeuzes &k, AanpasDoel doel,
+                                   const QList<qint32> &aangevinkt, const AanpasBestanden &bestanden)
 {
     AanpasUitkomst uitkomst;
     if (!geldigeRonde(k))
@@ -336,6 +339,21 @@ AanpasUitkomst aanvaardAanpassing(const Competitie &c, const AanpasKeuzes &k, Aa
         }
         ++uitkomst.geschreven;
     }
+    return uitkomst;
+}
+
+} // namespace
+
+AanpasUitkomst aanvaardAanpassing(const Competitie &c, const AanpasKeuzes &k, AanpasDoel doel,
+                                  const QList<qint32> &aangevinkt, const AanpasBestanden &bestanden)
+{
+    // Each player and member is written back at the place he was found: found and written under
+    // the locks of both folders, so that no other copy moves a record in between.
+    AanpasUitkomst uitkomst;
+    underFolderLockOf(bestanden.spelers, [&] {
+        underFolderLockOf(bestanden.leden,
+                          [&] { uitkomst = aanvaardVergrendeld(c, k, doel, aangevinkt, bestanden); });
+    });
     return uitkomst;
 }
 

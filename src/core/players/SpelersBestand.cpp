@@ -6,7 +6,6 @@
 #include "shell/ModStootwerk.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <cerrno>
 
@@ -38,7 +37,7 @@ void verwijderSpelerMetUitslagen(qint32 nummer)
 {
     // Read, computed and written under one lock: a change another copy makes in between would
     // otherwise be undone by this one, or mixed with it.
-    underFolderLock(QFileInfo(spelersPad()).absolutePath(), [&] {
+    underFolderLockOf(spelersPad(), [&] {
         // The copies of both files are complete before either replaces its file, and the two replace
         // all or none, also when the program dies between them: no result is left naming a player who
         // no longer exists, and no player loses his games while staying in the list.

@@ -33,13 +33,6 @@ std::optional<QByteArray> nextRecord(QFile &f, int length)
     return bytes;
 }
 
-// Every write runs under the lock of the file's folder, after a stopped change there is finished:
-// finished later, that change would put its older files over this write.
-void underLockOf(const QString &path, const std::function<void()> &work)
-{
-    underFolderLock(QFileInfo(path).absolutePath(), work, path);
-}
-
 // The whole file in one read; empty for a missing file.
 QByteArray wholeFile(const QString &path)
 {
@@ -54,7 +47,7 @@ void RecordFile::touch() const
 {
     if (QFile::exists(m_path))
         return;
-    underLockOf(m_path, [&] {
+    underFolderLockOf(m_path, [&] {
         QFile f(m_path);
         openOrThrow(f, QIODevice::ReadWrite);
     });
@@ -130,7 +123,7 @@ void RecordFile::write(int n, const QByteArray &bytes) const
     Q_ASSERT(bytes.size() == m_length);
     if (n < 1 || bytes.size() != m_length)
         throw AppError(ErrorNumber::SubscriptOutOfRange, QStringLiteral("Bad record number"));
-    underLockOf(m_path, [&] {
+    underFolderLockOf(m_path, [&] {
         QFile f(m_path);
         openOrThrow(f, QIODevice::ReadWrite);
         const qint64 pos = qint64(n - 1) * m_length;
@@ -148,7 +141,7 @@ int RecordFile::append(const QByteArray &bytes) const
 {
     // Counted under the lock: two copies appending at once never write the same record.
     int n = 0;
-    underLockOf(m_path, [&] {
+    underFolderLockOf(m_path, [&] {
         n = count() + 1;
         write(n, bytes);
     });
@@ -159,7 +152,7 @@ int RecordFile::deleteByCopy(const QString &scratchPath,
                              const std::function<bool(const QByteArray &)> &drop) const
 {
     int kept = 0;
-    underLockOf(m_path, [&] { kept = deleteByCopyLocked(scratchPath, drop); });
+    underFolderLockOf(m_path, [&] { kept = deleteByCopyLocked(scratchPath, drop); });
     return kept;
 }
 

@@ -1,5 +1,6 @@
 #include "results/UitslagenBestand.h"
 
+#include "shell/FolderChange.h"
 #include "shell/ModStootwerk.h"
 
 #include <bit>
@@ -47,11 +48,15 @@ bool zelfdePartij(const Uitslag &a, const Uitslag &gekozen)
 
 bool herschrijfGekozenUitslag(int recordNr, const Uitslag &gekozen, const Uitslag &nieuw)
 {
-    const std::optional<Uitslag> nu = leesUitslag(recordNr);
-    if (!nu || !zelfdePartij(*nu, gekozen))
-        return false;
-    herschrijfUitslag(recordNr, nieuw);
-    return true;
+    // Looked at and written under one lock: no other copy moves the game away in between.
+    bool written = false;
+    underFolderLockOf(uitslagenPad(), [&] {
+        const std::optional<Uitslag> nu = leesUitslag(recordNr);
+        written = nu && zelfdePartij(*nu, gekozen);
+        if (written)
+            herschrijfUitslag(recordNr, nieuw);
+    });
+    return written;
 }
 
 bool verwijderGekozenUitslag(int recordNr, const Uitslag &gekozen)

@@ -271,14 +271,11 @@ void writeFileAtomically(const QString &path, const QByteArray &bytes, const QSt
 {
     // Under the folder's lock, after a stopped change there is finished: finished later, it would
     // put its older files over this one; and no sweep of another copy takes the scratch file.
-    underFolderLock(
-        QFileInfo(path).absolutePath(),
-        [&] {
-            const std::unique_ptr<QTemporaryFile> tmp = openScratchFile(path);
-            writeAll(*tmp, bytes, path);
-            putInPlace(*tmp, path, permissionsOf);
-        },
-        path);
+    underFolderLockOf(path, [&] {
+        const std::unique_ptr<QTemporaryFile> tmp = openScratchFile(path);
+        writeAll(*tmp, bytes, path);
+        putInPlace(*tmp, path, permissionsOf);
+    });
 }
 
 void copyFileAtomically(const QString &from, const QString &to)
@@ -288,14 +285,11 @@ void copyFileAtomically(const QString &from, const QString &to)
 
 void removeFile(const QString &path)
 {
-    underFolderLock(
-        QFileInfo(path).absolutePath(),
-        [&] {
-            if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT)
-                throw fileError(path, errno);
-            flushFolder(QFileInfo(path).absolutePath());
-        },
-        path);
+    underFolderLockOf(path, [&] {
+        if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT)
+            throw fileError(path, errno);
+        flushFolder(QFileInfo(path).absolutePath());
+    });
 }
 
 QString folderWithSlash(const QString &folder)

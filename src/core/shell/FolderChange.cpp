@@ -599,6 +599,11 @@ void underFolderLock(const QString &folder, const std::function<void()> &work, c
     work();
 }
 
+void underFolderLockOf(const QString &path, const std::function<void()> &work)
+{
+    underFolderLock(QFileInfo(path).absolutePath(), work, path);
+}
+
 void changeFilesTogether(const std::vector<FileChange> &changes)
 {
     if (changes.empty())

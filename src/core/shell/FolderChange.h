@@ -70,6 +70,10 @@ enum class InterruptedChange {
 void underFolderLock(const QString &folder, const std::function<void()> &work,
                      const QString &shownPath = QString());
 
+// The same for work on one file: under the lock of the folder it lies in, errors of the lock
+// reported against the file.
+void underFolderLockOf(const QString &path, const std::function<void()> &work);
+
 // How the user hears of a note that a write found at its start and finished or set aside: the
 // window layer tells it in the same sentences as when a folder is opened.
 void setInterruptedChangeNotice(std::function<void(const QString &folder, InterruptedChange)> notice);

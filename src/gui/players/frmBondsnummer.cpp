@@ -242,12 +242,11 @@ void frmBondsnummer::Command1_Click()
     }
     if (!checkPlayersFile())
         return;
-    if (nummerInCompetitie(nieuw)) {
+    // A failure raises before the confirmation, with both files as they were.
+    if (!hernummerSpeler(oud, nieuw)) {
         refuse(nummerBezet(nieuw), Text1);
         return;
     }
-    // A failure raises before the confirmation, with both files as they were.
-    hernummerSpeler(oud, nieuw);
     msgBox(kGereed, MsgButtons::OK, MsgIcon::Information, QStringLiteral("Gereed"));
     accept();
 }

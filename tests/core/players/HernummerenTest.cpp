@@ -175,6 +175,12 @@ TEST_F(HernummerenTest, ANumberStandsInTheCompetitionOnAPlayerOrOnAResultSide)
         EXPECT_TRUE(nummerInCompetitie(nr)) << nr;
     EXPECT_FALSE(nummerInCompetitie(0));
     EXPECT_FALSE(nummerInCompetitie(7));
+
+    // Such a number is refused by the renumbering itself, with nothing written.
+    EXPECT_FALSE(hernummerSpeler(1, 6));
+    EXPECT_EQ(swtest::fileBytes(spelersPad()), player(1) + player(2));
+    EXPECT_EQ(swtest::fileBytes(uitslagenPad()), game(1, 5) + game(6, 2));
+    EXPECT_TRUE(hernummerSpeler(1, 7));
 }
 
 } // namespace
