@@ -3,8 +3,7 @@
 #include "platform/MessageService.h"
 #include "records/AppError.h"
 #include "shell/Backup.h"
-#include "shell/FolderLock.h"
-#include "shell/ModStootwerk.h"
+#include "shell/ErrorReport.h"
 #include "shell/LaatsteCompetitie.h"
 #include "shell/ShellLink.h"
 #include "shell/Zip.h"
@@ -34,13 +33,6 @@ void reportError(const AppError &e)
                           QStringLiteral("mdiHoofd"));
 }
 
-// Another copy at work in the folder, or a stopped change there that cannot be finished: told as
-// it stands, never as a fault of the program.
-void tellRefusal(const FolderRefusal &e)
-{
-    msgBox(e.description(), MsgButtons::OK, MsgIcon::Exclamation, sMeldingTitel);
-}
-
 } // namespace
 
 void HoofdAfsluiten()
@@ -52,7 +44,7 @@ void HoofdAfsluiten()
     } catch (const AppError &e) {
         reportError(e);
     } catch (const FolderRefusal &e) {
-        tellRefusal(e);
+        tellFolderRefusal(e);
     }
     try {
         Zip zip;
@@ -61,7 +53,7 @@ void HoofdAfsluiten()
     } catch (const AppError &e) {
         reportError(e);
     } catch (const FolderRefusal &e) {
-        tellRefusal(e);
+        tellFolderRefusal(e);
     }
 }
 

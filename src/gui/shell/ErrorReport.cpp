@@ -44,14 +44,17 @@ void ToonFoutmelding(const AppError &fout, const QString &sSoort, const QString 
     msgBox(sHelpTekst, MsgButtons::OK, MsgIcon::Critical, QStringLiteral("Error"));
 }
 
+void tellFolderRefusal(const FolderRefusal &refusal)
+{
+    msgBox(refusal.description(), MsgButtons::OK, MsgIcon::Exclamation, sMeldingTitel);
+}
+
 void reportCurrentException(const QString &sPlaats, const QString &sSoort)
 {
     try {
         throw;
     } catch (const FolderRefusal &e) {
-        // Not a fault of the program: another copy of it is changing the folder right now, or a
-        // stopped change there cannot be finished.
-        msgBox(e.description(), MsgButtons::OK, MsgIcon::Exclamation, sMeldingTitel);
+        tellFolderRefusal(e);
     } catch (const AppError &e) {
         ToonFoutmelding(e, sSoort, sPlaats);
     } catch (const std::exception &e) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/AppError.h"
+#include "shell/FolderLock.h"
 
 #include <exception>
 
@@ -22,6 +23,11 @@ AppError toAppError(const std::exception &e);
 // The name the report gives for an error raised in an object: the objectName of the nearest
 // window of ours ("frm..." or "mdi...") that holds it, else the top window's objectName.
 QString reportPlace(const QObject *object);
+
+// Another copy of the program at work in a folder, or a stopped change there that cannot be
+// finished: no fault of the program. The user is told its sentence (exclamation icon, title
+// sMeldingTitel), never the error report.
+void tellFolderRefusal(const FolderRefusal &refusal);
 
 // Reports the exception being handled (call it only inside a catch block) as raised in a window.
 void reportCurrentException(const QString &sPlaats, const QString &sSoort = QStringLiteral("form"));

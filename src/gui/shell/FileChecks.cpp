@@ -2,6 +2,7 @@
 
 #include "platform/MessageService.h"
 #include "shell/Commands.h"
+#include "shell/ErrorReport.h"
 #include "shell/FileOps.h"
 #include "shell/FolderChange.h"
 #include "shell/HelpBestand.h"
@@ -146,7 +147,7 @@ std::optional<InterruptedChange> tryFinishInterruptedChangeIn(const QString &fol
     try {
         return finishInterruptedChangeIn(folder);
     } catch (const FolderBusy &e) {
-        msgBox(e.description(), MsgButtons::OK, MsgIcon::Exclamation, sMeldingTitel);
+        tellFolderRefusal(e);
         return std::nullopt;
     }
 }
