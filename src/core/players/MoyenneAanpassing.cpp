@@ -1,5 +1,7 @@
 #include "players/MoyenneAanpassing.h"
 
+#include "members/LedenBestand.h"
+#include "records/AppError.h"
 #include "records/RecordFile.h"
 #include "shell/FixedMath.h"
 #include "shell/FolderChange.h"
@@ -355,6 +357,30 @@ AanpasUitkomst aanvaardAanpassing(const Competitie &c, const AanpasKeuzes &k, Aa
                           [&] { uitkomst = aanvaardVergrendeld(c, k, doel, aangevinkt, bestanden); });
     });
     return uitkomst;
+}
+
+bool zetRonde1Moyenne(int recordNr, qint32 nummer, Fixed moyenne, qint16 caramboles)
+{
+    bool lidGevonden = false;
+    underFolderLockOf(spelersPad(), [&] {
+        underFolderLockOf(LedenBestand::path(), [&] {
+            const RecordFile spelers(spelersPad(), Speler::Length);
+            const std::optional<QByteArray> bytes = spelers.read(recordNr);
+            if (!bytes || Speler::fromBytes(*bytes).Nummer != nummer)
+                throw AppError(ErrorNumber::FileNotFound, QStringLiteral("Speler niet gevonden"));
+            Speler s = Speler::fromBytes(*bytes);
+            s.Moyenne(1) = moyenne;
+            s.Caramboles(1) = caramboles;
+            spelers.write(recordNr, s.toBytes());
+
+            if (const auto lid = LedenBestand::findByNumber(nummer)) {
+                LedenBestand::rewrite(lid->recordNr,
+                                      [moyenne](Lid &l) { l.Moyenne(rCompetitie.Discipline) = moyenne; });
+                lidGevonden = true;
+            }
+        });
+    });
+    return lidGevonden;
 }
 
 AanpasUitkomst aanvaardAanpassing(const AanpasKeuzes &k, AanpasDoel doel, const QList<qint32> &aangevinkt)

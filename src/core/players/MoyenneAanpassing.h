@@ -112,4 +112,11 @@ AanpasUitkomst aanvaardAanpassing(const Competitie &c, const AanpasKeuzes &k, Aa
 // The same on the loaded competition and the members file.
 AanpasUitkomst aanvaardAanpassing(const AanpasKeuzes &k, AanpasDoel doel, const QList<qint32> &aangevinkt);
 
+// The moyenne change of one player of the loaded competition in round 1: the player at record
+// recordNr, while he still bears number nummer, gets the moyenne and the caramboles for round 1,
+// and the first member with that number gets the moyenne for the competition's discipline. Read
+// and written under the locks of both folders. A player no longer at that place raises AppError
+// with nothing written; returns whether a member was found (and changed).
+bool zetRonde1Moyenne(int recordNr, qint32 nummer, Fixed moyenne, qint16 caramboles);
+
 } // namespace sw

@@ -1,13 +1,12 @@
 #include "players/frmMoySpeler.h"
 
 #include "members/FieldEdit.h"
-#include "members/LedenBestand.h"
 #include "members/NumericText.h"
 #include "platform/Services.h"
+#include "players/MoyenneAanpassing.h"
 #include "players/SpelersBestand.h"
 #include "players/SpelersOverzicht.h"
 #include "players/SpelersVenster.h"
-#include "records/AppError.h"
 #include "shell/FileChecks.h"
 #include "shell/FixedMath.h"
 #include "shell/ModStootwerk.h"
@@ -270,18 +269,7 @@ void frmMoySpeler::Command1_Click()
         return;
     }
 
-    const RecordFile spelers = spelersBestand();
-    const auto bytes = spelers.read(lRecordNr);
-    if (!bytes)
-        throw AppError(ErrorNumber::FileNotFound, QStringLiteral("Speler niet gevonden"));
-    Speler s = Speler::fromBytes(*bytes);
-    s.Moyenne(1) = m;
-    s.Caramboles(1) = static_cast<qint16>(*m_voorbeeld);
-    spelers.write(lRecordNr, s.toBytes());
-
-    const auto lid = LedenBestand::findByNumber(lSpelerNummer);
-    if (lid)
-        LedenBestand::rewrite(lid->recordNr, [m](Lid &l) { l.Moyenne(rCompetitie.Discipline) = m; });
+    const bool lid = zetRonde1Moyenne(lRecordNr, lSpelerNummer, m, static_cast<qint16>(*m_voorbeeld));
 
     VulRonde1Lijst();
     sHelpTekst = QStringLiteral("Moyenne en aantal te maken caramboles aangepast bij deze speler.\r\n") +

@@ -574,3 +574,41 @@ TEST_F(AanvaardTest, AFailedWriteIsRaised)
 }
 
 } // namespace
+
+namespace {
+
+// The round-1 change writes the player at his place and the moyenne of his member; a player who is
+// no longer at the place he was picked from (removed or moved by another copy) is never written
+// over.
+TEST(Ronde1MoyenneTest, WritesThePickedPlayerAndHisMemberOrNothing)
+{
+    QTemporaryDir dir;
+    resetSharedState();
+    sProgrammaMap = sCompetitieMap = dir.path() + QLatin1Char('/');
+    sSpelersBestand = playersFileName(1);
+    sUitslagenBestand = resultsFileName(1);
+    rCompetitie = competition();
+    const RecordFile spelers(spelersPad(), Speler::Length);
+    const RecordFile leden(programmaPad(kLedenBestand), Lid::Length);
+    for (qint32 n : {2, 3}) {
+        Speler s;
+        s.Nummer = n;
+        spelers.append(s.toBytes());
+    }
+    leden.append(member(3).toBytes());
+
+    EXPECT_TRUE(zetRonde1Moyenne(2, 3, moy(1.25), 36));
+    const Speler s = Speler::fromBytes(*spelers.read(2));
+    EXPECT_EQ(s.Moyenne(1), moy(1.25));
+    EXPECT_EQ(s.Caramboles(1), 36);
+    EXPECT_EQ(Lid::fromBytes(*leden.read(1)).Moyenne(rCompetitie.Discipline), moy(1.25));
+    EXPECT_FALSE(zetRonde1Moyenne(1, 2, moy(0.5), 18)) << "no member 2";
+
+    const QByteArray voor = swtest::fileBytes(spelersPad());
+    EXPECT_THROW(zetRonde1Moyenne(1, 3, moy(2.0), 55), AppError);
+    EXPECT_THROW(zetRonde1Moyenne(3, 3, moy(2.0), 55), AppError);
+    EXPECT_EQ(swtest::fileBytes(spelersPad()), voor);
+    resetSharedState();
+}
+
+} // namespace
