@@ -596,6 +596,8 @@ void underFolderLock(const QString &folder, const std::function<void()> &work, c
             throw ChangeNotFinished(folder);
         }
     }
+    if (lock->outermost() && stepHook())
+        stepHook()(-1);
     work();
 }
 

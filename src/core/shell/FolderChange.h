@@ -107,7 +107,8 @@ void removeLeftoverScratchFiles(const QString &folder);
 
 // For tests: called before each step (rename or removal) of a change of several files, with the
 // number of steps already done, so that a test can stop the change there as a crash would (by
-// throwing something other than AppError). Empty: no hook.
+// throwing something other than AppError); and with -1 once a work's lock is taken, before it
+// reads anything (underFolderLock). Empty: no hook.
 void setChangeStepHook(std::function<void(int stepsDone)> hook);
 
 } // namespace sw

@@ -189,9 +189,12 @@ namespace {
 
 enum class Copy { Renumbers, Removes };
 
+constexpr int kNeverHeld = -2;
+
 // A second copy of the program in a child process: waits for a byte on `start`, then renumbers
-// player 2 to 20 or removes player 2 with his results. Held before rename `holdAt` (-1: never)
-// until told to go on. Exits 0 when done, 4 when refused as busy.
+// player 2 to 20 or removes player 2 with his results. Held at `holdAt` until told to go on: -1
+// with its lock taken before its first read, 0 and 1 before that rename, kNeverHeld never. Exits 0
+// when done, 4 when refused as busy.
 pid_t runCopy(Copy what, int start, int holdAt, int reached, int go)
 {
     const pid_t pid = ::fork();
@@ -229,8 +232,8 @@ int exitCode(pid_t pid)
 } // namespace
 
 // Two copies of the program change one competition at nearly the same moment: one renumbers a
-// player, the other removes him with his results. Whether the first is held before either of its
-// renames or both start at once, the second is applied to what the first left, or refused as
+// player, the other removes him with his results. Whether the first is held before its first read
+// or before either of its renames, or both start at once, the second is applied to what the first left, or refused as
 // busy: the player ends on his new number with all his games, or gone with all of them.
 TEST_F(HernummerenTest, ARenumberingAndARemovalByTwoCopiesNeverMix)
 {
@@ -269,26 +272,27 @@ TEST_F(HernummerenTest, ARenumberingAndARemovalByTwoCopiesNeverMix)
 
     char c = 'x';
     for (Copy first : {Copy::Renumbers, Copy::Removes}) {
-        for (int holdAt : {0, 1}) {
+        for (int holdAt : {-1, 0, 1}) {
             reset();
             const Copy second = first == Copy::Renumbers ? Copy::Removes : Copy::Renumbers;
             const pid_t a = runCopy(first, start[0], holdAt, reached[1], go[0]);
             ASSERT_EQ(::write(start[1], &c, 1), 1);
             ASSERT_EQ(::read(reached[0], &c, 1), 1);
-            const pid_t b = runCopy(second, start[0], -1, reached[1], go[0]);
+            const pid_t b = runCopy(second, start[0], kNeverHeld, reached[1], go[0]);
             ASSERT_EQ(::write(start[1], &c, 1), 1);
             ::usleep(50 * 1000); // the second copy is at work meanwhile
             ASSERT_EQ(::write(go[1], &c, 1), 1);
             EXPECT_EQ(exitCode(a), 0);
             const int code = exitCode(b);
             EXPECT_TRUE(code == 0 || code == 4) << code;
-            check("held before rename " + std::to_string(holdAt));
+            check(holdAt < 0 ? std::string("held before its first read")
+                             : "held before rename " + std::to_string(holdAt));
         }
     }
     for (int round = 0; round < 20; ++round) {
         reset();
-        const pid_t a = runCopy(Copy::Renumbers, start[0], -1, reached[1], go[0]);
-        const pid_t b = runCopy(Copy::Removes, start[0], -1, reached[1], go[0]);
+        const pid_t a = runCopy(Copy::Renumbers, start[0], kNeverHeld, reached[1], go[0]);
+        const pid_t b = runCopy(Copy::Removes, start[0], kNeverHeld, reached[1], go[0]);
         const char both[2] = {'s', 's'};
         ASSERT_EQ(::write(start[1], both, 2), 2);
         for (pid_t p : {a, b}) {
