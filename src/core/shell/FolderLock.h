@@ -46,6 +46,16 @@ public:
     explicit FolderBusy(const QString &folder);
 };
 
+// What a window chose before the user answered or pressed (a record by its place or number, a
+// competition by its file name, a player) no longer stands as chosen: another copy changed the
+// folder meanwhile. Raised under the folder's lock, before anything is written; nothing was. Its
+// description tells the user what happened and what to do, as a plain message.
+class ChoiceGone : public FolderRefusal
+{
+public:
+    using FolderRefusal::FolderRefusal;
+};
+
 class FolderLock
 {
 public:
