@@ -439,7 +439,9 @@ TEST_F(BackupTest, ARenameThatFailsPutsBackWhatWasReplaced)
 }
 
 // A process that dies between the renames of a restore leaves the new settings file beside the
-// old players or results only until the folder is next used; the note it leaves is in no backup.
+// old players or results only until the folder is next used. A backup made meanwhile is such a use:
+// it holds the competition as the restore left it whole, never one file new and another old, and
+// the note it finished is in no backup.
 TEST_F(BackupTest, AKilledRestoreIsCompletedWhenTheFolderIsNextUsed)
 {
     const QString target = path("doel/");
@@ -449,6 +451,7 @@ TEST_F(BackupTest, AKilledRestoreIsCompletedWhenTheFolderIsNextUsed)
     for (int stop : {1, 2}) {
         SCOPED_TRACE(stop);
         QDir(target).removeRecursively();
+        QDir(path("terug")).removeRecursively();
         QDir().mkpath(target);
         writeBytes(target + QStringLiteral("Voorjaar_SW007.swc"), settingsBytes("Oud"));
         writeBytes(target + QStringLiteral("DataSpelers_SW007.sws"), "old players");
@@ -467,14 +470,22 @@ TEST_F(BackupTest, AKilledRestoreIsCompletedWhenTheFolderIsNextUsed)
         zip.setZipFilename(path("backup_SWcomp.zip"));
         zip.setFilesToProcess(target + QStringLiteral("*_SW007.*"));
         ASSERT_EQ(zip.zip(), ZipResult::Success);
-        EXPECT_EQ(archiveEntries(path("backup_SWcomp.zip")),
-                  QStringList({"DataSpelers_SW007.sws", "DataUitslag_SW007.swu", "Voorjaar_SW007.swc"}));
+        const QStringList files({"DataSpelers_SW007.sws", "DataUitslag_SW007.swu", "Voorjaar_SW007.swc"});
+        EXPECT_EQ(archiveEntries(path("backup_SWcomp.zip")), files);
+        EXPECT_EQ(folderContents(target), files);
 
-        EXPECT_EQ(finishInterruptedChange(target), InterruptedChange::Finished);
-        EXPECT_EQ(folderContents(target),
-                  QStringList({"DataSpelers_SW007.sws", "DataUitslag_SW007.swu", "Voorjaar_SW007.swc"}));
-        EXPECT_EQ(fileBytes(target + QStringLiteral("DataSpelers_SW007.sws")), QByteArray(112, 's'));
-        EXPECT_EQ(fileBytes(target + QStringLiteral("DataUitslag_SW007.swu")), QByteArray(116, 'u'));
+        // What the backup holds, unpacked elsewhere.
+        QDir().mkpath(path("terug"));
+        zip.setUnzipToFolder(path("terug"));
+        zip.setEntriesToExtract(files);
+        ASSERT_EQ(zip.unzip(), ZipResult::Success);
+        for (const QString &folder : {target, path("terug/")}) {
+            SCOPED_TRACE(folder.toStdString());
+            EXPECT_EQ(fileBytes(folder + QStringLiteral("Voorjaar_SW007.swc")), settingsBytes("Voorjaar"));
+            EXPECT_EQ(fileBytes(folder + QStringLiteral("DataSpelers_SW007.sws")), QByteArray(112, 's'));
+            EXPECT_EQ(fileBytes(folder + QStringLiteral("DataUitslag_SW007.swu")), QByteArray(116, 'u'));
+        }
+        EXPECT_EQ(finishInterruptedChange(target), InterruptedChange::None);
         ASSERT_EQ(openRestoredCompetition(plan), RestoreOpenResult::Loaded);
         EXPECT_EQ(rtrim(rCompetitie.Naam), QStringLiteral("Voorjaar"));
     }

@@ -1,6 +1,7 @@
 #include "shell/FolderLock.h"
 #include "records/AppError.h"
 #include "shell/FolderChange.h"
+#include "shell/Zip.h"
 #include "support/FileHelpers.h"
 
 #include <QDir>
@@ -12,6 +13,9 @@
 
 #include <fcntl.h>
 #include <functional>
+#include <stdexcept>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <type_traits>
@@ -61,11 +65,12 @@ std::optional<int> openFlagsOf(const QString &path)
     return std::nullopt;
 }
 
-// Another copy of the program in a child process, holding the folder's lock until released.
-class LockHeldElsewhere
+// Another copy of the program in a child process: it runs take, which takes a lock and keeps it,
+// and holds what it took until this is destroyed.
+class HeldElsewhere
 {
 public:
-    explicit LockHeldElsewhere(const QString &folder)
+    explicit HeldElsewhere(const std::function<void()> &take)
     {
         int held[2];
         EXPECT_EQ(::pipe(held), 0);
@@ -74,7 +79,7 @@ public:
         if (m_pid == 0) {
             char c = 'h';
             try {
-                const FolderLock lock(folder);
+                take();
                 if (::write(held[1], &c, 1) != 1 || ::read(m_release[0], &c, 1) != 1)
                     ::_exit(3);
             } catch (...) {
@@ -87,7 +92,7 @@ public:
         ::close(held[0]);
         ::close(held[1]);
     }
-    ~LockHeldElsewhere()
+    ~HeldElsewhere()
     {
         char c = 'g';
         EXPECT_EQ(::write(m_release[1], &c, 1), 1);
@@ -97,10 +102,60 @@ public:
         ::close(m_release[0]);
         ::close(m_release[1]);
     }
+    HeldElsewhere(const HeldElsewhere &) = delete;
+    HeldElsewhere &operator=(const HeldElsewhere &) = delete;
 
 private:
     int m_release[2] = {-1, -1};
     pid_t m_pid = -1;
+};
+
+// The folder's lock, taken as the program takes it; kept until the process ends.
+std::function<void()> programLock(const QString &folder)
+{
+    return [folder] { new FolderLock(folder); };
+}
+
+// A lock on the file at path, made there at once (where a file system has no second names for a
+// file) and kept until the process ends.
+std::function<void()> lockMadeInPlace(const QString &path)
+{
+    return [path] {
+        const int fd = ::open(encoded(path).constData(), O_RDWR | O_CREAT | O_EXCL, 0644);
+        if (fd < 0 || ::flock(fd, LOCK_EX) != 0)
+            throw std::runtime_error("no lock");
+    };
+}
+
+// Whether a copy could take the lock of the file at path now.
+bool lockIsFree(const QString &path)
+{
+    const int fd = ::open(encoded(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+    const bool free = fd >= 0 && ::flock(fd, LOCK_SH | LOCK_NB) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return free;
+}
+
+// This process can open no further file for the rest of the scope.
+class NoMoreOpenFiles
+{
+public:
+    NoMoreOpenFiles()
+    {
+        ::getrlimit(RLIMIT_NOFILE, &m_old);
+        const int lowestFree = ::dup(0);
+        ::close(lowestFree);
+        rlimit limit = m_old;
+        limit.rlim_cur = rlim_t(lowestFree);
+        ::setrlimit(RLIMIT_NOFILE, &limit);
+    }
+    ~NoMoreOpenFiles() { ::setrlimit(RLIMIT_NOFILE, &m_old); }
+    NoMoreOpenFiles(const NoMoreOpenFiles &) = delete;
+    NoMoreOpenFiles &operator=(const NoMoreOpenFiles &) = delete;
+
+private:
+    rlimit m_old{};
 };
 
 } // namespace
@@ -146,6 +201,7 @@ TEST(FolderLock, WhatStandsAtTheLocksNameNeverBlocksTheFolderNorReachesOutside)
         std::function<void(const QString &name)> make;
         bool asAnotherMember; // the lock is taken by a member who cannot open what is there
         bool refused;
+        bool filesExhausted = false; // the copy taking the lock can open no further file
     } cases[] = {
         {"a link to a private file elsewhere",
          [&](const QString &n) {
@@ -172,12 +228,21 @@ TEST(FolderLock, WhatStandsAtTheLocksNameNeverBlocksTheFolderNorReachesOutside)
              ASSERT_EQ(::chmod(encoded(n).constData(), 0600), 0);
          },
          false, false},
+        {"another member's lock file that nobody holds, readable but not writable for this member",
+         [](const QString &n) {
+             writeBytes(n, "");
+             ASSERT_EQ(::chmod(encoded(n).constData(), 0644), 0);
+         },
+         true, false},
         {"a folder with a file in it",
          [](const QString &n) {
              ASSERT_TRUE(QDir().mkpath(n));
              writeBytes(n + "/iets.txt", "something");
          },
          false, true},
+        // Nothing is known of what stands there: it may be a lock that is held.
+        {"a lock file, while this copy can open no further file", [](const QString &n) { writeBytes(n, ""); },
+         false, true, true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -196,7 +261,11 @@ TEST(FolderLock, WhatStandsAtTheLocksNameNeverBlocksTheFolderNorReachesOutside)
         if (c.asAnotherMember)
             member.emplace();
         try {
+            std::optional<NoMoreOpenFiles> exhausted;
+            if (c.filesExhausted)
+                exhausted.emplace();
             const FolderLock lock(dir.path());
+            exhausted.reset();
             EXPECT_FALSE(c.refused);
             const std::optional<struct stat> held = entryAt(name);
             ASSERT_TRUE(held.has_value());
@@ -217,8 +286,153 @@ TEST(FolderLock, WhatStandsAtTheLocksNameNeverBlocksTheFolderNorReachesOutside)
         if (!c.refused) {
             EXPECT_FALSE(entryAt(name).has_value());
             EXPECT_EQ(swtest::folderContents(dir.path()), QStringList()) << "no scratch file of the lock";
+        } else {
+            const std::optional<struct stat> after = entryAt(name);
+            ASSERT_TRUE(after.has_value());
+            EXPECT_EQ(after->st_ino, before->st_ino) << "left where it stood";
         }
     }
+}
+
+// A lock another copy holds is waited for, whatever this member may do with its file: also one he
+// may read but not write (made by a member of another group), and one made at its name at once.
+// Only a lock that nobody holds is taken away.
+TEST(FolderLock, ALockAnotherCopyHoldsIsNeverTakenFromIt)
+{
+    const struct {
+        const char *what;
+        std::function<std::function<void()>(const QString &folder, const QString &name)> holder;
+        mode_t mode; // the lock file's mode once held
+    } cases[] = {
+        {"another member's lock he holds, readable but not writable for this member",
+         [](const QString &folder, const QString &) { return programLock(folder); }, 0644},
+        {"a held lock made in place", [](const QString &, const QString &name) { return lockMadeInPlace(name); },
+         0644},
+        {"a held lock this member may write", [](const QString &folder, const QString &) { return programLock(folder); },
+         0666},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        ASSERT_EQ(::chmod(encoded(dir.path()).constData(), 0777), 0);
+        const QString name = QDir(dir.path()).filePath(kFolderLockName);
+        const swtest::ShortLockWait wait(300);
+        {
+            const HeldElsewhere other(c.holder(dir.path(), name));
+            ASSERT_EQ(::chmod(encoded(name).constData(), c.mode), 0);
+            const std::optional<struct stat> held = entryAt(name);
+            ASSERT_TRUE(held.has_value());
+            {
+                const swtest::AsAnotherMember member;
+                EXPECT_THROW(FolderLock{dir.path()}, FolderBusy);
+            }
+            const std::optional<struct stat> after = entryAt(name);
+            ASSERT_TRUE(after.has_value());
+            EXPECT_EQ(after->st_ino, held->st_ino) << "the holder's lock file stays his";
+            EXPECT_FALSE(lockIsFree(name));
+        }
+        // Let go: the next copy takes the folder.
+        const swtest::AsAnotherMember member;
+        EXPECT_NO_THROW(FolderLock{dir.path()});
+    }
+}
+
+// A club folder whose owner is not in the folder's group: his lock file gets his own group, and
+// the other members may read it but not write it. While he holds it, they wait.
+TEST(FolderLock, InAFolderWhoseOwnerIsNotInItsGroupTheOtherMembersWait)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "two members are played by switching users, which needs the superuser";
+    QTemporaryDir dir;
+    constexpr uid_t owner = 65534;
+    constexpr uid_t member = 1;
+    constexpr gid_t clubGroup = 1;
+    ASSERT_EQ(::chown(encoded(dir.path()).constData(), owner, clubGroup), 0);
+    ASSERT_EQ(::chmod(encoded(dir.path()).constData(), 0770), 0);
+    const QString name = QDir(dir.path()).filePath(kFolderLockName);
+    const swtest::ShortLockWait wait(300);
+    {
+        const HeldElsewhere ownersCopy([folder = dir.path()] {
+            if (::setegid(65534) != 0 || ::seteuid(owner) != 0)
+                throw std::runtime_error("no switch");
+            new FolderLock(folder);
+        });
+        const std::optional<struct stat> held = entryAt(name);
+        ASSERT_TRUE(held.has_value());
+        EXPECT_NE(held->st_gid, clubGroup) << "the situation this test is about";
+        {
+            const swtest::AsAnotherMember other(member, clubGroup);
+            EXPECT_THROW(FolderLock{dir.path()}, FolderBusy);
+        }
+        const std::optional<struct stat> after = entryAt(name);
+        ASSERT_TRUE(after.has_value());
+        EXPECT_EQ(after->st_ino, held->st_ino);
+        EXPECT_FALSE(lockIsFree(name));
+    }
+    const swtest::AsAnotherMember other(member, clubGroup);
+    EXPECT_NO_THROW(FolderLock{dir.path()});
+}
+
+// In a folder where only a file's owner may remove it (the sticky bit), a lock file another
+// member's stopped copy left, with two names or one he may not let others write, keeps nobody out:
+// it is used as it is, and holds the others off while it is held.
+TEST(FolderLock, AStoppedCopysLockFileThatCannotBeRemovedIsUsedAsItIs)
+{
+    const struct {
+        const char *what;
+        mode_t mode;
+        bool secondName;
+    } cases[] = {
+        {"a lock file with its scratch name still beside it", 0666, true},
+        {"a lock file this member may read but not write", 0644, false},
+    };
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another member than the files' owner is played by switching users";
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        ASSERT_EQ(::chmod(encoded(dir.path()).constData(), 01777), 0);
+        const QString name = QDir(dir.path()).filePath(kFolderLockName);
+        writeBytes(name, "");
+        ASSERT_EQ(::chmod(encoded(name).constData(), c.mode), 0);
+        if (c.secondName) {
+            ASSERT_EQ(::link(encoded(name).constData(), encoded(name + ".q7W3e9").constData()), 0);
+        }
+        const swtest::ShortLockWait wait(300);
+        const swtest::AsAnotherMember member;
+        {
+            const FolderLock lock(dir.path());
+            EXPECT_FALSE(lockIsFree(name)) << "a copy that comes now waits";
+        }
+        EXPECT_TRUE(lockIsFree(name));
+        EXPECT_NO_THROW(FolderLock{dir.path()});
+    }
+}
+
+// Scratch files of lock files that stopped copies left are swept away when the folder is next
+// used; one a copy is making its lock file of right now is held, and stays.
+TEST(FolderLock, ScratchFilesOfLockFilesThatNoCopyHoldsAreSwept)
+{
+    QTemporaryDir dir;
+    const auto in = [&](const char *n) { return QDir(dir.path()).filePath(QString::fromLatin1(n)); };
+    writeBytes(in(".Stootwerk-slot.a1B2c3"), ""); // stopped before it was locked or linked
+    writeBytes(in(".Stootwerk-slot.h0LdEn"), ""); // a copy making its lock file now
+    writeBytes(in(".Stootwerk-slot"), "");        // stopped before it removed its scratch name
+    ASSERT_EQ(::link(encoded(in(".Stootwerk-slot")).constData(), encoded(in(".Stootwerk-slot.tW0nAm")).constData()),
+              0);
+    writeBytes(in(".Stootwerk-slot.a1B2"), "");    // not a scratch name
+    writeBytes(in("Stootwerk-slot.a1B2c3"), "");   // nor this
+    const int making = ::open(encoded(in(".Stootwerk-slot.h0LdEn")).constData(), O_RDWR);
+    ASSERT_GE(making, 0);
+    ASSERT_EQ(::flock(making, LOCK_EX | LOCK_NB), 0);
+
+    EXPECT_EQ(finishInterruptedChange(dir.path()), InterruptedChange::None);
+    EXPECT_EQ(swtest::folderContents(dir.path(), QDir::Files | QDir::Hidden),
+              QStringList({".Stootwerk-slot.a1B2", ".Stootwerk-slot.h0LdEn", "Stootwerk-slot.a1B2c3"}));
+    ::close(making);
+    EXPECT_EQ(finishInterruptedChange(dir.path()), InterruptedChange::None);
+    EXPECT_EQ(swtest::folderContents(dir.path(), QDir::Files | QDir::Hidden),
+              QStringList({".Stootwerk-slot.a1B2", "Stootwerk-slot.a1B2c3"}));
 }
 
 // While another copy holds the folder, a copy that must write there waits until its deadline and
@@ -229,7 +443,7 @@ TEST(FolderLock, ASecondCopyWaitsUntilItsDeadlineAndAnOpenWaitsForNothing)
     static_assert(!std::is_base_of_v<AppError, FolderBusy>, "a busy folder is not an error to report");
     QTemporaryDir dir;
     writeBytes(dir.filePath(".DataSpelers_SW001.sws.a1b2c3"), "a save of the other copy in flight");
-    const LockHeldElsewhere other(dir.path());
+    const HeldElsewhere other(programLock(dir.path()));
     const swtest::ShortLockWait wait(300);
 
     QElapsedTimer timer;
@@ -242,6 +456,17 @@ TEST(FolderLock, ASecondCopyWaitsUntilItsDeadlineAndAnOpenWaitsForNothing)
     EXPECT_EQ(finishInterruptedChange(dir.path()), InterruptedChange::None);
     EXPECT_LT(timer.elapsed(), 250); // well below the wait it would otherwise have had
     EXPECT_TRUE(QFile::exists(dir.filePath(".DataSpelers_SW001.sws.a1b2c3"))) << "the sweep waits its turn";
+
+    // A backup reads the folder as one state: it waits like a change, and archives nothing meanwhile.
+    writeBytes(dir.filePath("Voorjaar_SW001.swc"), "settings");
+    QTemporaryDir stick;
+    Zip zip;
+    zip.setZipFilename(stick.filePath("Voorjaar_SWcomp.zip"));
+    zip.setFilesToProcess(dir.path() + QStringLiteral("/*_SW001.*"));
+    timer.restart();
+    EXPECT_THROW(zip.zip(), FolderBusy);
+    EXPECT_GE(timer.elapsed(), 300);
+    EXPECT_EQ(swtest::folderContents(stick.path()), QStringList());
 }
 
 // A write inside a change that holds the folder's lock goes on without waiting for itself; the lock

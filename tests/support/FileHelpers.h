@@ -95,11 +95,13 @@ private:
 class AsAnotherMember
 {
 public:
-    AsAnotherMember() : m_switched(::geteuid() == 0)
+    AsAnotherMember() : AsAnotherMember(65534, 65534) {}
+    // As the superuser, this user and group in particular.
+    AsAnotherMember(uid_t user, gid_t group) : m_switched(::geteuid() == 0)
     {
         if (m_switched) {
-            EXPECT_EQ(::setegid(65534), 0);
-            EXPECT_EQ(::seteuid(65534), 0);
+            EXPECT_EQ(::setegid(group), 0);
+            EXPECT_EQ(::seteuid(user), 0);
         }
     }
     ~AsAnotherMember()

@@ -292,6 +292,17 @@ void removeFile(const QString &path)
     });
 }
 
+bool isScratchSuffix(QStringView suffix)
+{
+    if (suffix.size() != 6)
+        return false;
+    for (QChar c : suffix)
+        if (!(c.isDigit() || (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+              (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))))
+            return false;
+    return true;
+}
+
 QString folderWithSlash(const QString &folder)
 {
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');

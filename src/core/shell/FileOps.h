@@ -98,6 +98,9 @@ void copyFileAtomically(const QString &from, const QString &to);
 // that is already gone is no failure.
 void removeFile(const QString &path);
 
+// The six letters and digits a scratch file's name ends in (".<name>.XXXXXX").
+bool isScratchSuffix(QStringView suffix);
+
 // A folder path with the "/" the program's folder variables always end in.
 QString folderWithSlash(const QString &folder);
 

@@ -53,17 +53,6 @@ QString inFolder(const QString &folder, const QString &name)
     return QDir(folder).filePath(name);
 }
 
-bool isScratchSuffix(QStringView suffix)
-{
-    if (suffix.size() != 6)
-        return false;
-    for (QChar c : suffix)
-        if (!(c.isDigit() || (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
-              (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))))
-            return false;
-    return true;
-}
-
 // ".<target>.XXXXXX"
 bool isScratchNameOf(const QString &scratch, const QString &target)
 {
@@ -454,12 +443,14 @@ void removeLeftoversLocked(const QString &folder)
     for (const QString &name : names)
         if (isProgramScratchName(name) && !needed.contains(name))
             QFile::remove(dir.filePath(name));
+    removeLockScratchFiles(folder);
 }
 
 bool hasLeftoverScratchFiles(const QString &folder)
 {
     const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
-    return std::any_of(names.cbegin(), names.cend(), isProgramScratchName);
+    return std::any_of(names.cbegin(), names.cend(),
+                       [](const QString &name) { return isProgramScratchName(name) || isLockScratchName(name); });
 }
 
 // Finishes the note in the folder, with the folder's lock held.
@@ -599,6 +590,24 @@ void underFolderLock(const QString &folder, const std::function<void()> &work, c
     if (lock->outermost() && stepHook())
         stepHook()(-1);
     work();
+}
+
+void underFolderLockToRead(const QString &folder, const std::function<void()> &work)
+{
+    bool locked = false;
+    try {
+        underFolderLock(folder, [&] {
+            locked = true;
+            work();
+        });
+    } catch (const AppError &) {
+        // Raised by the lock itself: no copy of ours can be in the middle of a change where no lock
+        // can be had, so what stands there is one state (with a note left, underFolderLock has
+        // refused already). An error of the work itself passes on.
+        if (locked)
+            throw;
+        work();
+    }
 }
 
 void underFolderLockOf(const QString &path, const std::function<void()> &work)

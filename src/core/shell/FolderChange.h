@@ -74,6 +74,13 @@ void underFolderLock(const QString &folder, const std::function<void()> &work,
 // reported against the file.
 void underFolderLockOf(const QString &path, const std::function<void()> &work);
 
+// Runs work, a read of files of the folder that must all be of one moment (a backup), as a change
+// reads: under the folder's lock, after a stopped change there is finished. A folder in which no
+// lock can be made (a read-only medium, another member's folder) is read as it stands, unless a
+// stopped change is left there (ChangeNotFinished: its files are not of one moment). FolderBusy
+// when another copy holds it for longer than the wait.
+void underFolderLockToRead(const QString &folder, const std::function<void()> &work);
+
 // How the user hears of a note that a write found at its start and finished or set aside: the
 // window layer tells it in the same sentences as when a folder is opened.
 void setInterruptedChangeNotice(std::function<void(const QString &folder, InterruptedChange)> notice);

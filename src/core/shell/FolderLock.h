@@ -81,6 +81,15 @@ private:
     bool m_outermost = false;
 };
 
+// The scratch name under which a copy makes its lock file (kFolderLockName + ".XXXXXX").
+bool isLockScratchName(const QString &name);
+
+// Removes the scratch files of lock files that copies stopped while making them left in the
+// folder, each only while no copy holds its lock: a copy making its lock file locks its scratch
+// file at once (and makes another when a sweep got there first), and the second name of a lock
+// file that is held is held too. What cannot be removed is left.
+void removeLockScratchFiles(const QString &folder);
+
 // How long a copy waits for another copy's lock before it raises FolderBusy; tests shorten it.
 int folderLockWait();
 void setFolderLockWait(int milliseconds);

@@ -157,16 +157,7 @@ int Zip::zip()
     const int slash = m_filesToProcess.lastIndexOf(QLatin1Char('/'));
     const QString folder = slash >= 0 ? m_filesToProcess.left(slash + 1) : QString();
     const QString namePart = m_filesToProcess.mid(slash + 1);
-    QStringList paths;
-    if (namePart.contains(QLatin1Char('*')) || namePart.contains(QLatin1Char('?'))) {
-        const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
-        for (const QString &name : dir.entryList({namePart}, QDir::Files, QDir::Name | QDir::IgnoreCase))
-            paths << dir.filePath(name);
-    } else if (!namePart.isEmpty() && QFileInfo(m_filesToProcess).isFile()) {
-        paths << m_filesToProcess;
-    }
-    if (paths.isEmpty())
-        return ZipResult::NothingToZip;
+    const bool mask = namePart.contains(QLatin1Char('*')) || namePart.contains(QLatin1Char('?'));
 
     // Read everything first: a file that cannot be read fails the run before anything is written.
     struct Source {
@@ -175,15 +166,40 @@ int Zip::zip()
         QDateTime modified;
     };
     QList<Source> sources;
-    for (const QString &p : paths) {
-        QFile f(p);
-        if (!f.open(QIODevice::ReadOnly))
-            return ZipResult::SourceReadError;
-        QByteArray bytes = f.readAll();
-        if (f.error() != QFileDevice::NoError)
-            return ZipResult::SourceReadError;
-        sources.append({QFileInfo(p).fileName(), std::move(bytes), QFileInfo(p).lastModified()});
-    }
+    const auto readSources = [&]() -> int {
+        QStringList paths;
+        if (mask) {
+            const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
+            for (const QString &name : dir.entryList({namePart}, QDir::Files, QDir::Name | QDir::IgnoreCase))
+                paths << dir.filePath(name);
+        } else if (!namePart.isEmpty() && QFileInfo(m_filesToProcess).isFile()) {
+            paths << m_filesToProcess;
+        }
+        if (paths.isEmpty())
+            return ZipResult::NothingToZip;
+        for (const QString &p : paths) {
+            QFile f(p);
+            if (!f.open(QIODevice::ReadOnly))
+                return ZipResult::SourceReadError;
+            QByteArray bytes = f.readAll();
+            if (f.error() != QFileDevice::NoError)
+                return ZipResult::SourceReadError;
+            sources.append({QFileInfo(p).fileName(), std::move(bytes), QFileInfo(p).lastModified()});
+        }
+        return ZipResult::Success;
+    };
+    // The files of a competition are changed together: they are read as one state, under their
+    // folder's lock, after a change another copy stopped there is finished. That lock is let go
+    // before the archive's folder is locked, so two copies never wait for each other's second lock.
+    const QString sourceFolder =
+        mask ? QDir(folder.isEmpty() ? QStringLiteral(".") : folder).absolutePath()
+             : QFileInfo(m_filesToProcess).absolutePath();
+    int read = ZipResult::Success;
+    if (!mask && namePart.isEmpty())
+        return ZipResult::NothingToZip;
+    underFolderLockToRead(sourceFolder, [&] { read = readSources(); });
+    if (read != ZipResult::Success)
+        return read;
 
     const QFileInfo target(m_zipFilename);
     if (target.fileName().isEmpty() || target.isDir())
