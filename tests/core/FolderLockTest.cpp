@@ -373,6 +373,48 @@ TEST(FolderLock, InAFolderWhoseOwnerIsNotInItsGroupTheOtherMembersWait)
     EXPECT_NO_THROW(FolderLock{dir.path()});
 }
 
+// The same folder, both members changing it in turn as fast as they can: every change of each is
+// made under the lock alone, none is lost, and neither is ever refused because the other let go of
+// the lock while he looked at it.
+TEST(FolderLock, TwoMembersOfDifferentGroupsChangingInTurnLoseNothing)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "two members are played by switching users, which needs the superuser";
+    QTemporaryDir dir;
+    ASSERT_EQ(::chown(encoded(dir.path()).constData(), 65534, 1), 0);
+    ASSERT_EQ(::chmod(encoded(dir.path()).constData(), 0770), 0);
+    const QString counter = dir.filePath("teller");
+    writeBytes(counter, "0");
+    ASSERT_EQ(::chmod(encoded(counter).constData(), 0666), 0);
+    constexpr int rounds = 150;
+    const auto count = [&] {
+        for (int i = 0; i < rounds; ++i) {
+            const FolderLock lock(dir.path());
+            const int seen = fileBytes(counter).toInt();
+            writeBytes(counter, QByteArray::number(seen + 1));
+        }
+    };
+    const pid_t owner = ::fork();
+    if (owner == 0) {
+        try {
+            if (::setegid(65534) != 0 || ::seteuid(65534) != 0)
+                ::_exit(2);
+            count();
+        } catch (...) {
+            ::_exit(1);
+        }
+        ::_exit(0);
+    }
+    {
+        const swtest::AsAnotherMember member(1, 1);
+        EXPECT_NO_THROW(count());
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(owner, &status, 0), owner);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(fileBytes(counter), QByteArray::number(2 * rounds));
+}
+
 // In a folder where only a file's owner may remove it (the sticky bit), a lock file another
 // member's stopped copy left, with two names or one he may not let others write, keeps nobody out:
 // it is used as it is, and holds the others off while it is held.
