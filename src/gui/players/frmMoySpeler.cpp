@@ -233,16 +233,14 @@ void frmMoySpeler::ListView1_ItemClick(QTreeWidgetItem *item)
         VulRonde1Lijst();
         throw gekozenSpelerWeg();
     }
-    {
-        const Speler &s = gevonden->speler;
-        Label1->setText(rtrim(s.Achternaam));
-        Label2->setText(rtrim(s.Voorletters));
-        Label4->setText(QString::number(s.Caramboles(1)));
-        m_voorbeeld = s.Caramboles(1);
-        Text1->setText(moyenneTekst(s.Moyenne(1)));
-        Text1_Change(); // also when the text did not change
-        lRecordNr = gevonden->recordNr;
-    }
+    const Speler &s = gevonden->speler;
+    Label1->setText(rtrim(s.Achternaam));
+    Label2->setText(rtrim(s.Voorletters));
+    Label4->setText(QString::number(s.Caramboles(1)));
+    m_voorbeeld = s.Caramboles(1);
+    Text1->setText(moyenneTekst(s.Moyenne(1)));
+    Text1_Change(); // also when the text did not change
+    lRecordNr = gevonden->recordNr;
     kiesModus(true);
 }
 
