@@ -8,8 +8,10 @@ int FakeMessages::show(const sw::MsgBoxRequest &request)
 {
     m_log.append({request.icon, request.title, request.text, request.buttons, request.defaultButton});
     if (!m_answers.empty()) {
-        const int a = m_answers.front();
+        const auto [a, meanwhile] = m_answers.front();
         m_answers.pop_front();
+        if (meanwhile)
+            meanwhile();
         return a;
     }
     if (request.buttons == sw::MsgButtons::OK)

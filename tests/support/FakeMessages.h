@@ -4,6 +4,8 @@
 
 #include <QList>
 #include <deque>
+#include <functional>
+#include <utility>
 
 namespace swtest {
 
@@ -20,7 +22,10 @@ public:
         int defaultButton;
     };
 
-    void answer(int a) { m_answers.push_back(a); }
+    void answer(int a) { m_answers.push_back({a, {}}); }
+    // The answer a, given after meanwhile ran while the box was open (another copy of the program
+    // at work in the folder while the user reads the question).
+    void answer(int a, std::function<void()> meanwhile) { m_answers.push_back({a, std::move(meanwhile)}); }
     int show(const sw::MsgBoxRequest &request) override;
 
     const QList<Entry> &log() const { return m_log; }
@@ -33,7 +38,7 @@ public:
 
 private:
     QList<Entry> m_log;
-    std::deque<int> m_answers;
+    std::deque<std::pair<int, std::function<void()>>> m_answers;
 };
 
 } // namespace swtest

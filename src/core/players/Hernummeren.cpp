@@ -76,6 +76,9 @@ bool hernummerSpeler(qint32 oud, qint32 nieuw)
     // would otherwise be undone by this one, or mixed with it.
     bool vrij = false;
     underFolderLockOf(spelersPad(), [&] {
+        // The player was chosen from a list read when the window opened.
+        if (!zoekSpeler(oud))
+            throw gekozenSpelerWeg();
         vrij = !nummerInCompetitie(nieuw);
         if (vrij)
             hernummerLocked(oud, nieuw);

@@ -20,7 +20,8 @@ bool nummerInCompetitie(qint32 nummer);
 //
 // False, with nothing written, when the new number already stands in the competition
 // (nummerInCompetitie): checked under the same lock as the change, so that no other copy gives
-// the number away in between.
+// the number away in between. No player with the old number (any more): gekozenSpelerWeg,
+// nothing written.
 bool hernummerSpeler(qint32 oud, qint32 nieuw);
 
 } // namespace sw

@@ -1,5 +1,11 @@
 #include "players/Koppelen.h"
 
+#include "members/LedenBestand.h"
+#include "players/SpelersBestand.h"
+#include "shell/FolderChange.h"
+#include "shell/ModStootwerk.h"
+#include "shell/TeMakenCaramboles.h"
+
 namespace sw {
 
 bool isKadrist(qint16 discipline, qint16 kadristDiscipline)
@@ -35,6 +41,39 @@ Speler nieuweSpeler(const Lid &lid, const Competitie &c, qint16 caramboles)
         s.Caramboles(r) = caramboles;
     }
     return s;
+}
+
+ChoiceGone gekozenLidGewijzigd()
+{
+    return ChoiceGone(
+        QStringLiteral("Het gekozen lid staat niet meer zo in het ledenbestand (een ander exemplaar "
+                       "van Stootwerk heeft het intussen gewijzigd) !\r\n"
+                       "Er is niets gekoppeld; kies het lid opnieuw."));
+}
+
+Koppeling koppelGekozenLid(const Lid &lid)
+{
+    Koppeling uit;
+    underFolderLockOf(spelersPad(), [&] {
+        underFolderLockOf(LedenBestand::path(), [&] {
+            const auto nu = LedenBestand::findByNumber(lid.Nummer);
+            if (!nu || nu->lid.toBytes() != lid.toBytes())
+                throw gekozenLidGewijzigd();
+            if (zoekSpeler(lid.Nummer))
+                throw ChoiceGone(
+                    QStringLiteral("Dit lid is intussen al als speler aan de competitie gekoppeld "
+                                   "(door een ander exemplaar van Stootwerk) !\r\n"
+                                   "Er is niets gekoppeld."));
+            const bool kadrist = isKadrist(rCompetitie.Discipline, lid.KadristDiscipline);
+            uit.caramboles = TeMakenCaramboles(lid.Nummer, 1, kadrist ? -1 : 0, 0);
+            if (!isPlayableTarget(uit.caramboles))
+                return;
+            uit.speler = nieuweSpeler(lid, rCompetitie, static_cast<qint16>(uit.caramboles));
+            voegSpelerToe(uit.speler);
+            uit.gekoppeld = true;
+        });
+    });
+    return uit;
 }
 
 } // namespace sw

@@ -293,7 +293,8 @@ QList<AanpasRij> aanpasRijen(const AanpasKeuzes &k)
 namespace {
 
 AanpasUitkomst aanvaardVergrendeld(const Competitie &c, const AanpasKeuzes &k, AanpasDoel doel,
-                                   const QList<qint32> &aangevinkt, const AanpasBestanden &bestanden)
+                                   const QList<qint32> &aangevinkt, const AanpasBestanden &bestanden,
+                                   const QList<AanpasRij> *getoond)
 {
     AanpasUitkomst uitkomst;
     if (!geldigeRonde(k))
@@ -311,6 +312,30 @@ AanpasUitkomst aanvaardVergrendeld(const Competitie &c, const AanpasKeuzes &k, A
     const auto metNummer = [](qint32 nummer) {
         return [nummer](const QByteArray &b) { return field::i32(b, 0) == nummer; };
     };
+
+    // What the user accepted is the list as it stood: every ticked row must still come out the same
+    // before any of them is written, or none is.
+    if (getoond) {
+        for (const qint32 nummer : aangevinkt) {
+            const auto rij = std::find_if(getoond->begin(), getoond->end(),
+                                          [nummer](const AanpasRij &r) { return r.nummer == nummer; });
+            const auto spelerHit = spelersFile.find(metNummer(nummer));
+            bool staat = false;
+            if (rij != getoond->end() && spelerHit) {
+                const Speler speler = Speler::fromBytes(spelerHit->bytes);
+                const auto lidHit = ledenFile.find(metNummer(nummer));
+                const std::optional<Lid> lid =
+                    lidHit ? std::optional<Lid>(Lid::fromBytes(lidHit->bytes)) : std::nullopt;
+                staat = doetMee(k, speler, totalen) &&
+                        rijVoor(c, k, speler, totalen, lid ? &*lid : nullptr).zelfdeCijfers(*rij);
+            }
+            if (!staat)
+                throw ChoiceGone(QStringLiteral(
+                    "De lijst klopt niet meer: een ander exemplaar van Stootwerk heeft intussen spelers, "
+                    "uitslagen of leden gewijzigd !\r\n"
+                    "Er is niets aangepast; controleer de lijst en kies opnieuw."));
+        }
+    }
 
     for (const qint32 nummer : aangevinkt) {
         const auto spelerHit = spelersFile.find(metNummer(nummer));
@@ -347,14 +372,16 @@ AanpasUitkomst aanvaardVergrendeld(const Competitie &c, const AanpasKeuzes &k, A
 } // namespace
 
 AanpasUitkomst aanvaardAanpassing(const Competitie &c, const AanpasKeuzes &k, AanpasDoel doel,
-                                  const QList<qint32> &aangevinkt, const AanpasBestanden &bestanden)
+                                  const QList<qint32> &aangevinkt, const AanpasBestanden &bestanden,
+                                  const QList<AanpasRij> *getoond)
 {
     // Each player and member is written back at the place he was found: found and written under
     // the locks of both folders, so that no other copy moves a record in between.
     AanpasUitkomst uitkomst;
     underFolderLockOf(bestanden.spelers, [&] {
-        underFolderLockOf(bestanden.leden,
-                          [&] { uitkomst = aanvaardVergrendeld(c, k, doel, aangevinkt, bestanden); });
+        underFolderLockOf(bestanden.leden, [&] {
+            uitkomst = aanvaardVergrendeld(c, k, doel, aangevinkt, bestanden, getoond);
+        });
     });
     return uitkomst;
 }
@@ -367,7 +394,10 @@ bool zetRonde1Moyenne(int recordNr, qint32 nummer, Fixed moyenne, qint16 carambo
             const RecordFile spelers(spelersPad(), Speler::Length);
             const std::optional<QByteArray> bytes = spelers.read(recordNr);
             if (!bytes || Speler::fromBytes(*bytes).Nummer != nummer)
-                throw AppError(ErrorNumber::FileNotFound, QStringLiteral("Speler niet gevonden"));
+                throw ChoiceGone(QStringLiteral(
+                    "De gekozen speler staat niet meer op zijn plaats in het spelersbestand (een ander "
+                    "exemplaar van Stootwerk heeft het intussen gewijzigd) !\r\n"
+                    "Er is niets gewijzigd; kies de speler opnieuw in de lijst."));
             Speler s = Speler::fromBytes(*bytes);
             s.Moyenne(1) = moyenne;
             s.Caramboles(1) = caramboles;
@@ -383,10 +413,11 @@ bool zetRonde1Moyenne(int recordNr, qint32 nummer, Fixed moyenne, qint16 carambo
     return lidGevonden;
 }
 
-AanpasUitkomst aanvaardAanpassing(const AanpasKeuzes &k, AanpasDoel doel, const QList<qint32> &aangevinkt)
+AanpasUitkomst aanvaardAanpassing(const AanpasKeuzes &k, AanpasDoel doel, const QList<qint32> &aangevinkt,
+                                  const QList<AanpasRij> *getoond)
 {
     return aanvaardAanpassing(rCompetitie, k, doel, aangevinkt,
-                              {spelersPad(), uitslagenPad(), programmaPad(kLedenBestand)});
+                              {spelersPad(), uitslagenPad(), programmaPad(kLedenBestand)}, getoond);
 }
 
 } // namespace sw

@@ -71,6 +71,13 @@ struct AanpasRij {
 
     // A row starts ticked when acceptance can write it.
     bool aangevinkt() const { return nieuw > 0; }
+
+    // Whether two rows show the same figures (the names aside).
+    bool zelfdeCijfers(const AanpasRij &o) const
+    {
+        return nummer == o.nummer && start == o.start && eindPerRonde == o.eindPerRonde && eind == o.eind &&
+               nieuw == o.nieuw && vorigCar == o.vorigCar && nieuwCar == o.nieuwCar;
+    }
 };
 
 // The rows in players-file order: no kadrists; for t = 2 to 4 no one with a result in round t.
@@ -106,17 +113,26 @@ struct AanpasBestanden {
 // rounds t to 4 of the player written with the new moyenne and caramboles (earlier rounds keep
 // theirs) and/or the moyenne of the competition's discipline of the first member with that
 // number. Every write is checked: a failure raises AppError and stops the acceptance.
+//
+// getoond, when given, holds the rows as the window showed them when the user accepted: before
+// anything is written, every ticked player is checked, under the same locks, to still take part
+// with the very figures of his row. When one does not (another copy removed or renumbered him,
+// entered a result, changed a moyenne or a member since the list was made), ChoiceGone is raised
+// and nothing is written at all.
 AanpasUitkomst aanvaardAanpassing(const Competitie &c, const AanpasKeuzes &k, AanpasDoel doel,
-                                  const QList<qint32> &aangevinkt, const AanpasBestanden &bestanden);
+                                  const QList<qint32> &aangevinkt, const AanpasBestanden &bestanden,
+                                  const QList<AanpasRij> *getoond = nullptr);
 
 // The same on the loaded competition and the members file.
-AanpasUitkomst aanvaardAanpassing(const AanpasKeuzes &k, AanpasDoel doel, const QList<qint32> &aangevinkt);
+AanpasUitkomst aanvaardAanpassing(const AanpasKeuzes &k, AanpasDoel doel, const QList<qint32> &aangevinkt,
+                                  const QList<AanpasRij> *getoond = nullptr);
 
 // The moyenne change of one player of the loaded competition in round 1: the player at record
 // recordNr, while he still bears number nummer, gets the moyenne and the caramboles for round 1,
 // and the first member with that number gets the moyenne for the competition's discipline. Read
-// and written under the locks of both folders. A player no longer at that place raises AppError
-// with nothing written; returns whether a member was found (and changed).
+// and written under the locks of both folders. A player no longer at that place (another copy
+// changed the players file since he was picked) raises ChoiceGone with nothing written; returns
+// whether a member was found (and changed).
 bool zetRonde1Moyenne(int recordNr, qint32 nummer, Fixed moyenne, qint16 caramboles);
 
 } // namespace sw

@@ -33,6 +33,14 @@ int voegSpelerToe(const Speler &s) { return spelersBestand().append(s.toBytes())
 
 void herschrijfSpeler(int recordNr, const Speler &s) { spelersBestand().write(recordNr, s.toBytes()); }
 
+ChoiceGone gekozenSpelerWeg()
+{
+    return ChoiceGone(
+        QStringLiteral("De gekozen speler staat niet meer in de competitie (een ander exemplaar van "
+                       "Stootwerk heeft hem intussen verwijderd of zijn nummer gewijzigd) !\r\n"
+                       "Er is niets gewijzigd; kies de speler opnieuw."));
+}
+
 void verwijderSpelerMetUitslagen(qint32 nummer)
 {
     // Read, computed and written under one lock: a change another copy makes in between would
@@ -60,6 +68,9 @@ void verwijderSpelerMetUitslagen(qint32 nummer)
                                })});
         if (!BestandBestaat(spelersPad()))
             throw fileError(spelersPad(), ENOENT);
+        // The question was asked about a player the window listed; he may have gone since.
+        if (!zoekSpeler(nummer))
+            throw gekozenSpelerWeg();
         changes.push_back({spelersPad(), zonder(spelersBestand(), [&](const QByteArray &b) {
                                return field::i32(b, 0) == nummer;
                            })});

@@ -1,5 +1,6 @@
 #include "results/UitslagenBestand.h"
 
+#include "players/SpelersBestand.h"
 #include "shell/FolderChange.h"
 #include "shell/ModStootwerk.h"
 
@@ -20,6 +21,44 @@ QList<Uitslag> alleUitslagen()
 }
 
 int voegUitslagToe(const Uitslag &u) { return uitslagenBestand().append(u.toBytes()); }
+
+namespace {
+
+// The player as the window listed him, for the game's round: his number, his target and his
+// moyenne are what the game is scored and stored with.
+bool staatNogZo(const Speler &gekozen, qint16 ronde)
+{
+    const std::optional<GevondenSpeler> nu = zoekSpeler(gekozen.Nummer);
+    if (!nu)
+        return false;
+    if (ronde < 1 || ronde > 4)
+        return true;
+    return nu->speler.Caramboles(ronde) == gekozen.Caramboles(ronde) &&
+           nu->speler.Moyenne(ronde) == gekozen.Moyenne(ronde);
+}
+
+} // namespace
+
+void voegGekozenUitslagToe(const Uitslag &u, const std::array<Speler, 2> &gekozen)
+{
+    // Looked at and appended under one lock: no other copy removes a player or enters the same game
+    // in between.
+    underFolderLockOf(uitslagenPad(), [&] {
+        for (const Speler &s : gekozen)
+            if (!staatNogZo(s, u.Ronde))
+                throw ChoiceGone(QStringLiteral("Speler ") + rtrim(s.Achternaam) + QStringLiteral(", ") +
+                                 rtrim(s.Voorletters) +
+                                 QStringLiteral(" is intussen door een ander exemplaar van Stootwerk "
+                                                "verwijderd of gewijzigd !\r\n"
+                                                "De uitslag is niet opgeslagen; kies de spelers opnieuw."));
+        if (AlGespeeld(u.Speler1.Nummer, u.Speler2.Nummer, u.Ronde))
+            throw ChoiceGone(
+                QStringLiteral("Deze spelers hebben intussen al tegen elkaar gespeeld in deze ronde "
+                               "(ingevoerd door een ander exemplaar van Stootwerk) !\r\n"
+                               "De uitslag is niet opgeslagen."));
+        voegUitslagToe(u);
+    });
+}
 
 void herschrijfUitslag(int recordNr, const Uitslag &u) { uitslagenBestand().write(recordNr, u.toBytes()); }
 
@@ -52,7 +91,7 @@ bool herschrijfGekozenUitslag(int recordNr, const Uitslag &gekozen, const Uitsla
     bool written = false;
     underFolderLockOf(uitslagenPad(), [&] {
         const std::optional<Uitslag> nu = leesUitslag(recordNr);
-        written = nu && zelfdePartij(*nu, gekozen);
+        written = nu && nu->toBytes() == gekozen.toBytes();
         if (written)
             herschrijfUitslag(recordNr, nieuw);
     });

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "records/RecordFile.h"
+#include "records/Speler.h"
 #include "records/Uitslag.h"
 
+#include <array>
 #include <optional>
 
 namespace sw {
@@ -15,6 +17,13 @@ QList<Uitslag> alleUitslagen();
 
 // Appends a result at count + 1 (over a partial tail); the first append creates the file.
 int voegUitslagToe(const Uitslag &u);
+
+// Appends a newly entered game while what the window chose for it still stands, checked under the
+// folder's lock just before the append: for each side, the first player record of his number still
+// has the target and the moyenne of the game's round that the window took from gekozen (as it
+// listed him), and the pair has no game in that round yet. Otherwise ChoiceGone, nothing written:
+// another copy removed or changed a player, or entered the same game, since the window read them.
+void voegGekozenUitslagToe(const Uitslag &u, const std::array<Speler, 2> &gekozen);
 
 // Rewrites result k in place.
 void herschrijfUitslag(int recordNr, const Uitslag &u);
@@ -30,8 +39,10 @@ std::optional<Uitslag> leesUitslag(int recordNr);
 // record number names a game only until the file next changes.
 bool zelfdePartij(const Uitslag &a, const Uitslag &gekozen);
 
-// Rewrites result k with nieuw, or drops it by copy, only while record k is still the game
-// gekozen; false, with nothing written, when it no longer is (or is gone). File failures raise.
+// Rewrites result k with nieuw only while record k is still, byte for byte, the game gekozen as it
+// was loaded: a change another copy made to the same game meanwhile is never written over. Drops
+// result k by copy only while it is still the game gekozen (zelfdePartij). False, with nothing
+// written, when it no longer is (or is gone). File failures raise.
 bool herschrijfGekozenUitslag(int recordNr, const Uitslag &gekozen, const Uitslag &nieuw);
 bool verwijderGekozenUitslag(int recordNr, const Uitslag &gekozen);
 

@@ -193,7 +193,18 @@ void frmBondsnummer::Form_Load()
 {
     if (!checkPlayersFile())
         return;
+    VulLijst();
+}
+
+void frmBondsnummer::VulLijst()
+{
     const QSignalBlocker stil(Combo1);
+    Combo1->clear();
+    Label2->clear();
+    // Nothing chosen: nothing blocked.
+    Command1->setEnabled(true);
+    Text1->setEnabled(true);
+    Command3->hide();
     for (const Speler &s : alleSpelers())
         Combo1->addItem(rtrim(s.Achternaam) + QStringLiteral(", ") + rtrim(s.Voorletters), s.Nummer);
     Combo1->setCurrentIndex(-1);
@@ -243,7 +254,16 @@ void frmBondsnummer::Command1_Click()
     if (!checkPlayersFile())
         return;
     // A failure raises before the confirmation, with both files as they were.
-    if (!hernummerSpeler(oud, nieuw)) {
+    bool vrij = false;
+    try {
+        vrij = hernummerSpeler(oud, nieuw);
+    } catch (const ChoiceGone &) {
+        // The list was read when the window opened: the user chooses again from the players as
+        // they are now.
+        VulLijst();
+        throw;
+    }
+    if (!vrij) {
         refuse(nummerBezet(nieuw), Text1);
         return;
     }

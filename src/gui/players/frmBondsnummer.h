@@ -26,6 +26,7 @@ protected:
 private:
     void buildControls();
     void Form_Load();
+    void VulLijst();
     void Combo1_Click();
     void Command1_Click();
     void Toolbar1_ButtonClick(const QString &key);

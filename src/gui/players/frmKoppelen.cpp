@@ -172,21 +172,30 @@ void frmKoppelen::ListView1_Click(QTreeWidgetItem *item)
         return;
     const qint32 nummer = nummerVan(item);
     const auto gevonden = LedenBestand::findByNumber(nummer);
-    if (!gevonden)
-        return;
+    if (!gevonden) {
+        // The list was read earlier; another copy removed or renumbered the member since.
+        VulLedenLijst();
+        throw gekozenLidGewijzigd();
+    }
     const Lid &lid = gevonden->lid;
 
     if (!askYesNo(vraagKoppelen(lid), MsgIcon::Information, 1))
         return;
 
-    const bool kadrist = isKadrist(rCompetitie.Discipline, lid.KadristDiscipline);
-    const qint64 caramboles = TeMakenCaramboles(lid.Nummer, 1, kadrist ? -1 : 0, 0);
-    if (!isPlayableTarget(caramboles)) {
-        msgBox(onspeelbaarDoel(lid, caramboles), MsgButtons::OK, MsgIcon::Exclamation, sMeldingTitel);
+    Koppeling k;
+    try {
+        k = koppelGekozenLid(lid);
+    } catch (const ChoiceGone &) {
+        // Both lists as the files stand now.
+        VulSpelersLijst();
+        VulLedenLijst();
+        throw;
+    }
+    if (!k.gekoppeld) {
+        msgBox(onspeelbaarDoel(lid, k.caramboles), MsgButtons::OK, MsgIcon::Exclamation, sMeldingTitel);
         return;
     }
-    const Speler speler = nieuweSpeler(lid, rCompetitie, static_cast<qint16>(caramboles));
-    voegSpelerToe(speler);
+    const Speler &speler = k.speler;
 
     voegSpelerRijToe(ListView2, speler);
     sorteer(ListView2, 1);

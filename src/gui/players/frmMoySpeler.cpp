@@ -227,16 +227,20 @@ void frmMoySpeler::ListView1_ItemClick(QTreeWidgetItem *item)
     if (!checkMembersFile() || !checkPlayersFile() || !settingsFilePresent())
         return;
     lSpelerNummer = nummerVan(item);
-    if (const auto gevonden = zoekSpeler(lSpelerNummer)) {
-        const Speler &s = gevonden->speler;
-        Label1->setText(rtrim(s.Achternaam));
-        Label2->setText(rtrim(s.Voorletters));
-        Label4->setText(QString::number(s.Caramboles(1)));
-        m_voorbeeld = s.Caramboles(1);
-        Text1->setText(moyenneTekst(s.Moyenne(1)));
-        Text1_Change(); // also when the text did not change
-        lRecordNr = gevonden->recordNr;
+    const auto gevonden = zoekSpeler(lSpelerNummer);
+    if (!gevonden) {
+        // The list was read earlier; another copy removed or renumbered him since.
+        VulRonde1Lijst();
+        throw gekozenSpelerWeg();
     }
+    const Speler &s = gevonden->speler;
+    Label1->setText(rtrim(s.Achternaam));
+    Label2->setText(rtrim(s.Voorletters));
+    Label4->setText(QString::number(s.Caramboles(1)));
+    m_voorbeeld = s.Caramboles(1);
+    Text1->setText(moyenneTekst(s.Moyenne(1)));
+    Text1_Change(); // also when the text did not change
+    lRecordNr = gevonden->recordNr;
     kiesModus(true);
 }
 
@@ -269,7 +273,15 @@ void frmMoySpeler::Command1_Click()
         return;
     }
 
-    const bool lid = zetRonde1Moyenne(lRecordNr, lSpelerNummer, m, static_cast<qint16>(*m_voorbeeld));
+    bool lid = false;
+    try {
+        lid = zetRonde1Moyenne(lRecordNr, lSpelerNummer, m, static_cast<qint16>(*m_voorbeeld));
+    } catch (const ChoiceGone &) {
+        // Back to choosing, from the players as they are now.
+        VulRonde1Lijst();
+        Command2_Click();
+        throw;
+    }
 
     VulRonde1Lijst();
     sHelpTekst = QStringLiteral("Moyenne en aantal te maken caramboles aangepast bij deze speler.\r\n") +

@@ -332,9 +332,16 @@ void frmMoyenne::Form_Load()
         Label1[0]->hide();
         Label1[1]->setText(kAkkoordEind);
     }
+    VulLijst();
+}
+
+void frmMoyenne::VulLijst()
+{
+    ListView1->clear();
     const qint16 d = rCompetitie.Decimalen;
     const int decimalen = shownDecimals(d);
-    for (const AanpasRij &r : aanpasRijen(m_keuzes)) {
+    m_rijen = aanpasRijen(m_keuzes);
+    for (const AanpasRij &r : m_rijen) {
         // The start moyenne may hold four decimals: the format rounds it. The others are cut already.
         QList<std::pair<QString, Fixed>> moyennes{
             {formatFixed(r.start, decimalen, Rounding::HalfAwayFromZero), r.start}};
@@ -380,8 +387,15 @@ void frmMoyenne::Command1_Click(int index)
             aangevinkt.append(nummerVan(rij));
     }
     // A failed write raises an error: the report shows, and no confirmation follows it.
-    const AanpasUitkomst uitkomst = aanvaardAanpassing(
-        m_keuzes, index == 0 ? AanpasDoel::Spelers : AanpasDoel::SpelersEnLeden, aangevinkt);
+    AanpasUitkomst uitkomst;
+    try {
+        uitkomst = aanvaardAanpassing(m_keuzes, index == 0 ? AanpasDoel::Spelers : AanpasDoel::SpelersEnLeden,
+                                      aangevinkt, &m_rijen);
+    } catch (const ChoiceGone &) {
+        // The user accepted figures that no longer follow from the files: he sees them afresh.
+        VulLijst();
+        throw;
+    }
     if (!uitkomst.overgeslagen.isEmpty())
         msgBox(overgeslagenTekst(uitkomst.overgeslagen), MsgButtons::OK, MsgIcon::Exclamation, sMeldingTitel);
     msgBox(QStringLiteral("Moyennes aangepast !"), MsgButtons::OK, MsgIcon::Information,

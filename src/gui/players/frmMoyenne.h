@@ -30,6 +30,7 @@ public:
 private:
     void buildControls();
     void Form_Load();
+    void VulLijst();
     void Command1_Click(int index);
     void Command2_Click(int index);
     void ListView1_ColumnClick(int column);
@@ -38,6 +39,7 @@ private:
     void PrintAanpasKoppen(Printer &p);
 
     AanpasKeuzes m_keuzes;
+    QList<AanpasRij> m_rijen; // the rows as the list shows them
     qint16 iLaatsteKolom = 7;
     QTreeWidget *ListView1 = nullptr;
     std::array<QPushButton *, 2> Command1{};

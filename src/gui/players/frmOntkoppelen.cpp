@@ -124,7 +124,12 @@ void frmOntkoppelen::ListView2_Click(QTreeWidgetItem *item)
     if (!askYesNo(vraagVerwijderen(naam), MsgIcon::Exclamation, 2))
         return;
 
-    verwijderSpelerMetUitslagen(nummer);
+    try {
+        verwijderSpelerMetUitslagen(nummer);
+    } catch (const ChoiceGone &) {
+        VulSpelersLijst();
+        throw;
+    }
     msgBox(kVerwijderd, MsgButtons::OK, MsgIcon::Information, QStringLiteral("Gereed"));
     VulSpelersLijst();
 }

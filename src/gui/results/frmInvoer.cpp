@@ -135,6 +135,7 @@ int clientAreaHeight()
 enum Column { ColNummer, ColNaam, ColVl, ColCar, ColMoy };
 constexpr int kNummerRole = Qt::UserRole;      // member number
 constexpr int kMoyenneRole = Qt::UserRole + 1; // moyenne of the round as listed (fixed point)
+constexpr int kRecordRole = Qt::UserRole + 2;  // the player's place in m_lijst
 
 const QColor kGewonnen(0, 255, 0);
 const QColor kVerloren(255, 0, 0);
@@ -616,9 +617,10 @@ void frmInvoer::VulSpelerslijst()
 {
     ListView1->clear();
     const int decimals = shownDecimals(rCompetitie.Decimalen);
-    const QList<Speler> spelers = alleSpelers();
+    m_lijst = alleSpelers();
     QList<QTreeWidgetItem *> rows;
-    for (const Speler &s : spelers) {
+    for (qsizetype k = 0; k < m_lijst.size(); ++k) {
+        const Speler &s = m_lijst[k];
         rSpeler = s;
         // The list shows the moyenne rounded to the competition's decimals, and that value is what
         // a game is scored and stored with.
@@ -631,6 +633,7 @@ void frmInvoer::VulSpelerslijst()
         item->setText(ColMoy, formatFixed(moy, decimals, Rounding::HalfAwayFromZero));
         item->setData(ColNummer, kNummerRole, s.Nummer);
         item->setData(ColNummer, kMoyenneRole, static_cast<qlonglong>(moy));
+        item->setData(ColNummer, kRecordRole, static_cast<qlonglong>(k));
         rows << item;
     }
     ListView1->addTopLevelItems(rows);
@@ -666,6 +669,7 @@ void frmInvoer::ListView1_ItemClick(QTreeWidgetItem *item)
         return;
     }
     lSpeler[s] = nummer;
+    m_gekozen[s] = m_lijst.value(item->data(ColNummer, kRecordRole).toLongLong());
     nameLabel[s]->setText(item->text(ColNaam) + QStringLiteral(", ") + item->text(ColVl));
     targetBox[s]->setText(item->text(ColCar));
     iStandaardCar[s] = static_cast<qint16>(item->text(ColCar).toInt());
@@ -846,7 +850,16 @@ void frmInvoer::Command6_Click()
         return;
     rUitslag = m_checkedGame;
     rUitslag.Datum = dateToSerial(DTPicker1->date());
-    voegUitslagToe(rUitslag);
+    try {
+        voegGekozenUitslagToe(rUitslag, m_gekozen);
+    } catch (const ChoiceGone &) {
+        // The players as the list showed them, or the game's absence, no longer stand: the game
+        // cannot be stored as checked. The list shows the players as they are now, and the game
+        // is entered afresh.
+        VulSpelerslijst();
+        Command5_Click();
+        throw;
+    }
     msgBox(kOpgeslagen, MsgButtons::OK, MsgIcon::Information, kGereed);
     Command5_Click();
 }

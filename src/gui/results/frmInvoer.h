@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/Speler.h"
 #include "records/Uitslag.h"
 #include "shell/CompetitieBinding.h"
 #include "shell/WorkingWindow.h"
@@ -69,10 +70,12 @@ private:
 
     // Working values, by side (0 = player 1, 1 = player 2).
     std::array<qint32, 2> lSpeler{};
+    std::array<Speler, 2> m_gekozen{}; // each chosen player's record as the list was read
     std::array<qint16, 2> iStandaardCar{};
     std::array<Fixed, 2> cStandaardMoy{};
     qint16 iRonde = 1;
     Uitslag m_checkedGame; // the game as the last successful check built it
+    QList<Speler> m_lijst; // the players file as the list was last filled from it
     CompetitieBinding m_binding;
 
     QToolBar *Toolbar1 = nullptr;

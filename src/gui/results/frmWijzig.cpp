@@ -101,7 +101,8 @@ QString cut(Fixed v)
 
 } // namespace
 
-frmWijzig::frmWijzig(QWidget *parent) : QDialog(parent)
+frmWijzig::frmWijzig(QWidget *parent, std::optional<Uitslag> gekozen)
+    : QDialog(parent), m_gekozen(std::move(gekozen))
 {
     setObjectName(QStringLiteral("frmWijzig"));
     setDialogFrame(this, WindowFrame::FixedMovable);
@@ -110,9 +111,9 @@ frmWijzig::frmWijzig(QWidget *parent) : QDialog(parent)
     guarded(objectName(), [this] { Form_Load(); });
 }
 
-void frmWijzig::toon(QWidget *parent)
+void frmWijzig::toon(QWidget *parent, std::optional<Uitslag> gekozen)
 {
-    frmWijzig dialog(parent);
+    frmWijzig dialog(parent, std::move(gekozen));
     platform().modal->exec(&dialog);
 }
 
@@ -305,7 +306,10 @@ void frmWijzig::Form_Load()
     if (!checkResultsFile())
         return;
     const std::optional<Uitslag> u = leesUitslag(lRecordNr);
-    if (!u) {
+    // The list the game was clicked in was read earlier: another copy may have removed a game before
+    // it since, so that record lRecordNr is another game now. (Its figures may have changed: the
+    // dialog shows them as they are, and writes only while they stay so.)
+    if (!u || (m_gekozen && !zelfdePartij(*u, *m_gekozen))) {
         refuse(kNietMeerGevonden);
         return;
     }

@@ -22,10 +22,12 @@ class frmWijzig : public QDialog
     Q_OBJECT
 
 public:
-    explicit frmWijzig(QWidget *parent = nullptr);
+    // gekozen: the game as the list the user clicked it in showed it; the dialog loads record
+    // lRecordNr only while it is still that game (zelfdePartij).
+    explicit frmWijzig(QWidget *parent = nullptr, std::optional<Uitslag> gekozen = std::nullopt);
 
     // Shows the dialog modally over parent for lRecordNr and iUitslagModus.
-    static void toon(QWidget *parent);
+    static void toon(QWidget *parent, std::optional<Uitslag> gekozen = std::nullopt);
 
     // The dialog's outer size, frame and caption included: 6540 x 6930 twips.
     static constexpr int kOuterWidth = 6540 / 15;
@@ -44,6 +46,7 @@ private:
     void lockInput(bool locked);
 
     bool m_wijzigen = true;           // change mode; else delete mode
+    std::optional<Uitslag> m_gekozen; // the game as the list showed it, when opened from one
     std::optional<Uitslag> m_geladen; // the game as loaded; none after a failed load
 
     QLabel *Label1 = nullptr;

@@ -47,6 +47,7 @@ QString helpTekst(bool wijzigen)
 }
 
 constexpr int kRecordNrRole = Qt::UserRole;
+constexpr int kUitslagRole = Qt::UserRole + 1; // the record's bytes as the list was read
 
 // The players list's "Naam" column; the results list sorts on "Datum" and "Ronde" only.
 constexpr int kNaamKolom = 1;
@@ -217,6 +218,7 @@ void frmWijzigUitslag::ListView1_ItemClick(QTreeWidgetItem *item)
             QString::number(p.uitslag.Beurten), QString::number(gekozen.HS), namen.value(tegen.Nummer),
             QString::number(tegen.Car), QString::number(tegen.HS), QString(), QString::number(p.recordNr)});
         row->setData(ColRecordNr, kRecordNrRole, p.recordNr);
+        row->setData(ColRecordNr, kUitslagRole, p.uitslag.toBytes());
         for (int c = 0; c <= ColRecordNr; ++c)
             if (rightAligned(c))
                 row->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
@@ -240,7 +242,7 @@ void frmWijzigUitslag::ListView2_ItemClick(QTreeWidgetItem *item)
         QTreeWidget *list;
         ~EmptyAfterwards() { list->clear(); }
     } emptyAfterwards{ListView2};
-    frmWijzig::toon(this);
+    frmWijzig::toon(this, Uitslag::fromBytes(item->data(ColRecordNr, kUitslagRole).toByteArray()));
 }
 
 } // namespace sw

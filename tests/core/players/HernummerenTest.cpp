@@ -85,11 +85,12 @@ TEST_F(HernummerenTest, MissingResultsFileStaysMissing)
     EXPECT_EQ(swtest::fileBytes(spelersPad()), renumbered(player(3), 0, 300));
     EXPECT_FALSE(QFile::exists(uitslagenPad()));
 
-    // A number nobody bears changes nothing.
-    swtest::writeBytes(uitslagenPad(), game(300, 5));
-    hernummerSpeler(77, 78);
+    // A number no player bears (another copy removed or renumbered him after he was chosen) is
+    // refused, and changes nothing, also where a result still names it.
+    swtest::writeBytes(uitslagenPad(), game(300, 5) + game(77, 5));
+    EXPECT_THROW(hernummerSpeler(77, 78), ChoiceGone);
     EXPECT_EQ(swtest::fileBytes(spelersPad()), renumbered(player(3), 0, 300));
-    EXPECT_EQ(swtest::fileBytes(uitslagenPad()), game(300, 5));
+    EXPECT_EQ(swtest::fileBytes(uitslagenPad()), game(300, 5) + game(77, 5));
 }
 
 TEST_F(HernummerenTest, AFailedCopyLeavesBothFilesAsTheyWere)
@@ -194,7 +195,7 @@ constexpr int kNeverHeld = -2;
 // A second copy of the program in a child process: waits for a byte on `start`, then renumbers
 // player 2 to 20 or removes player 2 with his results. Held at `holdAt` until told to go on: -1
 // with its lock taken before its first read, 0 and 1 before that rename, kNeverHeld never. Exits 0
-// when done, 4 when refused as busy.
+// when done, 4 when refused as busy, 5 when told that player 2 is no longer there.
 pid_t runCopy(Copy what, int start, int holdAt, int reached, int go)
 {
     const pid_t pid = ::fork();
@@ -215,6 +216,8 @@ pid_t runCopy(Copy what, int start, int holdAt, int reached, int go)
             verwijderSpelerMetUitslagen(2);
     } catch (const FolderBusy &) {
         ::_exit(4);
+    } catch (const ChoiceGone &) {
+        ::_exit(5);
     } catch (...) {
         ::_exit(2);
     }
@@ -233,8 +236,9 @@ int exitCode(pid_t pid)
 
 // Two copies of the program change one competition at nearly the same moment: one renumbers a
 // player, the other removes him with his results. Whether the first is held before its first read
-// or before either of its renames, or both start at once, the second is applied to what the first left, or refused as
-// busy: the player ends on his new number with all his games, or gone with all of them.
+// or before either of its renames, or both start at once, the second is applied to what the first left,
+// refused as busy, or told that the player it chose is gone: the player ends on his new number with all his
+// games, or gone with all of them.
 TEST_F(HernummerenTest, ARenumberingAndARemovalByTwoCopiesNeverMix)
 {
     const QByteArray games = game(2, 1) + game(3, 2) + game(1, 3);
@@ -283,8 +287,10 @@ TEST_F(HernummerenTest, ARenumberingAndARemovalByTwoCopiesNeverMix)
             ::usleep(50 * 1000); // the second copy is at work meanwhile
             ASSERT_EQ(::write(go[1], &c, 1), 1);
             EXPECT_EQ(exitCode(a), 0);
+            // Whichever came second finds player 2 gone (renumbered, or removed), unless it gave
+            // up waiting.
             const int code = exitCode(b);
-            EXPECT_TRUE(code == 0 || code == 4) << code;
+            EXPECT_TRUE(code == 5 || code == 4) << code;
             check(holdAt < 0 ? std::string("held before its first read")
                              : "held before rename " + std::to_string(holdAt));
         }
@@ -295,10 +301,11 @@ TEST_F(HernummerenTest, ARenumberingAndARemovalByTwoCopiesNeverMix)
         const pid_t b = runCopy(Copy::Removes, start[0], kNeverHeld, reached[1], go[0]);
         const char both[2] = {'s', 's'};
         ASSERT_EQ(::write(start[1], both, 2), 2);
-        for (pid_t p : {a, b}) {
-            const int code = exitCode(p);
-            EXPECT_TRUE(code == 0 || code == 4) << code;
-        }
+        const int codeA = exitCode(a);
+        const int codeB = exitCode(b);
+        for (int code : {codeA, codeB})
+            EXPECT_TRUE(code == 0 || code == 4 || code == 5) << code;
+        EXPECT_TRUE(codeA == 0 || codeB == 0) << "one of the two is done";
         check("started at once, round " + std::to_string(round));
     }
     for (int fd : {start[0], start[1], reached[0], reached[1], go[0], go[1]})

@@ -605,8 +605,8 @@ TEST(Ronde1MoyenneTest, WritesThePickedPlayerAndHisMemberOrNothing)
     EXPECT_FALSE(zetRonde1Moyenne(1, 2, moy(0.5), 18)) << "no member 2";
 
     const QByteArray voor = swtest::fileBytes(spelersPad());
-    EXPECT_THROW(zetRonde1Moyenne(1, 3, moy(2.0), 55), AppError);
-    EXPECT_THROW(zetRonde1Moyenne(3, 3, moy(2.0), 55), AppError);
+    EXPECT_THROW(zetRonde1Moyenne(1, 3, moy(2.0), 55), ChoiceGone);
+    EXPECT_THROW(zetRonde1Moyenne(3, 3, moy(2.0), 55), ChoiceGone);
     EXPECT_EQ(swtest::fileBytes(spelersPad()), voor);
     resetSharedState();
 }

@@ -92,6 +92,12 @@ TEST_F(UitslagenBestandTest, RewriteAndDeleteOnlyTheChosenGame)
         EXPECT_FALSE(verwijderGekozenUitslag(k.recordNr, k.chosen)) << k.what;
         EXPECT_EQ(swtest::fileBytes(uitslagenPad()), before) << k.what;
     }
+    // The same game with other figures (another copy changed it after it was loaded): a rewrite
+    // would undo that change, so it is refused; deleting the game is still deleting that game.
+    Uitslag otherFigures = b;
+    otherFigures.Speler2.HS = 7;
+    EXPECT_FALSE(herschrijfGekozenUitslag(2, otherFigures, changed));
+    EXPECT_EQ(swtest::fileBytes(uitslagenPad()), before);
 
     // The chosen game itself: only its own record changes.
     ASSERT_TRUE(herschrijfGekozenUitslag(2, b, changed));

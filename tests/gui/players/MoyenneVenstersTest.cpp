@@ -1,11 +1,14 @@
 // The moyenne adjustment between periods (choices, result window and its printout) and the
 // moyenne change in round 1.
 #include "platform/RecordingPrinter.h"
+#include "players/Hernummeren.h"
 #include "players/MoyenneAanpassing.h"
+#include "players/SpelersBestand.h"
 #include "players/frmMoySpeler.h"
 #include "players/frmMoyStart.h"
 #include "players/frmMoyenne.h"
 #include "records/RecordFile.h"
+#include "results/UitslagenBestand.h"
 #include "shell/CommandWindows.h"
 #include "shell/ModStootwerk.h"
 #include "shell/Twips.h"
@@ -27,6 +30,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -697,6 +701,66 @@ TEST_F(MoyenneVenstersTest, AcceptForPlayersWritesTheTickedRowsOnly)
     EXPECT_EQ(swtest::fileBytes(sw::programmaPad(sw::kLedenBestand)), leden);
 }
 
+// Another copy of the program changes the competition while the confirmation is open. What the user
+// accepted is the list as it stood: when a ticked row no longer comes out the same, nothing at all is
+// written, the user is told plainly, and the list is made afresh.
+TEST_F(MoyenneVenstersTest, AcceptanceWritesNothingWhenATickedRowNoLongerStands)
+{
+    const QString told = QStringLiteral(
+        "De lijst klopt niet meer: een ander exemplaar van Stootwerk heeft intussen spelers, uitslagen of "
+        "leden gewijzigd !\r\nEr is niets aangepast; controleer de lijst en kies opnieuw.");
+    struct Case {
+        const char *what;
+        std::function<void()> meanwhile;
+        bool told;
+        int rowsAfter; // when told
+    };
+    const Case cases[] = {
+        {"Bos removed", [] { sw::verwijderSpelerMetUitslagen(2); }, true, 1},
+        {"Bos renumbered", [] { sw::hernummerSpeler(2, 20); }, true, 2},
+        {"Bos played in round 3 meanwhile", [] { sw::voegUitslagToe(game(3, 10, 2, 10, 5, 10)); }, true, 0},
+        {"Bos played in round 2 meanwhile", [] { sw::voegUitslagToe(game(2, 10, 2, 40, 4, 10)); }, true, 2},
+        {"Bos's member moyenne changed",
+         [] {
+             sw::Lid l = memberAt(1);
+             l.Moyenne(1) = moy(3.0);
+             sw::RecordFile(sw::programmaPad(sw::kLedenBestand), sw::Lid::Length).write(1, l.toBytes());
+         },
+         false, 0},
+        // A game of players who are not in the list changes nothing in it.
+        {"Kader and Dam played in round 2", [] { sw::voegUitslagToe(game(2, 10, 1, 10, 4, 10)); }, false, 0},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        SetUp();
+        env.messages.clear();
+        choose(3, 0);
+        std::unique_ptr<sw::frmMoyenne> w;
+        show(w);
+        auto *l = child<QTreeWidget>(w.get(), QStringLiteral("ListView1"));
+        ASSERT_EQ(l->topLevelItemCount(), 2); // Bos 2.00 ticked, Eck 0
+        QByteArray spelers, leden;
+        env.messages.answer(Answer::Yes, [&] {
+            k.meanwhile();
+            spelers = swtest::fileBytes(sw::spelersPad());
+            leden = swtest::fileBytes(sw::programmaPad(sw::kLedenBestand));
+        });
+        clickButton(w.get(), QStringLiteral("Command1(1)"));
+        ASSERT_EQ(env.messages.log().size(), 2);
+        if (k.told) {
+            expectBox(1, told, MsgIcon::Exclamation, kTitel);
+            EXPECT_TRUE(w->isVisible());
+            EXPECT_EQ(swtest::fileBytes(sw::spelersPad()), spelers);
+            EXPECT_EQ(swtest::fileBytes(sw::programmaPad(sw::kLedenBestand)), leden);
+            EXPECT_EQ(l->topLevelItemCount(), k.rowsAfter);
+        } else {
+            expectBox(1, QStringLiteral("Moyennes aangepast !"), MsgIcon::Information,
+                      QStringLiteral("Gereed"));
+            EXPECT_EQ(playerAt(2).Moyenne(3), moy(2.00));
+        }
+    }
+}
+
 TEST_F(MoyenneVenstersTest, PlayersWithoutAPlayableTargetAreSkippedAndNamed)
 {
     choose(4, 0); // Claes 1.20 (member), Dam 0.80 (no member: target 0)
@@ -1074,6 +1138,58 @@ TEST_F(MoySpelerTest, ChangeWritesRoundOneAndTheMember)
               MsgIcon::Information, QStringLiteral("Gereed"));
     EXPECT_EQ(playerAt(4).Moyenne(1), moy(0.1));
     EXPECT_EQ(playerAt(4).Moyenne(2), moy(2.0));
+}
+
+// Another copy of the program changes the players file after the user picked a player: "Wijzigen"
+// writes nothing when he is no longer at the place he was picked from, and tells so plainly; a row
+// whose player left before the pick is told at the pick. Either way the list is made afresh.
+TEST_F(MoySpelerTest, APlayerWhoLeftHisPlaceMeanwhileIsToldAndNothingIsWritten)
+{
+    const QString moved = QStringLiteral(
+        "De gekozen speler staat niet meer op zijn plaats in het spelersbestand (een ander exemplaar van "
+        "Stootwerk heeft het intussen gewijzigd) !\r\nEr is niets gewijzigd; kies de speler opnieuw in de "
+        "lijst.");
+    const QString gone = QStringLiteral(
+        "De gekozen speler staat niet meer in de competitie (een ander exemplaar van Stootwerk heeft hem "
+        "intussen verwijderd of zijn nummer gewijzigd) !\r\nEr is niets gewijzigd; kies de speler opnieuw.");
+    struct Case {
+        const char *what;
+        bool beforeThePick;
+        std::function<void()> meanwhile;
+        QString told;
+        int rowsAfter;
+    };
+    const Case cases[] = {
+        {"a player before him removed", false, [] { sw::verwijderSpelerMetUitslagen(1); }, moved, 3},
+        {"he was removed", false, [] { sw::verwijderSpelerMetUitslagen(2); }, moved, 2},
+        {"he was renumbered", false, [] { sw::hernummerSpeler(2, 22); }, moved, 3},
+        {"he was removed before the pick", true, [] { sw::verwijderSpelerMetUitslagen(2); }, gone, 2},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        SetUp();
+        env.messages.clear();
+        show(w);
+        ASSERT_EQ(list()->topLevelItemCount(), 3);
+        if (k.beforeThePick)
+            k.meanwhile();
+        pick(QStringLiteral("Zwart"));
+        if (!k.beforeThePick) {
+            type(QStringLiteral("1.5"));
+            k.meanwhile();
+        }
+        const QByteArray spelers = swtest::fileBytes(sw::spelersPad());
+        const QByteArray leden = swtest::fileBytes(sw::programmaPad(sw::kLedenBestand));
+        if (!k.beforeThePick)
+            clickButton(w.get(), QStringLiteral("Command1"));
+        ASSERT_EQ(env.messages.log().size(), 1);
+        expectBox(0, k.told, MsgIcon::Exclamation, kTitel);
+        EXPECT_EQ(swtest::fileBytes(sw::spelersPad()), spelers);
+        EXPECT_EQ(swtest::fileBytes(sw::programmaPad(sw::kLedenBestand)), leden);
+        EXPECT_EQ(list()->topLevelItemCount(), k.rowsAfter);
+        EXPECT_TRUE(list()->isEnabled());
+        EXPECT_FALSE(child<QWidget>(w.get(), QStringLiteral("Frame1"))->isVisible());
+    }
 }
 
 // By keyboard alone: the window opens on the list, Enter picks the player and puts the focus in

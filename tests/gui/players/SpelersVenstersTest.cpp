@@ -1,4 +1,6 @@
 #include "platform/RecordingPrinter.h"
+#include "players/Hernummeren.h"
+#include "players/SpelersBestand.h"
 #include "players/frmKoppelen.h"
 #include "players/frmOntkoppelen.h"
 #include "players/frmOvSpelers.h"
@@ -17,6 +19,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -410,6 +413,95 @@ void writeGames(const QList<std::pair<qint32, qint32>> &pairs, qint16 ronde = 1)
         u.Speler1.Nummer = a;
         u.Speler2.Nummer = b;
         sw::voegUitslagToe(u);
+    }
+}
+
+// Another copy of the program changes the folder while the question is open: linking a member, or
+// removing a player, that no longer stands as the window listed it writes nothing, is told plainly,
+// and both lists show the files as they are now.
+TEST_F(SpelersVenstersTest, LinkAndRemovalWriteNothingWhenTheChoiceNoLongerStands)
+{
+    const QString lidGewijzigd = QStringLiteral(
+        "Het gekozen lid staat niet meer zo in het ledenbestand (een ander exemplaar van Stootwerk heeft "
+        "het intussen gewijzigd) !\r\nEr is niets gekoppeld; kies het lid opnieuw.");
+    const QString alGekoppeld = QStringLiteral(
+        "Dit lid is intussen al als speler aan de competitie gekoppeld (door een ander exemplaar van "
+        "Stootwerk) !\r\nEr is niets gekoppeld.");
+    const QString spelerWeg = QStringLiteral(
+        "De gekozen speler staat niet meer in de competitie (een ander exemplaar van Stootwerk heeft hem "
+        "intussen verwijderd of zijn nummer gewijzigd) !\r\nEr is niets gewijzigd; kies de speler opnieuw.");
+    // Each case has a program folder of its own: the members file is named when it is used.
+    const auto leden = [] { return sw::sProgrammaMap + QStringLiteral("LedenSW.dat"); };
+    struct Case {
+        const char *what;
+        bool link; // else remove
+        std::function<void()> meanwhile;
+        QString told;
+        int members, players; // rows of both lists afterwards
+    };
+    const Case cases[] = {
+        {"the member was linked by another copy", true,
+         [] {
+             sw::Speler s;
+             s.Nummer = 7;
+             s.Achternaam = QStringLiteral("Reus");
+             sw::voegSpelerToe(s);
+         },
+         alGekoppeld, 1, 1},
+        {"the member was removed", true,
+         [&] {
+             QFile::remove(leden());
+             writeMembers({{8, "Bakker", "K.", 10000}});
+         },
+         lidGewijzigd, 1, 0},
+        {"the member's moyenne changed", true,
+         [&] {
+             QFile::remove(leden());
+             writeMembers({{7, "Reus", "G.", 20000}, {8, "Bakker", "K.", 10000}});
+         },
+         lidGewijzigd, 2, 0},
+        {"the player was removed by another copy", false, [] { sw::verwijderSpelerMetUitslagen(7); },
+         spelerWeg, 0, 1},
+        {"the player was renumbered", false, [] { sw::hernummerSpeler(7, 70); }, spelerWeg, 0, 2},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        swtest::TestEnv caseEnv;
+        SetUp();
+        QFile::remove(sw::spelersPad());
+        QFile::remove(sw::uitslagenPad());
+        writeMembers({{7, "Reus", "G.", 10000}, {8, "Bakker", "K.", 10000}});
+        sw::spelersBestand().touch();
+        if (!k.link) {
+            writePlayers({{7, QStringLiteral("Reus"), {30, 30, 30, 30}, {10000, 10000, 10000, 10000}},
+                          {8, QStringLiteral("Bakker"), {30, 30, 30, 30}, {10000, 10000, 10000, 10000}}});
+            writeGames({{7, 8}, {8, 7}});
+        }
+        std::unique_ptr<QWidget> w;
+        if (k.link)
+            w = std::make_unique<sw::frmKoppelen>();
+        else
+            w = std::make_unique<sw::frmOntkoppelen>();
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        QByteArray spelers, uitslagen;
+        caseEnv.messages.answer(Answer::Yes, [&] {
+            k.meanwhile();
+            spelers = fileBytes(sw::spelersPad());
+            uitslagen = fileBytes(sw::uitslagenPad());
+        });
+        clickRow(list(w.get(), k.link ? QStringLiteral("ListView1") : QStringLiteral("ListView2")),
+                 QStringLiteral("Reus"));
+        ASSERT_EQ(caseEnv.messages.log().size(), 2);
+        const auto &box = caseEnv.messages.log().last();
+        EXPECT_EQ(box.text, k.told);
+        EXPECT_EQ(box.icon, MsgIcon::Exclamation);
+        EXPECT_EQ(box.title, kTitel);
+        EXPECT_EQ(fileBytes(sw::spelersPad()), spelers);
+        EXPECT_EQ(fileBytes(sw::uitslagenPad()), uitslagen);
+        if (k.link)
+            EXPECT_EQ(list(w.get(), QStringLiteral("ListView1"))->topLevelItemCount(), k.members);
+        EXPECT_EQ(list(w.get(), QStringLiteral("ListView2"))->topLevelItemCount(), k.players);
     }
 }
 

@@ -1,11 +1,15 @@
 #include "players/frmBondsnummer.h"
 #include "gui/players/PlayerWindowsFixture.h"
 
+#include "players/Hernummeren.h"
+
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <functional>
 
 using namespace playertest;
 
@@ -204,6 +208,53 @@ TEST_F(RenumberWindowTest, AFailedWriteIsReportedAndChangesNeither)
     EXPECT_TRUE(w->isVisible());
     expectUnchanged();
     EXPECT_EQ(swtest::folderContents(sw::sCompetitieMap).size(), 2);
+}
+
+// Another copy of the program removes or renumbers the chosen player after the window listed him:
+// the change writes nothing and says so plainly (no "Gereed"), and the list shows the players as
+// they are now.
+TEST_F(RenumberWindowTest, APlayerWhoLeftMeanwhileIsToldAndNothingIsWritten)
+{
+    const QString told = QStringLiteral(
+        "De gekozen speler staat niet meer in de competitie (een ander exemplaar van Stootwerk "
+        "heeft hem intussen verwijderd of zijn nummer gewijzigd) !\r\n"
+        "Er is niets gewijzigd; kies de speler opnieuw.");
+    struct Case {
+        const char *what;
+        std::function<void()> meanwhile;
+        QStringList entriesAfter;
+    };
+    const Case cases[] = {
+        {"removed", [] { sw::verwijderSpelerMetUitslagen(12); }, {"Smit, J.", "Aarts, A."}},
+        {"renumbered", [] { sw::hernummerSpeler(12, 13); }, {"Smit, J.", "van Dam, P.Q.", "Aarts, A."}},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        QFile::remove(sw::spelersPad());
+        QFile::remove(sw::uitslagenPad());
+        QFile::remove(sw::programmaPad(sw::kLedenBestand));
+        writeSeason();
+        env.messages.clear();
+        std::unique_ptr<sw::frmBondsnummer> w;
+        show(w);
+        choose(*w, 1); // van Dam, 12
+        type(*w, QStringLiteral("500"));
+        k.meanwhile();
+        playersBefore = swtest::fileBytes(sw::spelersPad());
+        resultsBefore = swtest::fileBytes(sw::uitslagenPad());
+
+        click(w.get(), QStringLiteral("Command1"));
+        ASSERT_EQ(env.messages.log().size(), 1);
+        expectBox(0, told, MsgIcon::Exclamation, kTitel);
+        EXPECT_TRUE(w->isVisible()) << "the window stays open";
+        expectUnchanged();
+        auto *combo = child<QComboBox>(w.get(), QStringLiteral("Combo1"));
+        QStringList entries;
+        for (int i = 0; i < combo->count(); ++i)
+            entries << combo->itemText(i);
+        EXPECT_EQ(entries, k.entriesAfter);
+        EXPECT_EQ(combo->currentIndex(), -1);
+    }
 }
 
 } // namespace

@@ -342,6 +342,64 @@ TEST_F(WijzigTest, ChoosingAGameOpensTheDialogThenEmptiesTheList)
                   "opgeslagen."));
 }
 
+// Another copy removes a game before the chosen one after the list was read: the row's record number
+// names another game now, so the dialog loads nothing and says so; the same game with other figures
+// is loaded as it stands.
+TEST_F(WijzigTest, AGameChosenFromAListThatNoLongerStandsIsNotLoaded)
+{
+    const QString refused = QStringLiteral(
+        "Deze uitslag staat niet meer op zijn plaats in het uitslagenbestand (het bestand is "
+        "intussen gewijzigd) !\r\nEr is niets gewijzigd of verwijderd; kies de partij opnieuw in "
+        "de lijst.");
+    struct Case {
+        const char *what;
+        std::function<void()> meanwhile;
+        bool loaded;
+    };
+    const Case cases[] = {
+        {"an earlier game removed", [] { sw::verwijderGekozenUitslag(1, *sw::leesUitslag(1)); }, false},
+        {"the game's caramboles changed",
+         [] {
+             sw::Uitslag u = *sw::leesUitslag(2);
+             u.Speler2.Car = 31;
+             sw::herschrijfUitslag(2, u);
+         },
+         true},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        QFile::remove(sw::uitslagenPad());
+        storeFourGames();
+        env.messages.clear();
+        sw::frmWijzigUitslag &w = openChoice(1);
+        auto *games = ctl<QTreeWidget>(&w, QStringLiteral("ListView2"));
+        pickPlayer(1001);
+        k.meanwhile();
+        const QByteArray before = resultsBytes();
+        bool enabled = false;
+        QString name, car;
+        env.modal.onNext([&](QDialog *d) {
+            enabled = swtest::child<QPushButton>(d, QStringLiteral("Command1"))->isEnabled();
+            name = swtest::child<QLabel>(d, QStringLiteral("Label2"))->text();
+            car = swtest::child<QLineEdit>(d, QStringLiteral("Text4"))->text();
+            QTest::mouseClick(swtest::child<QPushButton>(d, QStringLiteral("Command2")), Qt::LeftButton);
+        });
+        clickRow(games, 2); // the game of 12 March, record 2 when the list was read
+        EXPECT_EQ(env.modal.pending(), 0);
+        EXPECT_EQ(enabled, k.loaded);
+        if (k.loaded) {
+            EXPECT_TRUE(env.messages.log().isEmpty());
+            EXPECT_EQ(car, QStringLiteral("31"));
+        } else {
+            ASSERT_EQ(env.messages.log().size(), 1);
+            swtest::expectBox(env.messages, 0, refused, MsgIcon::Exclamation, kTitel);
+            EXPECT_EQ(name, QString());
+        }
+        EXPECT_EQ(resultsBytes(), before);
+        window.reset();
+    }
+}
+
 TEST_F(WijzigTest, MissingFilesAtAPlayerClick)
 {
     storeFourGames();

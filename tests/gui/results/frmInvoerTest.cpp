@@ -1,5 +1,6 @@
 #include "results/frmInvoer.h"
 
+#include "players/Hernummeren.h"
 #include "players/SpelersBestand.h"
 #include "records/Competitie.h"
 #include "results/UitslagenBestand.h"
@@ -22,6 +23,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QtEndian>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -965,4 +967,88 @@ TEST_F(InvoerTest, FailedSaveIsNotConfirmed)
     EXPECT_FALSE(env.messages.texts().contains(QStringLiteral("Uitslag opgeslagen !")));
     EXPECT_TRUE(ctl<QPushButton>(QStringLiteral("Command6"))->isVisible());
     EXPECT_EQ(label(QStringLiteral("Label2")), QStringLiteral("Jansen, J."));
+}
+
+// Another copy of the program changes the competition between "Check Invoer" and "Akkoord: opslaan".
+// A game is stored only while both players stand in the players file as the list showed them and
+// the pair has no game in the round yet; otherwise nothing is written, the user is told plainly, and
+// the game is entered afresh from the players as they are now.
+TEST_F(InvoerTest, SavesNothingWhenAnotherCopyChangedWhatTheGameWasCheckedAgainst)
+{
+    const QString gewijzigd =
+        QStringLiteral(" is intussen door een ander exemplaar van Stootwerk verwijderd of gewijzigd !\r\n"
+                       "De uitslag is niet opgeslagen; kies de spelers opnieuw.");
+    struct Case {
+        const char *what;
+        std::function<void()> meanwhile;
+        QString told; // empty: the game is stored
+        int rowsAfter;
+    };
+    const auto changeRound1 = [](qint32 nummer, auto change) {
+        const auto found = sw::zoekSpeler(nummer);
+        sw::Speler s = found->speler;
+        change(s);
+        sw::herschrijfSpeler(found->recordNr, s);
+    };
+    const Case cases[] = {
+        {"player 2 removed", [] { sw::verwijderSpelerMetUitslagen(1002); },
+         QStringLiteral("Speler de Vries, P.") + gewijzigd, 3},
+        {"player 1 renumbered", [] { sw::hernummerSpeler(1001, 1009); },
+         QStringLiteral("Speler Jansen, J.") + gewijzigd, 4},
+        {"player 1's target of the round changed",
+         [&] { changeRound1(1001, [](sw::Speler &s) { s.Caramboles(1) = 41; }); },
+         QStringLiteral("Speler Jansen, J.") + gewijzigd, 4},
+        {"player 2's moyenne of the round changed",
+         [&] { changeRound1(1002, [](sw::Speler &s) { s.Moyenne(1) = 21000; }); },
+         QStringLiteral("Speler de Vries, P.") + gewijzigd, 4},
+        {"the same game entered",
+         [] {
+             sw::Uitslag u;
+             u.Ronde = 1;
+             u.Speler1.Nummer = 1002;
+             u.Speler2.Nummer = 1001;
+             sw::voegUitslagToe(u);
+         },
+         QStringLiteral("Deze spelers hebben intussen al tegen elkaar gespeeld in deze ronde (ingevoerd door "
+                        "een ander exemplaar van Stootwerk) !\r\nDe uitslag is niet opgeslagen."),
+         4},
+        // What the game does not take from the players may change: it is stored.
+        {"another player removed", [] { sw::verwijderSpelerMetUitslagen(1003); }, QString(), 4},
+        {"player 1's target of round 2 changed",
+         [&] { changeRound1(1001, [](sw::Speler &s) { s.Caramboles(2) = 99; }); }, QString(), 4},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        QFile::remove(sw::uitslagenPad());
+        QFile::remove(sw::spelersPad());
+        SetUp();
+        open();
+        enter({1001, 1002, nullptr, "40", "6", "20", "30", "5"});
+        click(QStringLiteral("Command4"));
+        ASSERT_TRUE(ctl<QPushButton>(QStringLiteral("Command6"))->isVisible());
+
+        k.meanwhile();
+        const QByteArray before = resultsBytes();
+        env.messages.clear();
+        click(QStringLiteral("Command6"));
+        ASSERT_EQ(env.messages.log().size(), 1) << env.messages.texts().join(" | ").toStdString();
+        const auto &box = env.messages.log()[0];
+        if (k.told.isEmpty()) {
+            EXPECT_EQ(box.text, QStringLiteral("Uitslag opgeslagen !"));
+            EXPECT_EQ(resultsBytes().size(), before.size() + 116);
+        } else {
+            EXPECT_EQ(box.text, k.told);
+            EXPECT_EQ(box.icon, MsgIcon::Exclamation);
+            EXPECT_EQ(box.title, kTitel);
+            EXPECT_EQ(resultsBytes(), before);
+            // Back to entering, from the players as they are now.
+            EXPECT_FALSE(ctl<QPushButton>(QStringLiteral("Command6"))->isVisible());
+            EXPECT_TRUE(ctl<QPushButton>(QStringLiteral("Command4"))->isVisible());
+            EXPECT_EQ(label(QStringLiteral("Label2")), QString());
+            EXPECT_EQ(label(QStringLiteral("Label4")), QString());
+            EXPECT_TRUE(list()->isEnabled());
+        }
+        EXPECT_EQ(list()->topLevelItemCount(), k.rowsAfter);
+        form.reset();
+    }
 }
