@@ -499,8 +499,9 @@ TEST_F(SpelersVenstersTest, LinkAndRemovalWriteNothingWhenTheChoiceNoLongerStand
         EXPECT_EQ(box.title, kTitel);
         EXPECT_EQ(fileBytes(sw::spelersPad()), spelers);
         EXPECT_EQ(fileBytes(sw::uitslagenPad()), uitslagen);
-        if (k.link)
+        if (k.link) {
             EXPECT_EQ(list(w.get(), QStringLiteral("ListView1"))->topLevelItemCount(), k.members);
+        }
         EXPECT_EQ(list(w.get(), QStringLiteral("ListView2"))->topLevelItemCount(), k.players);
     }
 }
