@@ -3,10 +3,12 @@
 
 #include "platform/RecordingPrinter.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 using namespace standtest;
 using sw::MsgIcon;
@@ -97,6 +99,55 @@ TEST_F(MatrixTest, PrintDialogAsksForTheFormat)
             EXPECT_EQ(env.printers.lastDocument().texts.first().fontName,
                       c.antwoord == 1 ? QStringLiteral("Arial Narrow") : QStringLiteral("Arial"));
         }
+    }
+}
+
+// By the keyboard: the dialog opens on the chosen format, with its mark drawn; the two formats are
+// one Tab stop, and no "?" is the button Enter presses. Enter prints in the chosen format, Escape
+// prints nothing.
+TEST_F(MatrixTest, PrintDialogByTheKeyboard)
+{
+    writeMatrixClub();
+    sw::frmMatrix w;
+    struct Case {
+        bool tabRound; // first Tab through every stop and back to the format
+        std::vector<Qt::Key> keys;
+        qint16 antwoord;
+    };
+    const Case cases[] = {
+        {false, {Qt::Key_Return}, 2},
+        {false, {Qt::Key_Up, Qt::Key_Return}, 1},
+        {false, {Qt::Key_Up, Qt::Key_Enter}, 1},
+        {false, {Qt::Key_Escape}, 0},
+        {true, {Qt::Key_Return}, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.antwoord);
+        bool opened = false;
+        env.modal.onNext([&](QDialog *d) {
+            opened = true;
+            swtest::showActive(d);
+            EXPECT_EQ(swtest::focusName(), QStringLiteral("Option1(1)"));
+            EXPECT_TRUE(swtest::focusMarkShown());
+            for (auto *b : d->findChildren<QPushButton *>())
+                if (b->text() == QLatin1String("?")) {
+                    EXPECT_FALSE(b->autoDefault()) << b->objectName().toStdString();
+                    EXPECT_FALSE(b->isDefault()) << b->objectName().toStdString();
+                }
+            if (c.tabRound) {
+                EXPECT_EQ(swtest::tabs(6),
+                          "Command1(0) Command1(1) Command1(2) Command2 Command3 Option1(1)");
+            }
+            // A help box here would be one nobody scripted, and fail the test.
+            for (Qt::Key k : c.keys)
+                QTest::keyClick(QApplication::focusWidget(), k);
+            EXPECT_FALSE(d->isVisible());
+        });
+        const int before = int(env.printers.documents().size());
+        trigger(&w, "But03");
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(sw::iMatrixPrintFormaat, c.antwoord);
+        EXPECT_EQ(int(env.printers.documents().size()) - before, c.antwoord != 0 ? 1 : 0);
     }
 }
 
