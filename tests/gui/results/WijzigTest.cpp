@@ -368,13 +368,13 @@ TEST_F(WijzigTest, TheKeyboardGoesOnAfterTheDialog)
         auto *spelers = ctl<QTreeWidget>(&w, QStringLiteral("ListView1"));
         auto *games = ctl<QTreeWidget>(&w, QStringLiteral("ListView2"));
         // The players list, sorted at opening, shows its first row.
-        EXPECT_EQ(focusName(), QStringLiteral("ListView1"));
+        EXPECT_EQ(focusName().toStdString(), "ListView1");
         EXPECT_EQ(spelers->currentItem(), spelers->topLevelItem(0));
         QTest::keyClick(spelers, Qt::Key_Down); // de Vries, with two games
         QTest::keyClick(spelers, Qt::Key_Return);
         ASSERT_GT(games->topLevelItemCount(), 0);
         QTest::keyClick(spelers, Qt::Key_Tab);
-        EXPECT_EQ(focusName(), QStringLiteral("ListView2"));
+        EXPECT_EQ(focusName().toStdString(), "ListView2");
         EXPECT_EQ(games->currentItem(), games->topLevelItem(0));
         EXPECT_TRUE(swtest::focusMarkShown());
 
@@ -399,7 +399,7 @@ TEST_F(WijzigTest, TheKeyboardGoesOnAfterTheDialog)
         // The window active again, as the desktop makes it after the dialog.
         QApplication::setActiveWindow(&w);
         EXPECT_EQ(games->topLevelItemCount(), 0);
-        EXPECT_EQ(focusName(), QStringLiteral("ListView1"));
+        EXPECT_EQ(focusName().toStdString(), "ListView1");
         EXPECT_TRUE(swtest::focusMarkShown());
         QTreeWidgetItem *was = spelers->currentItem();
         QTest::keyClick(spelers, Qt::Key_Down);
