@@ -59,7 +59,6 @@ QPushButton *makeHelpButton(const QString &objectName, QWidget *parent)
 {
     QPushButton *b = helpButton(objectName, parent);
     b->setFixedSize(screenPixels(22), screenPixels(22));
-    b->setAutoDefault(true);
     return b;
 }
 

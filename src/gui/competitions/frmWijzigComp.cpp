@@ -128,7 +128,6 @@ frmWijzigComp::frmWijzigComp(QWidget *parent) : QDialog(parent)
         e->setMinimumWidth(QFontMetrics(e->font()).horizontalAdvance(QString(41, QLatin1Char('W'))) + 8);
     QPushButton *help0 = helpButton(QStringLiteral("Command1(0)"), gegevens);
     help0->setFixedSize(screenPixels(22), screenPixels(22));
-    help0->setAutoDefault(false);
     g->addWidget(bijschrift("Naam competitie", gegevens), 0, 0);
     g->addWidget(Text1, 0, 1, 1, 2);
     g->addWidget(help0, 0, 3);
@@ -189,7 +188,6 @@ frmWijzigComp::frmWijzigComp(QWidget *parent) : QDialog(parent)
     v->addWidget(paar({}, Option3[0], Option3[1], volgorde), 3, 1);
     QPushButton *help1 = helpButton(QStringLiteral("Command1(1)"), volgorde);
     help1->setFixedSize(screenPixels(22), screenPixels(22));
-    help1->setAutoDefault(false);
     v->addWidget(help1, 0, 3, Qt::AlignRight);
     v->setColumnStretch(2, 1);
     body->addWidget(volgorde);

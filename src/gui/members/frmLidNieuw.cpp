@@ -198,7 +198,6 @@ void frmLidNieuw::buildControls()
     auto addHelpButton = [&](int index, QWidget *parent) {
         QPushButton *b = helpButton(arrayName("Command1", index), parent);
         b->setFixedSize(screenPixels(24), screenPixels(24));
-        b->setAutoDefault(true);
         Command1[index] = b;
         connect(b, &QPushButton::clicked, this,
                 [this, index] { runGuarded([=, this] { Command1_Click(index); }); });

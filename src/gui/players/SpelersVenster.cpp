@@ -8,6 +8,7 @@
 #include "shell/ShellLink.h"
 #include "shell/Twips.h"
 #include "shell/WindowParts.h"
+#include "widgets/Keyboard.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -40,6 +41,7 @@ QTreeWidget *maakLijst(QWidget *parent, const QString &objectName, const QString
     lijst->header()->setStretchLastSection(true);
     for (int i = 0; i < widthsTwips.size(); ++i)
         lijst->setColumnWidth(i, twipsToPixelsDown(widthsTwips[i]));
+    showCurrentRow(lijst);
     return lijst;
 }
 

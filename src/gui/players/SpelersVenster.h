@@ -21,8 +21,8 @@ struct Speler;
 // and the hand-back of the menu at unload.
 namespace spelersvenster {
 
-// A list in report view: one row per record, whole rows selected, headers clickable; the window
-// sorts it itself (see sorteer).
+// A list in report view: one row per record, whole rows selected, headers clickable, a current row
+// shown while it holds the focus; the window sorts it itself (see sorteer).
 QTreeWidget *maakLijst(QWidget *parent, const QString &objectName, const QStringList &captions,
                        const QList<int> &widthsTwips);
 

@@ -281,7 +281,6 @@ void frmMoyStart::buildControls()
     const auto vraagteken = [this](int index) {
         QPushButton *b = helpButton(arrayName("Command2", index), this);
         b->setFixedSize(screenPixels(26), screenPixels(24));
-        b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this,
                 [this, index] { runGuarded([this, index] { Command2_Click(index); }); });
         return b;

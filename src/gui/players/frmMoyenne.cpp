@@ -281,7 +281,6 @@ void frmMoyenne::buildControls()
         const int top = i == 0 ? 420 : 840;
         QPushButton *help = helpButton(arrayName("Command2", i), frame);
         help->setGeometry(twipsRect(105, top - 30, 420, 390));
-        help->setAutoDefault(false);
         connect(help, &QPushButton::clicked, this,
                 [this, i] { runGuarded([this, i] { Command2_Click(i); }); });
         Command2[static_cast<size_t>(i)] = help;

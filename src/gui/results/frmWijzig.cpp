@@ -258,7 +258,6 @@ void frmWijzig::buildControls()
     h->addStretch();
     QPushButton *help = helpButton(arrayName("Command3", 0), frame, 11);
     help->setFixedSize(screenPixels(26), screenPixels(26));
-    help->setAutoDefault(false);
     h->addWidget(help);
     outer->addWidget(frame);
 
@@ -270,12 +269,10 @@ void frmWijzig::buildControls()
             [this] { guarded(objectName(), [this] { Command3_Click(0); }); });
 
     // Tab and Enter order: the date, player 1's caramboles, the innings and his series, then player 2.
-    QWidget *prev = DTPicker1;
-    for (QWidget *w :
-         std::initializer_list<QWidget *>{Text1, Text2, Text3, Text4, Text5, Command1, Command2, help}) {
-        setTabOrder(prev, w);
-        prev = w;
-    }
+    // The dialog opens on the date; where every input is locked (deleting), on Cancel, so that a
+    // plain Enter deletes nothing the user has not chosen.
+    setTabOrderInputsFirst({DTPicker1, Text1, Text2, Text3, Text4, Text5, Command1, Command2, help},
+                           Command2);
 }
 
 // --- Loading ---

@@ -138,6 +138,9 @@ void frmWijzigUitslag::buildControls()
     connect(ListView2, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem *item) { runGuarded([=, this] { ListView2_ItemClick(item); }); });
     enterClicksRow({ListView1, ListView2});
+    // The games list is emptied after the change dialog, whatever it did: the user goes on by
+    // picking a player again.
+    leaveWhenEmptied(ListView2, ListView1);
     connect(ListView1->header(), &QHeaderView::sectionClicked, this,
             [this](int c) { runGuarded([=, this] { ListView1_ColumnClick(c); }); });
     connect(ListView2->header(), &QHeaderView::sectionClicked, this,

@@ -58,6 +58,10 @@ QPushButton *helpButton(const QString &objectName, QWidget *parent, int pointSiz
     b->setObjectName(objectName);
     b->setFont(QFont(QStringLiteral("Times New Roman"), pointSize, QFont::Bold));
     b->setCursor(Qt::WhatsThisCursor);
+    // Never the button a dialog's Enter presses: Enter in an input or on an option means the
+    // dialog's own command, not its help. A focused "?" is still pressed by Enter, as every focused
+    // button is.
+    b->setAutoDefault(false);
     return b;
 }
 

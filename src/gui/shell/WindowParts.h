@@ -37,8 +37,8 @@ bool stillLoaded(const CompetitieBinding &binding);
 // A Yes/No question; the answer is kept in iAntwoord. True when the user answers Yes.
 bool askYesNo(const QString &text, MsgIcon icon, int defaultButton, const QString &title = sMeldingTitel);
 
-// A "?" button: Times New Roman bold, the arrow-and-question-mark pointer. Its size and place are
-// the window's.
+// A "?" button: Times New Roman bold, the arrow-and-question-mark pointer, never a dialog's default
+// button. Its size and place are the window's.
 QPushButton *helpButton(const QString &objectName, QWidget *parent, int pointSize = 12);
 
 // A window's own toolbar, "Toolbar1": a button per entry, named by its key, with its caption as

@@ -23,15 +23,14 @@ struct Formaat {
     int carKolom;   // "Car" in the header line
     int doelRand;   // the target ends before this column
     int w, h;       // a cell
-    int naamTop;    // top of row m's name: naamTop + h m
     int celTop;     // top of row m's cells: celTop + h m
     int kopBreedte; // a column head as printed
     int offset[3];  // caption left offset for points below 10, 10 to 99, 100 and more
-    int captionTop;
+    int captionTop; // below the top of a cell, of its caption and of the row's name and target
 };
 
-const Formaat kKlein{30, "Arial Narrow", 10, 0, 32, 36, 400, 275, 1855, 2075, 300, {175, 100, 25}, 10};
-const Formaat kGroot{20, "Arial", 12, 19, 33, 33, 600, 410, 1855, 1975, 450, {250, 150, 100}, 100};
+const Formaat kKlein{30, "Arial Narrow", 10, 0, 32, 36, 400, 275, 2075, 300, {175, 100, 25}, 10};
+const Formaat kGroot{20, "Arial", 12, 19, 33, 33, 600, 410, 1975, 450, {250, 150, 100}, 100};
 
 const Formaat &formaatVan(qint16 formaat)
 {
@@ -121,11 +120,13 @@ void frmMatrix::printBlad(Printer &p, qint16 formaat, int c, int d, int b)
     const int eersteKolom = (d - 1) * f.spelers + 1;
     const int laatsteKolom = std::min(d * f.spelers, n);
 
+    // Each name and its target stand on the line of the points in its own row's cells, in the same
+    // font size, so that a reader follows the name across the sheet to its own results.
     p.setFontSize(f.grootte);
     for (int k = eersteRij; k <= laatsteRij; ++k) {
         const int m = k - eersteRij + 1;
         const QString naam = f.naamLengte > 0 ? rijNaam(k).left(f.naamLengte) : rijNaam(k);
-        printOp(p, 600, f.naamTop + f.h * m, naam);
+        printOp(p, 600, f.celTop + f.h * m + f.captionTop, naam);
         const QString doel = doelTekst(k);
         p.tab(f.doelRand - AantalCijfersTekst(doel));
         p.write(doel);

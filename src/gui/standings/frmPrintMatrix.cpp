@@ -6,7 +6,9 @@
 #include "shell/WindowParts.h"
 #include "standings/MatrixRaster.h"
 #include "standings/StandIcons.h"
+#include "widgets/Keyboard.h"
 
+#include <QButtonGroup>
 #include <QGroupBox>
 #include <QPainter>
 #include <QPushButton>
@@ -122,6 +124,16 @@ frmPrintMatrix::frmPrintMatrix(QWidget *parent) : QDialog(parent)
     Command3->setObjectName(QStringLiteral("Command3"));
     Command3->setToolTip(QStringLiteral("Print matrix"));
     Command3->setGeometry(twipsRect(3150, 330, 1575, 600));
+
+    // Enter on a format prints in it (Escape cancels, as in every dialog).
+    Command3->setDefault(true);
+    // The two formats are one Tab stop, and the dialog opens on the chosen one.
+    auto *formaat = new QButtonGroup(this);
+    formaat->addButton(Option1[0]);
+    formaat->addButton(Option1[1]);
+    tabStopOnChosenOption(formaat);
+    setTabOrderInputsFirst(
+        {Option1[0], Option1[1], Command1[0], Command1[1], Command1[2], Command2, Command3});
 
     for (int i = 0; i < 3; ++i)
         connect(Command1[size_t(i)], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });

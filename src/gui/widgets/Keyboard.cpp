@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QEvent>
+#include <QFocusEvent>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -161,7 +163,7 @@ QPushButton *cancelOutOfSight(QWidget *window, const QString &objectName, const 
     return b;
 }
 
-void setTabOrderInputsFirst(const QList<QWidget *> &controls)
+void setTabOrderInputsFirst(const QList<QWidget *> &controls, QWidget *noInput)
 {
     QList<QWidget *> order;
     QList<QWidget *> buttons;
@@ -171,6 +173,8 @@ void setTabOrderInputsFirst(const QList<QWidget *> &controls)
         (qobject_cast<QPushButton *>(w) || qobject_cast<QToolButton *>(w) ? buttons : order) << w;
     }
     QList<QPointer<QWidget>> inputs(order.begin(), order.end());
+    if (noInput)
+        inputs << noInput;
     order << buttons;
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
@@ -295,6 +299,71 @@ bool holdsFocus(const QWidget *control)
     const QWidget *focus = control->window()->focusWidget();
     return focus && (focus == control || control->isAncestorOf(focus));
 }
+
+// One per list, owned by it.
+class CurrentRowShown : public QObject
+{
+public:
+    explicit CurrentRowShown(QAbstractItemView *list) : QObject(list), m_list(list)
+    {
+        list->installEventFilter(this);
+        // A model set later is not followed: the lists this serves keep the one they were made with.
+        QAbstractItemModel *model = list->model();
+        connect(model, &QAbstractItemModel::rowsInserted, this, &CurrentRowShown::whileHeld);
+        connect(model, &QAbstractItemModel::modelReset, this, &CurrentRowShown::whileHeld);
+        connect(model, &QAbstractItemModel::layoutChanged, this, &CurrentRowShown::whileHeld);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // A click makes the clicked row current itself.
+        if (watched == m_list && event->type() == QEvent::FocusIn &&
+            static_cast<QFocusEvent *>(event)->reason() != Qt::MouseFocusReason)
+            firstRowCurrent();
+        return false;
+    }
+
+private:
+    void whileHeld()
+    {
+        if (holdsFocus(m_list))
+            firstRowCurrent();
+    }
+
+    void firstRowCurrent()
+    {
+        if (m_list->currentIndex().isValid() || !m_list->selectionModel())
+            return;
+        const QModelIndex first = m_list->model()->index(0, 0, m_list->rootIndex());
+        if (first.isValid())
+            m_list->selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+    }
+
+    QAbstractItemView *m_list;
+};
+
+} // namespace
+
+void showCurrentRow(QAbstractItemView *list)
+{
+    if (list)
+        new CurrentRowShown(list);
+}
+
+void leaveWhenEmptied(QAbstractItemView *list, QWidget *next)
+{
+    if (!list || !next)
+        return;
+    const auto leave = [list, next] {
+        if (list->model()->rowCount(list->rootIndex()) == 0 && holdsFocus(list))
+            moveFocus(next);
+    };
+    QObject::connect(list->model(), &QAbstractItemModel::rowsRemoved, list, leave);
+    QObject::connect(list->model(), &QAbstractItemModel::modelReset, list, leave);
+}
+
+namespace {
 
 void putAway(std::initializer_list<QWidget *> controls, QWidget *next, void (*away)(QWidget *))
 {

@@ -41,8 +41,10 @@ QPushButton *cancelOutOfSight(QWidget *window, const QString &objectName, const 
 // Sets the Tab order (and so where Enter moves on to) through a window's controls: its input
 // controls in the given order first, then its buttons ("?" and the others) in the given order.
 // The window opens with the focus on the first of those inputs that can take it (shown, enabled,
-// a Tab stop).
-void setTabOrderInputsFirst(const QList<QWidget *> &controls);
+// a Tab stop). When none can (a mode that locks every input), it opens on noInput, a button that
+// does no harm on Enter such as Cancel: left to itself Qt puts an unmarked focus on the first
+// button, which may be the one that deletes.
+void setTabOrderInputsFirst(const QList<QWidget *> &controls, QWidget *noInput = nullptr);
 // The same for a window whose controls were made in the order the user meets them: the order
 // they were made in (the window's focus chain as it stands) gives the order.
 void setTabOrderInputsFirst(QWidget *window);
@@ -65,6 +67,17 @@ void enterClicksRow(std::initializer_list<QAbstractItemView *> lists);
 // The same for a list whose click is not tied to a row (any click in it acts on the chosen row):
 // Enter chooses the focused row, then runs click.
 void enterClicksRow(QAbstractItemView *list, const std::function<void()> &click);
+
+// A list that holds the focus shows a current row, where the arrow keys start and which Enter
+// chooses: when it takes the focus by the keyboard or the program, or is filled or sorted while
+// holding it, without a current row, its first row becomes the current one (framed, not chosen:
+// nothing a click does runs). Qt does so only until a list has once had a current row, so that a
+// list emptied, refilled or sorted since showed the focus nowhere.
+void showCurrentRow(QAbstractItemView *list);
+
+// When the list is emptied while it holds its window's focus, the focus goes to next, the control
+// the user goes on with: an empty list shows no focus and the arrow keys do nothing there.
+void leaveWhenEmptied(QAbstractItemView *list, QWidget *next);
 
 // Hide or disable controls without losing the keyboard focus. When one of them, or a control inside
 // one, holds its window's focus, the focus goes to next, the control the user needs after them.

@@ -400,6 +400,75 @@ TEST_F(WijzigTest, AGameChosenFromAListThatNoLongerStandsIsNotLoaded)
     }
 }
 
+// By the keyboard alone: the lists show where the focus is, the dialog opens on its first input, or
+// on Cancel where deleting locks them all (a plain Enter then deletes nothing), and when the games
+// list is emptied after the dialog the focus is back on the players, drawn, and Down moves on.
+TEST_F(WijzigTest, TheKeyboardGoesOnAfterTheDialog)
+{
+    storeFourGames();
+    struct Case {
+        int mode;
+        const char *opening;
+        std::vector<Qt::Key> keys; // in the dialog
+        int answer;                // to the delete question; -1 none asked
+        int games;                 // left in the file
+    };
+    const Case cases[] = {
+        {1, "DTPicker1", {Qt::Key_Escape}, -1, 4},
+        {2, "Command2", {Qt::Key_Return}, -1, 4},
+        {2, "Command2", {Qt::Key_Escape}, -1, 4},
+        // Shift+Tab from Cancel to "Verwijder", then Enter and Yes.
+        {2, "Command2", {Qt::Key_Backtab, Qt::Key_Return}, Answer::Yes, 3},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.mode * 10 + int(k.keys.size()));
+        sw::frmWijzigUitslag &w = openChoice(k.mode);
+        auto *spelers = ctl<QTreeWidget>(&w, QStringLiteral("ListView1"));
+        auto *games = ctl<QTreeWidget>(&w, QStringLiteral("ListView2"));
+        // The players list, sorted at opening, shows its first row.
+        EXPECT_EQ(focusName().toStdString(), "ListView1");
+        EXPECT_EQ(spelers->currentItem(), spelers->topLevelItem(0));
+        QTest::keyClick(spelers, Qt::Key_Down); // de Vries, with two games
+        QTest::keyClick(spelers, Qt::Key_Return);
+        ASSERT_GT(games->topLevelItemCount(), 0);
+        QTest::keyClick(spelers, Qt::Key_Tab);
+        EXPECT_EQ(focusName().toStdString(), "ListView2");
+        EXPECT_EQ(games->currentItem(), games->topLevelItem(0));
+        EXPECT_TRUE(swtest::focusMarkShown());
+
+        env.messages.clear();
+        if (k.answer >= 0)
+            env.messages.answer(k.answer);
+        bool opened = false;
+        env.modal.onNext([&](QDialog *d) {
+            opened = true;
+            swtest::showActive(d);
+            EXPECT_EQ(focusName().toStdString(), k.opening);
+            EXPECT_TRUE(swtest::focusMarkShown());
+            for (Qt::Key key : k.keys)
+                QTest::keyClick(QApplication::focusWidget(), key);
+            EXPECT_FALSE(d->isVisible());
+        });
+        QTest::keyClick(games, Qt::Key_Return);
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(env.messages.log().size(), k.answer >= 0 ? 1 : 0);
+        EXPECT_EQ(int(sw::alleUitslagen().size()), k.games);
+
+        // The window active again, as the desktop makes it after the dialog.
+        QApplication::setActiveWindow(&w);
+        EXPECT_EQ(games->topLevelItemCount(), 0);
+        EXPECT_EQ(focusName().toStdString(), "ListView1");
+        EXPECT_TRUE(swtest::focusMarkShown());
+        QTreeWidgetItem *was = spelers->currentItem();
+        QTest::keyClick(spelers, Qt::Key_Down);
+        EXPECT_NE(spelers->currentItem(), was);
+        window.reset();
+        // The file as the next case starts from.
+        QFile::remove(sw::uitslagenPad());
+        storeFourGames();
+    }
+}
+
 TEST_F(WijzigTest, MissingFilesAtAPlayerClick)
 {
     storeFourGames();

@@ -392,11 +392,20 @@ TEST_F(PlanningTest, HelpTexts)
 }
 
 // "Maak planning" pressed from the keyboard goes with the input it stood in; the focus moves to the
-// first table, and Escape from there still closes the window.
+// first table, drawn on its first game, and Escape from there still closes the window. The list of
+// players, sorted at opening, shows its first row when Tab first reaches it.
 TEST_F(PlanningTest, APlanMadeFromTheKeyboardLeavesTheFocusOnTheFirstTable)
 {
     playerNames(6);
     open();
+    auto *spelers = ctl<QTreeWidget>(QStringLiteral("ListView2"));
+    ASSERT_TRUE(swtest::tabTo(QStringLiteral("ListView2")));
+    EXPECT_EQ(spelers->currentItem(), spelers->topLevelItem(0));
+    EXPECT_TRUE(spelers->selectedItems().isEmpty()); // framed, not chosen
+    EXPECT_TRUE(swtest::focusMarkShown());
+    QTest::keyClick(spelers, Qt::Key_Down);
+    EXPECT_EQ(spelers->currentItem(), spelers->topLevelItem(1));
+
     choose("Combo1", 2);
     choose("Combo2", 1);
     auto *make = ctl<QPushButton>(QStringLiteral("Command2"));
@@ -406,6 +415,9 @@ TEST_F(PlanningTest, APlanMadeFromTheKeyboardLeavesTheFocusOnTheFirstTable)
     QWidget *focus = QApplication::focusWidget();
     ASSERT_TRUE(focus);
     EXPECT_EQ(focus->objectName(), QStringLiteral("ListView1(1)"));
+    auto *tafel = ctl<QTreeWidget>(QStringLiteral("ListView1(1)"));
+    EXPECT_EQ(tafel->currentItem(), tafel->topLevelItem(0));
+    EXPECT_TRUE(swtest::focusMarkShown());
     QTest::keyClick(focus, Qt::Key_Escape);
     EXPECT_FALSE(form->isVisible());
 }

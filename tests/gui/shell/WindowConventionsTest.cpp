@@ -139,9 +139,15 @@ protected:
             << "not reached by Tab: " << missed.join(QLatin1Char(' ')).toStdString();
     }
 
-    // Enter on every focusable button, the toolbar's included, presses it, and only it.
+    // Enter on every focusable button, the toolbar's included, presses it, and only it. No "?" is a
+    // button Enter presses from elsewhere: Enter in an input means the window's own command.
     static void expectEnterPresses(QWidget *window)
     {
+        for (const QPushButton *b : window->findChildren<QPushButton *>())
+            if (b->text() == QLatin1String("?")) {
+                EXPECT_FALSE(b->isDefault()) << b->objectName().toStdString();
+                EXPECT_FALSE(b->autoDefault()) << b->objectName().toStdString();
+            }
         expectTabReachesTheToolbar(window);
         const auto buttons = window->findChildren<QAbstractButton *>();
         for (QAbstractButton *b : buttons) {

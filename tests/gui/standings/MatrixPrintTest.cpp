@@ -1,9 +1,14 @@
 #include "MatrixFixture.h"
 #include "standings/frmPrintMatrix.h"
 
+#include "platform/RecordingPrinter.h"
+
+#include <QApplication>
 #include <QDialog>
+#include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 using namespace standtest;
 using sw::MsgIcon;
@@ -97,6 +102,55 @@ TEST_F(MatrixTest, PrintDialogAsksForTheFormat)
     }
 }
 
+// By the keyboard: the dialog opens on the chosen format, with its mark drawn; the two formats are
+// one Tab stop, and no "?" is the button Enter presses. Enter prints in the chosen format, Escape
+// prints nothing.
+TEST_F(MatrixTest, PrintDialogByTheKeyboard)
+{
+    writeMatrixClub();
+    sw::frmMatrix w;
+    struct Case {
+        bool tabRound; // first Tab through every stop and back to the format
+        std::vector<Qt::Key> keys;
+        qint16 antwoord;
+    };
+    const Case cases[] = {
+        {false, {Qt::Key_Return}, 2},
+        {false, {Qt::Key_Up, Qt::Key_Return}, 1},
+        {false, {Qt::Key_Up, Qt::Key_Enter}, 1},
+        {false, {Qt::Key_Escape}, 0},
+        {true, {Qt::Key_Return}, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.antwoord);
+        bool opened = false;
+        env.modal.onNext([&](QDialog *d) {
+            opened = true;
+            swtest::showActive(d);
+            EXPECT_EQ(swtest::focusName(), QStringLiteral("Option1(1)"));
+            EXPECT_TRUE(swtest::focusMarkShown());
+            for (auto *b : d->findChildren<QPushButton *>())
+                if (b->text() == QLatin1String("?")) {
+                    EXPECT_FALSE(b->autoDefault()) << b->objectName().toStdString();
+                    EXPECT_FALSE(b->isDefault()) << b->objectName().toStdString();
+                }
+            if (c.tabRound) {
+                EXPECT_EQ(swtest::tabs(6),
+                          "Command1(0) Command1(1) Command1(2) Command2 Command3 Option1(1)");
+            }
+            // A help box here would be one nobody scripted, and fail the test.
+            for (Qt::Key k : c.keys)
+                QTest::keyClick(QApplication::focusWidget(), k);
+            EXPECT_FALSE(d->isVisible());
+        });
+        const int before = int(env.printers.documents().size());
+        trigger(&w, "But03");
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(sw::iMatrixPrintFormaat, c.antwoord);
+        EXPECT_EQ(int(env.printers.documents().size()) - before, c.antwoord != 0 ? 1 : 0);
+    }
+}
+
 TEST_F(MatrixTest, SheetsOfThirtyOrTwentyPlayers)
 {
     struct Case {
@@ -187,7 +241,7 @@ TEST_F(MatrixTest, EverythingOnASheetAtItsPlace)
     sw::rCompetitie.PuntenInMatrix = -1;
     struct Case {
         int optie;
-        int w, h, naamTop, celTop, kop;
+        int w, h, naamTop, celTop, kop; // naamTop: of row 1 less a row
         const char *pietersen;
         double size;
         int carKolom, doelRand;
@@ -195,8 +249,9 @@ TEST_F(MatrixTest, EverythingOnASheetAtItsPlace)
         int captionTop;
     };
     const Case cases[] = {
-        {0, 400, 275, 1855, 2075, 300, "Pietersen-van Ooster, P", 10, 32, 36, {175, 100, 25}, 10},
-        {1, 600, 410, 1855, 1975, 450, "Pietersen-van Ooste", 12, 33, 33, {250, 150, 100}, 100},
+        // A name stands on the line of its own row's cell captions.
+        {0, 400, 275, 2085, 2075, 300, "Pietersen-van Ooster, P", 10, 32, 36, {175, 100, 25}, 10},
+        {1, 600, 410, 2075, 1975, 450, "Pietersen-van Ooste", 12, 33, 33, {250, 150, 100}, 100},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.optie);
@@ -320,4 +375,65 @@ TEST_F(MatrixTest, EverythingOnASheetAtItsPlace)
     trigger(&w, "But03");
     EXPECT_EQ(env.printers.lastDocument().findText(QStringLiteral("107")), nullptr);
     EXPECT_EQ(env.printers.lastDocument().findText(QStringLiteral("12")), nullptr);
+}
+
+// A reader follows a name across the sheet: on every sheet of both formats each row's name and its
+// target lie within the band of that row's cells, top and bottom of the text included.
+TEST_F(MatrixTest, EveryNameStandsInItsOwnRowOnEverySheet)
+{
+    struct Case {
+        int optie;
+        int perVel, n, b;
+        const char *font;
+        double size;
+    };
+    const Case cases[] = {{0, 30, 33, 2, "Arial Narrow", 10}, {1, 20, 23, 2, "Arial", 12}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.optie);
+        writeManyPlayers(c.n);
+        sw::frmMatrix w;
+        env.messages.answer(sw::Answer::Yes);
+        env.modal.onNext(kies(c.optie));
+        trigger(&w, "But03");
+        const sw::PrintedDocument &d = env.printers.lastDocument();
+        ASSERT_EQ(d.pageCount(), c.b * c.b);
+
+        sw::RecordingPrinter meter;
+        meter.setFontName(QString::fromLatin1(c.font));
+        meter.setFontSize(c.size);
+        const double hoogte = meter.textHeight();
+        ASSERT_GT(hoogte, 100);
+
+        for (int page = 1; page <= d.pageCount(); ++page) {
+            SCOPED_TRACE(page);
+            // The rows' bands as the cells are drawn, top to bottom.
+            QMap<double, double> banden;
+            for (const PrintedLine &l : d.linesOnPage(page))
+                if (l.kind != PrintedLine::Line && l.x1 >= 3000)
+                    banden.insert(l.y1, l.y2);
+            QList<sw::PrintedText> namen, doelen;
+            for (const sw::PrintedText &t : d.textsOnPage(page)) {
+                if (t.text.startsWith(QLatin1String("Speler")))
+                    namen << t;
+                else if (t.text == QLatin1String("0"))
+                    doelen << t;
+            }
+            // Sheet (c, d) holds the rows of block c.
+            const int blok = (page - 1) / c.b;
+            const int eerste = blok * c.perVel + 1;
+            const int rijen = std::min(c.perVel, c.n - blok * c.perVel);
+            ASSERT_EQ(banden.size(), rijen);
+            ASSERT_EQ(namen.size(), rijen);
+            ASSERT_EQ(doelen.size(), rijen);
+            int m = 0;
+            for (auto band = banden.cbegin(); band != banden.cend(); ++band, ++m) {
+                const sw::PrintedText &naam = namen.at(m);
+                EXPECT_EQ(naam.text, QStringLiteral("Speler%1, A").arg(eerste + m, 2, 10, QLatin1Char('0')));
+                for (const sw::PrintedText *t : {&naam, &doelen.at(m)}) {
+                    EXPECT_GE(t->y, band.key()) << naam.text.toStdString();
+                    EXPECT_LE(t->y + hoogte, band.value()) << naam.text.toStdString();
+                }
+            }
+        }
+    }
 }

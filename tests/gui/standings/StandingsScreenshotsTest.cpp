@@ -65,7 +65,7 @@ TEST_F(StandingsScreenshots, MatrixAndPrintDialog)
     saveScreenshot(&w, QStringLiteral("frmMatrix-verborgen"));
 
     sw::frmPrintMatrix dialog(&w);
-    dialog.show();
+    swtest::showActive(&dialog);
     saveScreenshot(&dialog, QStringLiteral("frmPrintMatrix"));
 
     // Both formats as PDF.
