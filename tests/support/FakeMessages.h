@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <deque>
+#include <functional>
 
 namespace swtest {
 
@@ -20,7 +21,10 @@ public:
         int defaultButton;
     };
 
-    void answer(int a) { m_answers.push_back(a); }
+    void answer(int a) { m_answers.push_back({a, {}}); }
+    // The same, with something that happens while the box is open (another copy of the program
+    // at work while the user reads the question).
+    void answer(int a, std::function<void()> meanwhile) { m_answers.push_back({a, std::move(meanwhile)}); }
     int show(const sw::MsgBoxRequest &request) override;
 
     const QList<Entry> &log() const { return m_log; }
@@ -33,7 +37,11 @@ public:
 
 private:
     QList<Entry> m_log;
-    std::deque<int> m_answers;
+    struct Scripted {
+        int answer;
+        std::function<void()> meanwhile;
+    };
+    std::deque<Scripted> m_answers;
 };
 
 } // namespace swtest
