@@ -208,8 +208,8 @@ TEST(Printout, AFolderRefusalIsToldAsARefusal)
     EXPECT_EQ(reports, 0);
     ASSERT_EQ(env.messages.log().size(), 1) << "the refusal, no confirmation";
     const auto &box = env.messages.log().first();
-    EXPECT_EQ(box.text, QStringLiteral("De map /club/competities wordt op dit moment door een ander exemplaar van "
-                                       "Stootwerk gewijzigd; probeer het over enkele ogenblikken opnieuw."));
+    EXPECT_EQ(box.text, QStringLiteral("De map /club/competities wordt op dit moment door een ander exemplaar "
+                                       "van Stootwerk gewijzigd; probeer het over enkele ogenblikken opnieuw."));
     EXPECT_EQ(box.icon, MsgIcon::Exclamation);
     EXPECT_EQ(box.title, QStringLiteral("Let op!"));
     EXPECT_TRUE(env.printers.lastDocument().aborted);
