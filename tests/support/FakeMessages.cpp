@@ -8,11 +8,11 @@ int FakeMessages::show(const sw::MsgBoxRequest &request)
 {
     m_log.append({request.icon, request.title, request.text, request.buttons, request.defaultButton});
     if (!m_answers.empty()) {
-        const auto [a, meanwhile] = m_answers.front();
+        const Scripted a = m_answers.front();
         m_answers.pop_front();
-        if (meanwhile)
-            meanwhile();
-        return a;
+        if (a.meanwhile)
+            a.meanwhile();
+        return a.answer;
     }
     if (request.buttons == sw::MsgButtons::OK)
         return sw::Answer::OK;

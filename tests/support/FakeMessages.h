@@ -5,7 +5,6 @@
 #include <QList>
 #include <deque>
 #include <functional>
-#include <utility>
 
 namespace swtest {
 
@@ -23,8 +22,8 @@ public:
     };
 
     void answer(int a) { m_answers.push_back({a, {}}); }
-    // The answer a, given after meanwhile ran while the box was open (another copy of the program
-    // at work in the folder while the user reads the question).
+    // The same, with something that happens while the box is open (another copy of the program
+    // at work while the user reads the question).
     void answer(int a, std::function<void()> meanwhile) { m_answers.push_back({a, std::move(meanwhile)}); }
     int show(const sw::MsgBoxRequest &request) override;
 
@@ -38,7 +37,11 @@ public:
 
 private:
     QList<Entry> m_log;
-    std::deque<std::pair<int, std::function<void()>>> m_answers;
+    struct Scripted {
+        int answer;
+        std::function<void()> meanwhile;
+    };
+    std::deque<Scripted> m_answers;
 };
 
 } // namespace swtest

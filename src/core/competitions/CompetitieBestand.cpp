@@ -143,11 +143,21 @@ bool nummerInGebruik(const QString &competitionFolder, int nummer)
     return !settings.isEmpty();
 }
 
-int trekVrijCompetitieNummer(const QString &programFolder, const QString &competitionFolder)
+int trekVrijCompetitieNummer(const QString &programFolder, const QString &competitionFolder,
+                             const std::function<void(int nummer)> &neem)
 {
     for (int tries = 0; tries < 995; ++tries) {
+        // Drawn before the competition folder is locked: the counter's lock is never taken inside it.
         const int n = trekCompetitieNummer(programFolder);
-        if (!nummerInGebruik(competitionFolder, n))
+        bool genomen = false;
+        underFolderLock(competitionFolder, [&] {
+            if (nummerInGebruik(competitionFolder, n))
+                return;
+            if (neem)
+                neem(n);
+            genomen = true;
+        });
+        if (genomen)
             return n;
     }
     return -1;

@@ -2,6 +2,7 @@
 
 #include "records/Competitie.h"
 
+#include <functional>
 #include <optional>
 
 namespace sw {
@@ -40,7 +41,12 @@ bool nummerInGebruik(const QString &competitionFolder, int nummer);
 
 // Draws numbers until one is free in the competition folder; -1 when all 995 are taken. A counter
 // that restarted after 995, or a lost counter file, never makes a new competition overwrite another.
-int trekVrijCompetitieNummer(const QString &programFolder, const QString &competitionFolder);
+// neem(), when given, takes the number (writes the file that carries it) under the competition
+// folder's lock, in the same hold as the look that found it free: another copy that drew the same
+// number from a counter of its own (another member's) meanwhile has either taken it already, and
+// a next number is drawn, or finds it taken.
+int trekVrijCompetitieNummer(const QString &programFolder, const QString &competitionFolder,
+                             const std::function<void(int nummer)> &neem = {});
 
 // A competition name as the wizard lets it be typed: letters, digits, blank and "-", at least one
 // character other than a blank, at most 40 characters. Such a name is safe as part of a file name.

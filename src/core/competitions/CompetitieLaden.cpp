@@ -119,11 +119,14 @@ NewCompetition createCompetition(const QString &programFolder, const QString &fo
         out.refused = true;
         return out;
     }
-    const int nummer = trekVrijCompetitieNummer(programFolder, folderWithSlash(folder));
+    // The settings file takes its number in the same hold of the folder as the look that found
+    // the number free.
+    const int nummer = trekVrijCompetitieNummer(programFolder, folderWithSlash(folder), [&](int n) {
+        schrijfInstellingen(folderWithSlash(folder) + settingsFileName(c.Naam, n), c);
+    });
     if (nummer < 0)
         return out;
     const QString name = settingsFileName(c.Naam, nummer);
-    schrijfInstellingen(folderWithSlash(folder) + name, c);
     record = c;
     out.nummer = nummer;
     out.settingsFile = name;

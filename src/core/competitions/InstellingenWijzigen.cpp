@@ -57,6 +57,9 @@ InstellingenOpgeslagen schrijfLocked(const QString &map, const QString &oudBesta
                                      const QString &nieuwBestand, const Competitie &record)
 {
     const QString oudPad = map + oudBestand;
+    const std::optional<Competitie> opgeslagen = leesInstellingen(oudPad);
+    if (!opgeslagen || !heeftKenmerk(*opgeslagen))
+        return InstellingenOpgeslagen::EldersGewijzigd;
     // Every write goes through a complete new copy: a write that stops part-way leaves the old file.
     if (nieuwBestand == oudBestand) {
         writeFileAtomically(oudPad, metRecordEen(oudPad, record));
@@ -76,10 +79,8 @@ InstellingenOpgeslagen schrijfLocked(const QString &map, const QString &oudBesta
         return InstellingenOpgeslagen::Ja;
     }
 
-    if (!oud) {
-        writeFileAtomically(nieuwPad, record.toBytes());
-        return InstellingenOpgeslagen::Ja;
-    }
+    if (!oud)
+        return InstellingenOpgeslagen::EldersGewijzigd;
     // The new file and the removal of the old one go together, so that no crash leaves two
     // settings files of one number. The new name keeps who may read and change the competition.
     changeFilesTogether({{nieuwPad, record.toBytes(), oudPad}, {oudPad, std::nullopt}});

@@ -21,12 +21,17 @@ QString hernoemdInstellingenBestand(const QString &naam, const QString &huidigBe
 
 enum class InstellingenOpgeslagen {
     Ja,
-    NaamBestaatAl, // another file already has the new name; nothing was written
+    NaamBestaatAl,   // another file already has the new name; nothing was written
+    EldersGewijzigd, // the settings file is no longer there as it was opened; nothing was written
 };
 
 // Writes a changed settings record of the competition in folder map, whose settings file is now
 // oudBestand, under nieuwBestand (the same name when the competition keeps its name).
 //
+// - The window chose the competition by its settings file when it opened; another copy of the
+//   program may have renamed or removed it since. Unless oudBestand still holds a settings record,
+//   looked at under the folder's lock, nothing is written: EldersGewijzigd. Written anyway, it would
+//   stand as a second settings file of the number beside the renamed one.
 // - Same name: record 1 is replaced (whatever follows it stays) through a complete new copy of the
 //   file that is renamed over the old one, so a write that stops part-way leaves the old file.
 // - New name: the file is written whole under the new name and the old file removed as one change

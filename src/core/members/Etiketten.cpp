@@ -4,6 +4,7 @@
 #include "players/SpelersBestand.h"
 #include "records/RecordFile.h"
 #include "shell/FileOps.h"
+#include "shell/FolderChange.h"
 #include "shell/ModStootwerk.h"
 
 #include <QHash>
@@ -136,6 +137,17 @@ GelezenMarges leesMarges()
 void schrijfMarges(const EtiketMarges &marges)
 {
     writeFileAtomically(margesPad(), marges.toBytes());
+}
+
+GelezenMarges wijzigMarges(const std::function<void(EtiketMarges &)> &zet)
+{
+    GelezenMarges gelezen;
+    underFolderLockOf(margesPad(), [&] {
+        gelezen = leesMarges();
+        zet(gelezen.marges);
+        schrijfMarges(gelezen.marges);
+    });
+    return gelezen;
 }
 
 } // namespace sw::etiketten

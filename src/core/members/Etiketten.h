@@ -5,7 +5,9 @@
 
 #include <QList>
 #include <QString>
+
 #include <array>
+#include <functional>
 
 // Address labels: the five sheet formats, where each line of a label goes on the sheet, the three
 // lines of a label, and the margins file "Etiketten_SW.dat" in the program folder.
@@ -85,5 +87,11 @@ GelezenMarges leesMarges();
 // Writes the record as the whole file: complete under a temporary name, then renamed into place.
 // A failure raises AppError and leaves the old file as it was.
 void schrijfMarges(const EtiketMarges &marges);
+
+// Stores a change of some formats: record 1 is read as leesMarges reads it, zet() changes the
+// formats it stores, and the record is written back, all under the program folder's lock, so that
+// formats another copy stored meanwhile are kept, never written over with what was read before.
+// Returns the record as written, and whether the file first had to get its defaults back.
+GelezenMarges wijzigMarges(const std::function<void(EtiketMarges &)> &zet);
 
 } // namespace sw::etiketten

@@ -1,9 +1,11 @@
 #include "members/LedenBestand.h"
 
 #include "records/RecordFile.h"
+#include "shell/FolderChange.h"
 #include "shell/ModStootwerk.h"
 
 #include <limits>
+#include <type_traits>
 #include <unordered_set>
 
 namespace sw {
@@ -68,26 +70,61 @@ QList<Lid> all()
 
 int append(const Lid &lid) { return membersFile().append(lid.toBytes()); }
 
-bool rewrite(int recordNr, const std::function<void(Lid &)> &change)
+namespace {
+
+// The members file under the program folder's lock: what is looked at stays so until the write.
+template <class F> auto locked(F &&work)
 {
-    const RecordFile file = membersFile();
-    const auto bytes = file.read(recordNr);
-    if (!bytes)
-        return false;
-    Lid lid = Lid::fromBytes(*bytes);
-    change(lid);
-    file.write(recordNr, lid.toBytes());
-    return true;
+    std::invoke_result_t<F> result{};
+    underFolderLockOf(LedenBestand::path(), [&] { result = work(); });
+    return result;
 }
 
-bool remove(int recordNr)
+bool nummerInGebruik(const RecordFile &file, qint32 nummer)
 {
-    const RecordFile file = membersFile();
-    if (recordNr < 1 || recordNr > file.count())
-        return false;
-    int position = 0;
-    file.deleteByCopy(scratchPath(), [&](const QByteArray &) { return ++position == recordNr; });
-    return true;
+    return file.find([&](const QByteArray &b) { return numberOf(b) == nummer; }).has_value();
+}
+
+} // namespace
+
+LidGeschreven appendNew(const Lid &lid)
+{
+    return locked([&] {
+        const RecordFile file = membersFile();
+        if (nummerInGebruik(file, lid.Nummer))
+            return LidGeschreven::NummerBezet;
+        file.append(lid.toBytes());
+        return LidGeschreven::Ja;
+    });
+}
+
+LidGeschreven rewrite(int recordNr, qint32 nummer, const std::function<void(Lid &)> &change)
+{
+    return locked([&] {
+        const RecordFile file = membersFile();
+        const auto bytes = file.read(recordNr);
+        if (!bytes || numberOf(*bytes) != nummer)
+            return LidGeschreven::LidWeg;
+        Lid lid = Lid::fromBytes(*bytes);
+        change(lid);
+        if (lid.Nummer != nummer && nummerInGebruik(file, lid.Nummer))
+            return LidGeschreven::NummerBezet;
+        file.write(recordNr, lid.toBytes());
+        return LidGeschreven::Ja;
+    });
+}
+
+bool remove(int recordNr, qint32 nummer)
+{
+    return locked([&] {
+        const RecordFile file = membersFile();
+        const auto bytes = file.read(recordNr);
+        if (!bytes || numberOf(*bytes) != nummer)
+            return false;
+        int position = 0;
+        file.deleteByCopy(scratchPath(), [&](const QByteArray &) { return ++position == recordNr; });
+        return true;
+    });
 }
 
 } // namespace LedenBestand

@@ -45,16 +45,30 @@ QList<Lid> all();
 // Writes the member at the first record number past the end and returns that number.
 int append(const Lid &lid);
 
-// Reads record recordNr, lets change() set its fields and writes it back at the same place; every
-// byte change() does not set (the spares included) is written back as read. False, and nothing
-// written, when the file does not hold that record.
-bool rewrite(int recordNr, const std::function<void(Lid &)> &change);
+// The writes of the member form. The form picks a member (his place and number) or checks a new
+// number before it asks a question or waits for the user; another copy of the program may change
+// the members file meanwhile. So each of these looks again under the program folder's lock, just
+// before it writes, and writes nothing when what was picked no longer stands.
+enum class LidGeschreven {
+    Ja,
+    LidWeg,      // the record no longer holds the chosen member (or the file no longer holds it)
+    NummerBezet, // the number the member is to get belongs to another member by now
+};
 
-// Removes record recordNr by copying every other record, byte for byte and in order, to the
-// scratch file, which then replaces the members file. False, and nothing changed, when the file
-// does not hold that record; a failed write or read raises AppError, changes nothing and leaves
-// no scratch file.
-bool remove(int recordNr);
+// Appends a new member whose number no member has: NummerBezet, and nothing written, when one has.
+LidGeschreven appendNew(const Lid &lid);
+
+// Reads record recordNr, lets change() set its fields and writes it back at the same place; every
+// byte change() does not set (the spares included) is written back as read. Nothing is written
+// when the record does not hold member nummer (LidWeg), or when change() gives him the number of
+// another member (NummerBezet).
+LidGeschreven rewrite(int recordNr, qint32 nummer, const std::function<void(Lid &)> &change);
+
+// Removes record recordNr, which must hold member nummer, by copying every other record, byte for
+// byte and in order, to the scratch file, which then replaces the members file. False, and nothing
+// changed, when the file does not hold that record or it holds another member; a failed write or
+// read raises AppError, changes nothing and leaves no scratch file.
+bool remove(int recordNr, qint32 nummer);
 
 } // namespace LedenBestand
 } // namespace sw

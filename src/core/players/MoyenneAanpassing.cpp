@@ -404,7 +404,7 @@ bool zetRonde1Moyenne(int recordNr, qint32 nummer, Fixed moyenne, qint16 carambo
             spelers.write(recordNr, s.toBytes());
 
             if (const auto lid = LedenBestand::findByNumber(nummer)) {
-                LedenBestand::rewrite(lid->recordNr,
+                LedenBestand::rewrite(lid->recordNr, nummer,
                                       [moyenne](Lid &l) { l.Moyenne(rCompetitie.Discipline) = moyenne; });
                 lidGevonden = true;
             }

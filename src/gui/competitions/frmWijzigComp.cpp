@@ -27,6 +27,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <exception>
+
 namespace sw {
 
 namespace {
@@ -47,6 +49,15 @@ const QString kHelpVolgorde = QStringLiteral("U kunt hier de volgorde in de stan
 const QString kHelpVenster =
     crlfLines({"U kunt hier een aantal standaardgegevens van uw competitie wijzigen.",
                "Maak uw keuze en click op Wijzigen. Met Cancel wordt er niets gewijzigd."});
+
+// Another copy of the program renamed the competition (or removed its settings file) after this
+// window was opened.
+const QString kEldersGewijzigd =
+    crlfLines({"De competitie is intussen door een ander exemplaar van Stootwerk gewijzigd!",
+               "Open de competitie opnieuw; er is niets opgeslagen."});
+
+// The settings were saved, the logo file stays (the program folder is busy).
+const QString kLogoNietVerwijderd = QStringLiteral("Het clublogo is niet verwijderd.");
 
 QString bestaatAl(const QString &bestand)
 {
@@ -282,9 +293,16 @@ void frmWijzigComp::Command2_Click()
     nieuw.VolgordeSerie = Option5[1]->isChecked() ? -1 : 0;
     nieuw.VolgordePercentage = Option3[0]->isChecked() ? 1 : 2;
 
-    if (schrijfGewijzigdeInstellingen(sCompetitieMap, sCompetitieBestand, bestand, nieuw) ==
-        InstellingenOpgeslagen::NaamBestaatAl) {
+    switch (schrijfGewijzigdeInstellingen(sCompetitieMap, sCompetitieBestand, bestand, nieuw)) {
+    case InstellingenOpgeslagen::Ja:
+        break;
+    case InstellingenOpgeslagen::NaamBestaatAl:
         refuse(bestaatAl(bestand), Text1);
+        return;
+    case InstellingenOpgeslagen::EldersGewijzigd:
+        // What this window shows is no longer the competition's: nothing here can be saved.
+        refuse(kEldersGewijzigd);
+        reject();
         return;
     }
     rCompetitie = nieuw;
@@ -300,14 +318,30 @@ void frmWijzigComp::Command2_Click()
         }
     }
 
+    // The settings are saved by now, whatever becomes of the logo: a logo that cannot be removed
+    // is told after the saving, as the one thing that did not happen.
+    std::exception_ptr logoFout;
     if (Option1[4]->isChecked()) {
-        removeFile(sProgrammaMap + kLogoBestand);
-        wisLogoVoorbeeld(m_logo);
-        m_image1Twips = QSize();
-        hideLogo();
+        try {
+            removeFile(sProgrammaMap + kLogoBestand);
+            wisLogoVoorbeeld(m_logo);
+            m_image1Twips = QSize();
+            hideLogo();
+        } catch (...) {
+            logoFout = std::current_exception();
+        }
     }
 
     msgBox(kGereed, MsgButtons::OK, MsgIcon::Information, QStringLiteral("Gereed"));
+    if (logoFout) {
+        try {
+            std::rethrow_exception(logoFout);
+        } catch (const FolderRefusal &r) {
+            tellFolderRefusal(FolderRefusal(kLogoNietVerwijderd + QStringLiteral("\r\n") + r.description()));
+        } catch (...) {
+            reportCurrentException(kPlaats);
+        }
+    }
     accept();
 }
 

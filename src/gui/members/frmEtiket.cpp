@@ -421,15 +421,17 @@ void frmEtiket::toonMarges(int k)
 
 void frmEtiket::Command1_Click(int k)
 {
-    // The other formats keep what the file holds; a missing or damaged file starts from the
-    // defaults.
-    const GelezenMarges gelezen = leesMarges();
-    if (gelezen.hersteld)
+    // The other formats keep what the file holds at the moment of writing (another copy may have
+    // stored one since the window opened); a missing or damaged file starts from the defaults,
+    // told once it is written. A failed write raises its error before anything is told.
+    const GelezenMarges opgeslagen = wijzigMarges([&](EtiketMarges &m) {
+        rEtiketMarges = m;
+        toonMarges(k);
+        m = rEtiketMarges;
+    });
+    rEtiketMarges = opgeslagen.marges;
+    if (opgeslagen.hersteld)
         msgBox(kHersteld, MsgButtons::OK, MsgIcon::Exclamation, sMeldingTitel);
-    rEtiketMarges = gelezen.marges;
-    toonMarges(k);
-    // A failed write raises its error before anything is confirmed.
-    schrijfMarges(rEtiketMarges);
     msgBox(kOpgeslagen, MsgButtons::OK, MsgIcon::Information, QStringLiteral("Gereed"));
     bMargesGewijzigd = false;
 }

@@ -550,7 +550,9 @@ void frmLidNieuw::saveNew()
         moveFocus(Text11[1]);
         return;
     }
-    LedenBestand::append(rLid);
+    // The number was free when checked; another copy may have taken it while M7 was open.
+    if (LedenBestand::appendNew(rLid) == LedenBestand::LidGeschreven::NummerBezet)
+        return refuse(kM3, Text1);
     msgBox(kM8, MsgButtons::OK, MsgIcon::Information, QStringLiteral("Gereed"));
     WisVelden();
     Text1->setText(QString::number(ZoekVrijNummer()));
@@ -574,13 +576,17 @@ void frmLidNieuw::saveChange()
     const int recordNr = chosenRecord();
     if (recordNr == 0)
         return refuseStaleChoice();
-    const bool written = LedenBestand::rewrite(recordNr, [this](Lid &l) {
-        rLid = l;
-        fillRecord(rLid);
-        l = rLid;
-    });
-    if (!written)
+    // Written only when the place still holds the chosen member and his new number is still free.
+    const LedenBestand::LidGeschreven written =
+        LedenBestand::rewrite(recordNr, lGekozenNummer, [this](Lid &l) {
+            rLid = l;
+            fillRecord(rLid);
+            l = rLid;
+        });
+    if (written == LedenBestand::LidGeschreven::LidWeg)
         return refuseStaleChoice();
+    if (written == LedenBestand::LidGeschreven::NummerBezet)
+        return refuse(kM3, Text1);
     fillChooser();
     msgBox(kM10, MsgButtons::OK, MsgIcon::Information, QStringLiteral("Gereed"));
     WisVelden();
@@ -595,7 +601,9 @@ void frmLidNieuw::saveDelete()
         return refuseStaleChoice();
     if (!askYesNo(kM11, MsgIcon::Critical, 2))
         return;
-    if (!LedenBestand::remove(recordNr))
+    // The place was checked before the question; another copy may have changed the file while
+    // it was open, so that the place now holds someone else.
+    if (!LedenBestand::remove(recordNr, lGekozenNummer))
         return refuseStaleChoice();
     fillChooser();
     msgBox(kM12, MsgButtons::OK, MsgIcon::Information, QStringLiteral("Gereed"));

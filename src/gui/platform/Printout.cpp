@@ -64,6 +64,12 @@ bool runPrintout(const PrintoutOptions &options, const std::function<void(Printe
         printer->setFontName(options.fontName);
         body(*printer);
         printer->endDoc();
+    } catch (const FolderRefusal &refusal) {
+        // Another copy at work in a folder the page reads: no fault of the printer or the program.
+        if (printer)
+            printer->abortDoc();
+        tellFolderRefusal(refusal);
+        return false;
     } catch (const AppError &error) {
         if (printer)
             printer->abortDoc();

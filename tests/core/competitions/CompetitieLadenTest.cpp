@@ -3,6 +3,8 @@
 #include "competitions/CompetitieBestand.h"
 #include "competitions/CompetitieLaden.h"
 
+#include <QFileInfo>
+
 using namespace sw;
 using namespace shelltest;
 
@@ -215,4 +217,28 @@ TEST_F(CompetitieLaden, ANewCompetitionStartsFromZeros)
     EXPECT_EQ(none.nummer, -1);
     EXPECT_EQ(folderContents(comp), QStringList({"Nieuw_SW001.swc"}));
     EXPECT_EQ(fileBytes(prog + QStringLiteral("IndexSW.dat")).size(), 2);
+}
+
+// Each member draws competition numbers from a counter of his own, so two members making a
+// competition in one club folder at once can draw the same number. Another member's copy that
+// takes the number this copy just drew, at any moment this copy could let it in (whenever it takes
+// a folder's lock afresh), never ends with two settings files of one number: the number is looked
+// at and taken in one hold of the folder's lock, and a number taken meanwhile is drawn past.
+TEST_F(CompetitieLaden, ANumberAnotherMemberTakesMeanwhileIsNeverTakenTwice)
+{
+    bool taken = false;
+    setChangeStepHook([&](int step) {
+        const int drawn = int(QFileInfo(prog + QStringLiteral("IndexSW.dat")).size() / 2);
+        if (step != -1 || taken || drawn == 0 || nummerInGebruik(comp, drawn))
+            return;
+        taken = true;
+        schrijfInstellingen(comp + settingsFileName(QStringLiteral("Ander"), drawn),
+                            usableSettings(QStringLiteral("Ander")));
+    });
+    Competitie record = usableSettings(QStringLiteral("Nieuw"));
+    const NewCompetition made = createCompetition(prog, comp, record);
+    setChangeStepHook({});
+    EXPECT_TRUE(taken);
+    EXPECT_EQ(made.nummer, 2);
+    EXPECT_EQ(folderContents(comp), QStringList({"Ander_SW001.swc", "Nieuw_SW002.swc"}));
 }

@@ -8,7 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -120,6 +122,40 @@ TEST(InstellingenWijzigen, AnotherFileUnderTheNewNameIsLeftAlone)
         InstellingenOpgeslagen::NaamBestaatAl);
     EXPECT_EQ(fileBytes(map.pad() + "Winter_SW007.swc"), QByteArray("other"));
     EXPECT_EQ(fileBytes(map.pad() + "Clubavond_SW007.swc"), oud);
+}
+
+// The settings file the change was chosen for is no longer there as a settings file (another copy
+// renamed or removed it, or something else stands under its name): nothing is written, neither
+// under the old name nor under a new one.
+TEST(InstellingenWijzigen, ASettingsFileThatIsNoLongerThereIsNotWrittenAgain)
+{
+    const struct {
+        const char *what;
+        std::function<void(const QString &oud)> meanwhile;
+    } cases[] = {
+        {"renamed",
+         [](const QString &oud) {
+             ASSERT_TRUE(QFile::rename(oud, QFileInfo(oud).path() + "/Zomer_SW007.swc"));
+         }},
+        {"removed", [](const QString &oud) { ASSERT_TRUE(QFile::remove(oud)); }},
+        {"no settings record", [](const QString &oud) { writeBytes(oud, QByteArray(154, 'x')); }},
+    };
+    for (const auto &c : cases)
+        for (const char *nieuw : {"Clubavond_SW007.swc", "Winter_SW007.swc"}) {
+            SCOPED_TRACE(std::string(c.what) + " " + nieuw);
+            Map map;
+            c.meanwhile(map.pad() + "Clubavond_SW007.swc");
+            const QStringList voor = folderContents(map.pad());
+            QMap<QString, QByteArray> inhoud;
+            for (const QString &f : voor)
+                inhoud[f] = fileBytes(map.pad() + f);
+            EXPECT_EQ(
+                schrijfGewijzigdeInstellingen(map.pad(), "Clubavond_SW007.swc", nieuw, record("Winter")),
+                InstellingenOpgeslagen::EldersGewijzigd);
+            EXPECT_EQ(folderContents(map.pad()), voor);
+            for (const QString &f : voor)
+                EXPECT_EQ(fileBytes(map.pad() + f), inhoud[f]) << f.toStdString();
+        }
 }
 
 TEST(InstellingenWijzigen, FailedWriteUnderTheNewNameKeepsTheOldFile)

@@ -128,7 +128,7 @@ TEST_F(LedenBestandTest, FreedNumberIsOfferedAgainAfterDeletion)
 {
     writeNumbers({1, 2, 4});
     ASSERT_EQ(ZoekVrijNummer(), 3);
-    ASSERT_TRUE(LedenBestand::remove(1));
+    ASSERT_TRUE(LedenBestand::remove(1, 1));
     EXPECT_EQ(ZoekVrijNummer(), 1);
 }
 
@@ -145,7 +145,7 @@ TEST_F(LedenBestandTest, DeletionKeepsTheOtherRecordsByteForByte)
         for (int i = 1; i <= c.records; ++i)
             original << record(10 * i);
         writeFile(original);
-        ASSERT_TRUE(LedenBestand::remove(c.drop));
+        ASSERT_TRUE(LedenBestand::remove(c.drop, 10 * c.drop));
         QByteArray expected;
         for (int i : c.kept)
             expected += original[i - 1];
@@ -164,16 +164,19 @@ TEST_F(LedenBestandTest, LeftOverScratchFileCannotBringRecordsBack)
         for (int i = 0; i < 5; ++i)
             old.write(record(77));
     }
-    ASSERT_TRUE(LedenBestand::remove(1));
+    ASSERT_TRUE(LedenBestand::remove(1, 1));
     EXPECT_EQ(fileBytes(LedenBestand::path()), record(2));
 }
 
-TEST_F(LedenBestandTest, DeletingARecordTheFileDoesNotHoldChangesNothing)
+// The place was found before: when the file no longer holds it, or it holds another member by now,
+// nothing is removed.
+TEST_F(LedenBestandTest, DeletingAPlaceThatNoLongerHoldsTheMemberChangesNothing)
 {
     writeNumbers({1, 2});
     const QByteArray before = fileBytes(LedenBestand::path());
-    EXPECT_FALSE(LedenBestand::remove(0));
-    EXPECT_FALSE(LedenBestand::remove(3));
+    EXPECT_FALSE(LedenBestand::remove(0, 1));
+    EXPECT_FALSE(LedenBestand::remove(3, 2));
+    EXPECT_FALSE(LedenBestand::remove(1, 2));
     EXPECT_EQ(fileBytes(LedenBestand::path()), before);
 }
 
@@ -186,10 +189,12 @@ TEST_F(LedenBestandTest, RewriteKeepsEveryByteItDoesNotSet)
     writeFile({record(1), second, record(3)});
     const QByteArray before = fileBytes(LedenBestand::path());
 
-    ASSERT_TRUE(LedenBestand::rewrite(2, [](Lid &l) {
-        l.Achternaam = QStringLiteral("Nieuw");
-        l.Moyenne(3) = 25000;
-    }));
+    ASSERT_EQ(LedenBestand::rewrite(2, 2,
+                                    [](Lid &l) {
+                                        l.Achternaam = QStringLiteral("Nieuw");
+                                        l.Moyenne(3) = 25000;
+                                    }),
+              LedenBestand::LidGeschreven::Ja);
 
     QByteArray expected = before;
     QByteArray changed = second;
@@ -197,8 +202,31 @@ TEST_F(LedenBestandTest, RewriteKeepsEveryByteItDoesNotSet)
     field::setI64(changed, 172, 25000);
     expected.replace(Lid::Length, Lid::Length, changed);
     EXPECT_EQ(fileBytes(LedenBestand::path()), expected);
-    EXPECT_FALSE(LedenBestand::rewrite(4, [](Lid &) {}));
     EXPECT_EQ(fileBytes(LedenBestand::path()), expected);
+}
+
+// A rewrite by a place and a number found before: nothing is written when the place no longer
+// holds that member, or when the member is to get a number another member has by now.
+TEST_F(LedenBestandTest, RewriteOfAStaleChoiceWritesNothing)
+{
+    writeNumbers({1, 2, 3});
+    const QByteArray before = fileBytes(LedenBestand::path());
+    using G = LedenBestand::LidGeschreven;
+    struct Case {
+        int recordNr;
+        qint32 nummer;
+        qint32 nieuwNummer;
+        G expected;
+    };
+    const Case cases[] = {{4, 4, 4, G::LidWeg}, {1, 2, 2, G::LidWeg}, {2, 2, 3, G::NummerBezet}};
+    for (const Case &c : cases) {
+        EXPECT_EQ(LedenBestand::rewrite(c.recordNr, c.nummer, [&](Lid &l) { l.Nummer = c.nieuwNummer; }),
+                  c.expected)
+            << c.recordNr << " " << c.nummer;
+        EXPECT_EQ(fileBytes(LedenBestand::path()), before) << c.recordNr << " " << c.nummer;
+    }
+    EXPECT_EQ(LedenBestand::rewrite(2, 2, [](Lid &l) { l.Nummer = 8; }), G::Ja);
+    EXPECT_EQ(LedenBestand::findByNumber(8)->recordNr, 2);
 }
 
 TEST_F(LedenBestandTest, AppendWritesPastTheEndAndListKeepsFileOrder)
@@ -214,6 +242,16 @@ TEST_F(LedenBestandTest, AppendWritesPastTheEndAndListKeepsFileOrder)
     EXPECT_EQ(all[1].Nummer, 3);
     EXPECT_EQ(all[2].Nummer, 5);
     EXPECT_EQ(fileBytes(LedenBestand::path()).mid(2 * Lid::Length), l.toBytes());
+
+    // A new member appended by the form gets a number nobody has; when it is taken, nothing is
+    // written.
+    const QByteArray before = fileBytes(LedenBestand::path());
+    l.Nummer = 3;
+    EXPECT_EQ(LedenBestand::appendNew(l), LedenBestand::LidGeschreven::NummerBezet);
+    EXPECT_EQ(fileBytes(LedenBestand::path()), before);
+    l.Nummer = 4;
+    EXPECT_EQ(LedenBestand::appendNew(l), LedenBestand::LidGeschreven::Ja);
+    EXPECT_EQ(fileBytes(LedenBestand::path()), before + l.toBytes());
 }
 
 // A members file the system cannot read: no lookup answers "not found" or "free", no list comes
@@ -240,7 +278,7 @@ TEST_F(LedenBestandTest, AFailedDeletionChangesNothing)
     const QStringList folder = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     try {
         swtest::FileSizeLimit full(Lid::Length + 10);
-        LedenBestand::remove(1);
+        LedenBestand::remove(1, 1);
         ADD_FAILURE() << "no error";
     } catch (const AppError &e) {
         EXPECT_EQ(e.number(), 61);

@@ -1,14 +1,17 @@
+#include "competitions/InstellingenWijzigen.h"
 #include "competitions/frmWijzigComp.h"
 #include "gui/competitions/SettingsFixture.h"
 #include "records/Fields.h"
 #include "shell/Hoofd.h"
 #include "shell/mdiHoofd.h"
+#include "support/LockHeldElsewhere.h"
 #include "support/WindowHelpers.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -381,6 +384,95 @@ TEST(WijzigComp, LogoPreviewAndRemoval)
     schrijfLogo(200, 100);
     wijzig(env, [](QDialog *d) { klik(d, "Command2"); });
     EXPECT_TRUE(QFile::exists(sw::sProgrammaMap + sw::kLogoBestand));
+}
+
+// Another copy of the program renames the competition while this window is open. Whether the
+// user then changes a setting or the name, nothing is written: no second settings file of the
+// number, the renamed one as the other copy left it, the logo kept, and the user told to open the
+// competition again.
+TEST(WijzigComp, AfterARenameByAnotherCopyNothingIsWritten)
+{
+    const struct {
+        const char *what;
+        std::function<void(QDialog *)> change;
+    } cases[] = {
+        {"a setting", [](QDialog *d) { kies(d, "Option1(1)"); }},
+        {"the name", [](QDialog *d) { tekst(d, "Text1", "Winter"); }},
+        {"the name to the other copy's", [](QDialog *d) { tekst(d, "Text1", "Zomer"); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        swtest::TestEnv env;
+        laad(env);
+        schrijfLogo(200, 100);
+        const QByteArray voor = fileBytes(sw::competitiePad());
+        const QString zomer = env.competitionFolder() + "Zomer_SW007.swc";
+        int result = -1;
+        wijzig(env, [&](QDialog *d) {
+            c.change(d);
+            kies(d, "Option1(4)"); // remove the logo
+            // The other copy, between the opening and the press.
+            sw::Competitie anders = clubavond();
+            anders.Naam = QStringLiteral("Zomer").leftJustified(40);
+            ASSERT_EQ(sw::schrijfGewijzigdeInstellingen(env.competitionFolder(), kBestand, "Zomer_SW007.swc",
+                                                        anders),
+                      sw::InstellingenOpgeslagen::Ja);
+            klik(d, "Command2");
+            result = d->result();
+        });
+        EXPECT_EQ(result, QDialog::Rejected);
+        swtest::expectBox(env.messages, 0,
+                          "De competitie is intussen door een ander exemplaar van Stootwerk gewijzigd!\r\n"
+                          "Open de competitie opnieuw; er is niets opgeslagen.",
+                          MsgIcon::Exclamation, kLetOp);
+        EXPECT_EQ(env.messages.log().size(), 1);
+        EXPECT_EQ(folderContents(env.competitionFolder()).filter(".swc"), QStringList{"Zomer_SW007.swc"});
+        EXPECT_EQ(fileBytes(zomer), metTekst(voor, 18, "Zomer"));
+        EXPECT_EQ(sw::rCompetitie.toBytes(), voor);
+        EXPECT_EQ(sw::sCompetitieBestand, kBestand);
+        EXPECT_TRUE(QFile::exists(sw::sProgrammaMap + sw::kLogoBestand));
+    }
+}
+
+// The settings are saved before the old logo is removed. When another copy holds the program
+// folder just then, the user hears that the changes were made and that the logo stays, never that
+// nothing was saved.
+TEST(WijzigComp, ALogoThatCannotBeRemovedYetIsToldAfterTheSaving)
+{
+    swtest::TestEnv env;
+    schrijfLogo(200, 100);
+    sw::mdiHoofd hoofd;
+    laad(env);
+    hoofd.ToonGeladenCompetitie();
+    ASSERT_FALSE(hoofd.image1Twips().isEmpty());
+    const QByteArray voor = fileBytes(sw::competitiePad());
+    int result = -1;
+    {
+        swtest::ShortLockWait shortWait(200);
+        swtest::LockHeldElsewhere held(env.programFolder());
+        wijzig(env, [&](QDialog *d) {
+            kies(d, "Option1(1)");
+            kies(d, "Option1(4)");
+            klik(d, "Command2");
+            result = d->result();
+            // The preview keeps the logo that is still there.
+            EXPECT_FALSE(child<QLabel>(d, "Image1")->pixmap().isNull());
+        });
+    }
+    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_EQ(fileBytes(sw::competitiePad()), met(voor, 102, 3));
+    EXPECT_EQ(sw::rCompetitie.toBytes(), met(voor, 102, 3));
+    ASSERT_EQ(env.messages.log().size(), 2);
+    swtest::expectBox(env.messages, 0, "Wijzigingen aangebracht !", MsgIcon::Information, "Gereed");
+    swtest::expectBox(
+        env.messages, 1,
+        "Het clublogo is niet verwijderd.\r\nDe map " +
+            QDir::toNativeSeparators(QDir(env.programFolder()).absolutePath()) +
+            " wordt op dit moment door een ander exemplaar van Stootwerk gewijzigd; probeer het "
+            "over enkele ogenblikken opnieuw.",
+        MsgIcon::Exclamation, kLetOp);
+    EXPECT_TRUE(QFile::exists(sw::sProgrammaMap + sw::kLogoBestand));
+    EXPECT_FALSE(hoofd.image1Twips().isEmpty());
 }
 
 TEST(WijzigComp, TypingAndTheEnterKey)

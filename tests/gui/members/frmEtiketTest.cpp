@@ -1,3 +1,4 @@
+#include "members/Etiketten.h"
 #include "members/frmEtiket.h"
 #include "platform/RecordingPrinter.h"
 #include "records/RecordFile.h"
@@ -296,6 +297,24 @@ TEST_F(EtiketTest, AShortFileGetsItsDefaultsBackAndTheUserIsTold)
     EXPECT_EQ(margesBytes(), kStandaard);
     EXPECT_EQ(text(1), QStringLiteral("10"));
     EXPECT_EQ(QDir(sw::sProgrammaMap).entryList(QDir::Files), QStringList{"Etiketten_SW.dat"});
+}
+
+// The margins of one format are read back and written under the folder's lock. Here the file had
+// to get its defaults back, and while the user reads that, another copy stores a format of its
+// own: both formats are kept, neither copy writes over the other with what it read before.
+TEST_F(EtiketTest, AFormatAnotherCopyStoresMeanwhileIsKept)
+{
+    open();
+    arrow(1, true); // 3 x 6 top: 11
+    writeMarges(QByteArray::fromHex("0c000c"));
+    env.messages.answer(Answer::OK, [] {
+        sw::etiketten::wijzigMarges([](sw::EtiketMarges &m) { m.TopMarge(5) = 15; });
+    });
+    click(QStringLiteral("Command1(0)"));
+    EXPECT_EQ(env.messages.texts(), (QStringList{"Het bestand Etiketten_SW.dat was beschadigd.\r\n"
+                                                 "De standaardmarges zijn weer ingesteld en opgeslagen.",
+                                                 "Nieuwe waarden opgeslagen."}));
+    EXPECT_EQ(margesBytes(), withElement(withElement(kStandaard, 0, 11), 8, 15));
 }
 
 TEST_F(EtiketTest, AFailedWriteIsReportedAndNeverConfirmed)

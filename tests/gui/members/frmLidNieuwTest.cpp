@@ -1,6 +1,7 @@
 #include "members/frmLidNieuw.h"
 #include "members/LedenBestand.h"
 #include "members/LedenHooks.h"
+#include "shell/FolderChange.h"
 #include "shell/Hoofd.h"
 #include "shell/ModStootwerk.h"
 #include "shell/mdiHoofd.h"
@@ -23,6 +24,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -613,7 +615,7 @@ TEST_F(LidFormTest, SavingActsOnTheChosenMemberNotOnAStalePlace)
     writeFile(records);
     open(2);
     choose(QStringLiteral("Bakker"));
-    sw::LedenBestand::remove(1);
+    sw::LedenBestand::remove(1, 1);
     type(QStringLiteral("Text3"), QStringLiteral("Bakker-Smit"));
     click(QStringLiteral("Command3"));
     ASSERT_EQ(env.messages.log().size(), 1);
@@ -626,7 +628,7 @@ TEST_F(LidFormTest, SavingActsOnTheChosenMemberNotOnAStalePlace)
     open(3);
     env.messages.clear();
     choose(QStringLiteral("Bakker"));
-    sw::LedenBestand::remove(1);
+    sw::LedenBestand::remove(1, 1);
     env.messages.answer(Answer::Yes);
     click(QStringLiteral("Command3"));
     EXPECT_EQ(fileBytes(), records[2]);
@@ -637,7 +639,7 @@ TEST_F(LidFormTest, SavingActsOnTheChosenMemberNotOnAStalePlace)
         open(mode);
         env.messages.clear();
         choose(QStringLiteral("Bakker"));
-        sw::LedenBestand::remove(2);
+        sw::LedenBestand::remove(2, 2);
         const QByteArray before = fileBytes();
         click(QStringLiteral("Command3"));
         ASSERT_EQ(env.messages.log().size(), 1) << mode;
@@ -651,7 +653,7 @@ TEST_F(LidFormTest, SavingActsOnTheChosenMemberNotOnAStalePlace)
     writeFile(records);
     open(2);
     env.messages.clear();
-    sw::LedenBestand::remove(3);
+    sw::LedenBestand::remove(3, 3);
     choose(QStringLiteral("Claes"));
     EXPECT_EQ(sw::lRecordNr, 0);
     EXPECT_TRUE(box(QStringLiteral("Text3"))->text().isEmpty());
@@ -660,6 +662,119 @@ TEST_F(LidFormTest, SavingActsOnTheChosenMemberNotOnAStalePlace)
     click(QStringLiteral("Command3"));
     expectBox(0, gone, MsgIcon::Exclamation, kTitel);
     EXPECT_EQ(fileBytes(), records[0] + records[1]);
+}
+
+// Another copy of the program changes the members file after the window looked at it and before
+// it writes: while "Weet u het zeker ?" (or the question about moyennes) is open, or in the moment
+// between the window's own check and its write. What the window chose is checked again just
+// before the write: when the place no longer holds the chosen member, or the new number is taken
+// by now, nothing is written and the user is told.
+TEST_F(LidFormTest, WhatAnotherCopyChangedMeanwhileIsNeverWrittenOver)
+{
+    const QList<QByteArray> records = {memberBytes(1, QStringLiteral("Aarts")),
+                                       memberBytes(2, QStringLiteral("Bakker")),
+                                       memberBytes(3, QStringLiteral("Claes"))};
+    const QByteArray evers = memberBytes(4, QStringLiteral("Evers"));
+    const QByteArray zeven = memberBytes(7, QStringLiteral("Zeven"));
+    const QString gone = QStringLiteral("Het gekozen lid staat niet meer in het ledenbestand!\r\n"
+                                        "Kies het lid opnieuw; er is niets opgeslagen.");
+    const QString inUse = QStringLiteral("Dit (bonds)nummer is al in gebruik!\r\nKies een uniek nummer.");
+    const QString m7 = QStringLiteral("U hebt bij deze speler geen enkel moyenne ingevuld !\r\n"
+                                      "dat betekent dat u dit lid niet aan een competitie kunt koppelen.\r\n"
+                                      "Wilt u vóór het opslaan nog een moyenne invoeren ?");
+
+    enum class When { DuringTheQuestion, JustBeforeTheWrite };
+    struct Case {
+        const char *what;
+        int mode;
+        std::function<void()> fill; // what the user does before pressing the button
+        When when;
+        std::function<void()> otherCopy;
+        QStringList told; // every box, in order
+        QByteArray after;
+        const char *focus;
+        // A stale member is chosen afresh from the file as it is now; a taken number is typed
+        // afresh for the member still chosen.
+        QStringList chooser;
+        int chosen;
+    };
+    const auto removeAarts = [] { sw::LedenBestand::remove(1, 1); };
+    const Case cases[] = {
+        {"delete Bakker while Aarts is removed",
+         3,
+         [this] { choose(QStringLiteral("Bakker")); },
+         When::DuringTheQuestion,
+         removeAarts,
+         {QStringLiteral("Weet u het zeker ?"), gone},
+         records[1] + records[2],
+         "Combo3",
+         {"Bakker", "Claes"},
+         -1},
+        {"change Bakker while Aarts is removed",
+         2,
+         [this] {
+             choose(QStringLiteral("Bakker"));
+             type(QStringLiteral("Text3"), QStringLiteral("Bakker-Smit"));
+         },
+         When::JustBeforeTheWrite,
+         removeAarts,
+         {gone},
+         records[1] + records[2],
+         "Combo3",
+         {"Bakker", "Claes"},
+         -1},
+        {"new member 4 while another copy adds member 4",
+         1,
+         [this] { type(QStringLiteral("Text3"), QStringLiteral("Dekker")); },
+         When::DuringTheQuestion,
+         [&] { sw::LedenBestand::append(sw::Lid::fromBytes(evers)); },
+         {m7, inUse},
+         records[0] + records[1] + records[2] + evers,
+         "Text1",
+         {},
+         -1},
+        {"Bakker renumbered to 7 while another copy adds member 7",
+         2,
+         [this] {
+             choose(QStringLiteral("Bakker"));
+             type(QStringLiteral("Text1"), QStringLiteral("7"));
+         },
+         When::JustBeforeTheWrite,
+         [&] { sw::LedenBestand::append(sw::Lid::fromBytes(zeven)); },
+         {inUse},
+         records[0] + records[1] + records[2] + zeven,
+         "Text1",
+         {"Aarts", "Bakker", "Claes"},
+         1},
+    };
+    for (const Case &c : cases) {
+        writeFile(records);
+        open(c.mode);
+        env.messages.clear();
+        c.fill();
+        if (c.when == When::DuringTheQuestion)
+            env.messages.answer(c.mode == 3 ? Answer::Yes : Answer::No, c.otherCopy);
+        // Just before the write: the other copy is done the moment this one takes the folder's
+        // lock to write, after the window's own look at the file.
+        bool done = false;
+        if (c.when == When::JustBeforeTheWrite)
+            sw::setChangeStepHook([&](int step) {
+                if (step == -1 && !done) {
+                    done = true;
+                    c.otherCopy();
+                }
+            });
+        click(QStringLiteral("Command3"));
+        sw::setChangeStepHook({});
+        EXPECT_EQ(env.messages.texts(), c.told) << c.what;
+        EXPECT_EQ(env.messages.log().last().icon, MsgIcon::Exclamation) << c.what;
+        EXPECT_EQ(fileBytes(), c.after) << c.what;
+        EXPECT_EQ(form->focusWidget(), ctl(QString::fromLatin1(c.focus))) << c.what;
+        if (c.mode != 1) {
+            EXPECT_EQ(chooserItems(), c.chooser) << c.what;
+            EXPECT_EQ(chooser()->currentIndex(), c.chosen) << c.what;
+        }
+    }
 }
 
 TEST_F(LidFormTest, ClosingGivesTheMembersCommandsAndTheLockBack)

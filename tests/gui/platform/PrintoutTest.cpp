@@ -1,5 +1,6 @@
 #include "platform/Printout.h"
 #include "records/AppError.h"
+#include "shell/FolderLock.h"
 #include "shell/ModStootwerk.h"
 #include "support/TestEnv.h"
 
@@ -187,5 +188,29 @@ TEST(Printout, ALibraryFailureGoesToTheErrorReportToo)
     EXPECT_EQ(lines[0], QStringLiteral("Error nummer:  5"));
     EXPECT_EQ(lines[1], QStringLiteral("Beschrijving: kapot"));
     EXPECT_EQ(lines[3], QStringLiteral("In form : frmLeden"));
+    EXPECT_TRUE(env.printers.lastDocument().aborted);
+}
+
+// A page that finds a folder held by another copy of the program: the printout ends and the user is
+// told as everywhere else, never with the error report.
+TEST(Printout, AFolderRefusalIsToldAsARefusal)
+{
+    swtest::TestEnv env;
+    const ErrorReporter saved = printoutErrorReporter();
+    int reports = 0;
+    printoutErrorReporter() = [&](const AppError &, const QString &, const QString &) { ++reports; };
+    const FolderBusy busy(QStringLiteral("/club/competities"));
+    EXPECT_FALSE(runPrintout(ledenSpec(), [&](Printer &p) {
+        p.print(QStringLiteral("Rij 1"));
+        throw busy;
+    }));
+    printoutErrorReporter() = saved;
+    EXPECT_EQ(reports, 0);
+    ASSERT_EQ(env.messages.log().size(), 1) << "the refusal, no confirmation";
+    const auto &box = env.messages.log().first();
+    EXPECT_EQ(box.text, QStringLiteral("De map /club/competities wordt op dit moment door een ander exemplaar "
+                                       "van Stootwerk gewijzigd; probeer het over enkele ogenblikken opnieuw."));
+    EXPECT_EQ(box.icon, MsgIcon::Exclamation);
+    EXPECT_EQ(box.title, QStringLiteral("Let op!"));
     EXPECT_TRUE(env.printers.lastDocument().aborted);
 }
