@@ -3,6 +3,7 @@
 #include "shell/FolderChange.h"
 #include "shell/Zip.h"
 #include "support/FileHelpers.h"
+#include "support/LockHeldElsewhere.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -23,6 +24,8 @@
 
 using namespace sw;
 using swtest::fileBytes;
+using swtest::HeldElsewhere;
+using swtest::programLock;
 using swtest::modeOf;
 using swtest::writeBytes;
 
@@ -65,65 +68,15 @@ std::optional<int> openFlagsOf(const QString &path)
     return std::nullopt;
 }
 
-// Another copy of the program in a child process: it runs take, which takes a lock and keeps it,
-// and holds what it took until this is destroyed.
-class HeldElsewhere
-{
-public:
-    explicit HeldElsewhere(const std::function<void()> &take)
-    {
-        int held[2];
-        EXPECT_EQ(::pipe(held), 0);
-        EXPECT_EQ(::pipe(m_release), 0);
-        m_pid = ::fork();
-        if (m_pid == 0) {
-            char c = 'h';
-            try {
-                take();
-                if (::write(held[1], &c, 1) != 1 || ::read(m_release[0], &c, 1) != 1)
-                    ::_exit(3);
-            } catch (...) {
-                ::_exit(2);
-            }
-            ::_exit(0);
-        }
-        char c = 0;
-        EXPECT_EQ(::read(held[0], &c, 1), 1);
-        ::close(held[0]);
-        ::close(held[1]);
-    }
-    ~HeldElsewhere()
-    {
-        char c = 'g';
-        EXPECT_EQ(::write(m_release[1], &c, 1), 1);
-        int status = 0;
-        EXPECT_EQ(::waitpid(m_pid, &status, 0), m_pid);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-        ::close(m_release[0]);
-        ::close(m_release[1]);
-    }
-    HeldElsewhere(const HeldElsewhere &) = delete;
-    HeldElsewhere &operator=(const HeldElsewhere &) = delete;
-
-private:
-    int m_release[2] = {-1, -1};
-    pid_t m_pid = -1;
-};
-
-// The folder's lock, taken as the program takes it; kept until the process ends.
-std::function<void()> programLock(const QString &folder)
-{
-    return [folder] { new FolderLock(folder); };
-}
-
 // A lock on the file at path, made there at once (where a file system has no second names for a
 // file) and kept until the process ends.
-std::function<void()> lockMadeInPlace(const QString &path)
+std::function<std::shared_ptr<void>()> lockMadeInPlace(const QString &path)
 {
     return [path] {
         const int fd = ::open(encoded(path).constData(), O_RDWR | O_CREAT | O_EXCL, 0644);
         if (fd < 0 || ::flock(fd, LOCK_EX) != 0)
             throw std::runtime_error("no lock");
+        return std::shared_ptr<void>(nullptr, [fd](void *) { ::close(fd); });
     };
 }
 
@@ -301,7 +254,7 @@ TEST(FolderLock, ALockAnotherCopyHoldsIsNeverTakenFromIt)
 {
     const struct {
         const char *what;
-        std::function<std::function<void()>(const QString &folder, const QString &name)> holder;
+        std::function<std::function<std::shared_ptr<void>()>(const QString &folder, const QString &name)> holder;
         mode_t mode; // the lock file's mode once held
     } cases[] = {
         {"another member's lock he holds, readable but not writable for this member",
@@ -355,7 +308,7 @@ TEST(FolderLock, InAFolderWhoseOwnerIsNotInItsGroupTheOtherMembersWait)
         const HeldElsewhere ownersCopy([folder = dir.path()] {
             if (::setegid(65534) != 0 || ::seteuid(owner) != 0)
                 throw std::runtime_error("no switch");
-            new FolderLock(folder);
+            return std::shared_ptr<void>(std::make_shared<FolderLock>(folder));
         });
         const std::optional<struct stat> held = entryAt(name);
         ASSERT_TRUE(held.has_value());

@@ -5,18 +5,20 @@
 #include <QString>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace swtest {
 
-// Another copy of the program in a child process, holding the folder's lock until this goes out
-// of scope. The lock is counted per process, so a copy that holds it in this process would not
-// keep this process's own writes out.
-class LockHeldElsewhere
+// Another copy of the program in a child process: it runs take, which takes a lock, and holds
+// what take returned until this goes out of scope; then it lets go and ends. The lock is counted
+// per process, so a hold in this process would not keep this process's own writes out.
+class HeldElsewhere
 {
 public:
-    explicit LockHeldElsewhere(const QString &folder)
+    explicit HeldElsewhere(const std::function<std::shared_ptr<void>()> &take)
     {
         int held[2];
         EXPECT_EQ(::pipe(held), 0);
@@ -25,7 +27,7 @@ public:
         if (m_pid == 0) {
             char c = 'h';
             try {
-                const sw::FolderLock lock(folder);
+                std::shared_ptr<void> kept = take();
                 if (::write(held[1], &c, 1) != 1 || ::read(m_release[0], &c, 1) != 1)
                     ::_exit(3);
             } catch (...) {
@@ -39,7 +41,7 @@ public:
         EXPECT_EQ(::read(held[0], &c, 1), 1);
         ::close(held[0]);
     }
-    ~LockHeldElsewhere()
+    ~HeldElsewhere()
     {
         char c = 'g';
         EXPECT_EQ(::write(m_release[1], &c, 1), 1);
@@ -49,12 +51,25 @@ public:
         ::close(m_release[0]);
         ::close(m_release[1]);
     }
-    LockHeldElsewhere(const LockHeldElsewhere &) = delete;
-    LockHeldElsewhere &operator=(const LockHeldElsewhere &) = delete;
+    HeldElsewhere(const HeldElsewhere &) = delete;
+    HeldElsewhere &operator=(const HeldElsewhere &) = delete;
 
 private:
     int m_release[2] = {-1, -1};
     pid_t m_pid = -1;
+};
+
+// The folder's lock, taken as the program takes it.
+inline std::function<std::shared_ptr<void>()> programLock(const QString &folder)
+{
+    return [folder] { return std::make_shared<sw::FolderLock>(folder); };
+}
+
+// Another copy holding the folder's lock.
+class LockHeldElsewhere : public HeldElsewhere
+{
+public:
+    explicit LockHeldElsewhere(const QString &folder) : HeldElsewhere(programLock(folder)) {}
 };
 
 } // namespace swtest
