@@ -6,6 +6,7 @@
 #include "records/Lid.h"
 #include "records/Speler.h"
 #include "records/Uitslag.h"
+#include "shell/FolderChange.h"
 #include "shell/LaatsteCompetitie.h"
 #include "shell/ModStootwerk.h"
 
@@ -18,6 +19,15 @@ namespace
 {
 
 const QString kCrLf = QStringLiteral("\r\n");
+
+// The settings files of number nnn in the folder other than settingsFile, in name order.
+QStringList otherSettingsFilesIn(const QString &folder, const QString &nnn, const QString &settingsFile)
+{
+    QStringList names = settingsFilesOfNumber(folder, nnn);
+    names.removeAll(settingsFile);
+    names.sort();
+    return names;
+}
 
 // The name of another competition with number nnn in the folder, or empty.
 QString otherCompetitionIn(const QString &folder, const QString &nnn, const QString &settingsFile)
@@ -162,6 +172,7 @@ int planRestore(Zip &zip, qint16 iBackupSoort, const QString &archive, const QSt
         if (plan.listed.contains(name))
             plan.toExtract << name;
     plan.otherCompetition = otherCompetitionIn(plan.targetFolder, nnn, plan.settingsFile);
+    plan.otherSettingsFiles = otherSettingsFilesIn(plan.targetFolder, nnn, plan.settingsFile);
     return ZipResult::Success;
 }
 
@@ -181,7 +192,26 @@ int runRestore(Zip &zip, const RestorePlan &plan)
         Zip &zip;
         ~ForgetCheck() { zip.setEntryCheck(nullptr); }
     } forget{zip};
-    return zip.unzip();
+    if (plan.kind != kBackupCompetitie)
+        return zip.unzip();
+    // The user answered for the competitions of this number the folder held when the plan was
+    // made: under the folder's lock, right before the files are replaced, they must still be those,
+    // or the players and results of a competition he was never asked about would be overwritten.
+    int result = ZipResult::ExtractWriteError;
+    try {
+        underFolderLock(plan.targetFolder, [&] {
+            if (otherSettingsFilesIn(plan.targetFolder, settingsFileNumber(plan.settingsFile), plan.settingsFile) !=
+                plan.otherSettingsFiles)
+                throw ChoiceGone(QStringLiteral("De competities in de gekozen map zijn intussen door een ander "
+                                                "exemplaar van Stootwerk gewijzigd !") +
+                                 kCrLf + QStringLiteral("Er is niets teruggezet; probeer het opnieuw."));
+            result = zip.unzip();
+        });
+    } catch (const AppError &) {
+        // No lock to be had there: nothing can be written there either.
+        return ZipResult::ExtractWriteError;
+    }
+    return result;
 }
 
 RestoreOpenResult openRestoredCompetition(const RestorePlan &plan)

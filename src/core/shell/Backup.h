@@ -68,6 +68,7 @@ struct RestorePlan {
     QString resultsFile;
     QString otherCompetition; // the name of a different competition of the same number that the
                               // target folder holds and whose players and results would be overwritten
+    QStringList otherSettingsFiles; // the settings files of such competitions, as the plan found them
 };
 
 // Lists the archive and chooses its entries: the members file "LedenSW.dat", or one settings file

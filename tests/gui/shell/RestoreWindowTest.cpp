@@ -334,6 +334,42 @@ TEST(FrmRestore, AnotherCompetitionOfTheSameNumberIsOverwrittenOnlyAfterYes)
     EXPECT_EQ(sw::sCompetitieMap, other);
 }
 
+// The user answers for the competitions of that number the folder held when he was asked. Another
+// copy renames one of them while the question is open: the restore writes nothing and says so.
+TEST(FrmRestore, ACompetitionOfTheSameNumberChangedWhileTheQuestionIsOpenStopsTheRestore)
+{
+    swtest::TestEnv env;
+    const QString stick = env.tempPath(QStringLiteral("stick"));
+    const QString other = env.tempPath(QStringLiteral("elders/"));
+    QDir().mkpath(stick);
+    QDir().mkpath(other);
+    loadCompetition(env.competitionFolder(), QStringLiteral("Najaar"), QStringLiteral("012"));
+    backupThroughWindow(env, 1, stick, QStringLiteral("Najaar"));
+    loadCompetition(other, QStringLiteral("Beker"), QStringLiteral("012"));
+    sw::bCompetitieGeladen = false;
+    const QByteArray playersBefore = fileBytes(other + QStringLiteral("DataSpelers_SW012.sws"));
+
+    env.messages.clear();
+    env.messages.answer(Answer::Yes, [&] {
+        ASSERT_TRUE(QFile::rename(other + QStringLiteral("Beker_SW012.swc"),
+                                  other + QStringLiteral("Bekerfinale_SW012.swc")));
+    });
+    const QStringList after = {QStringLiteral("Bekerfinale_SW012.swc"), QStringLiteral("DataSpelers_SW012.sws"),
+                               QStringLiteral("DataUitslag_SW012.swu")};
+    restoreThroughDialog(env, 1, stick, QStringLiteral("Najaar_SWcomp.zip"), other, [](sw::frmRestore *d) {
+        EXPECT_TRUE(d->isVisible());
+        d->reject();
+    });
+    ASSERT_EQ(env.messages.log().size(), 2);
+    swtest::expectBox(env.messages, 1,
+                      QStringLiteral("De competities in de gekozen map zijn intussen door een ander exemplaar van "
+                                     "Stootwerk gewijzigd !\r\nEr is niets teruggezet; probeer het opnieuw."),
+                      MsgIcon::Exclamation, kTitel);
+    EXPECT_EQ(folderContents(other), after);
+    EXPECT_EQ(fileBytes(other + QStringLiteral("DataSpelers_SW012.sws")), playersBefore);
+    EXPECT_FALSE(sw::bCompetitieGeladen);
+}
+
 TEST(FrmRestore, OpeningWhatWasRestored)
 {
     const QString refused = QStringLiteral(
