@@ -84,6 +84,30 @@ TEST_F(BackupTest, CompetitionBackupHoldsTheFilesThatExist)
     EXPECT_EQ(archiveEntries(job.archive), QStringList({"DataSpelers_SW007.sws", "Voorjaar_SW007.swc"}));
 }
 
+// The user was not asked about replacing an archive because none was there when he pressed: one
+// that another copy made meanwhile stays as it is.
+TEST_F(BackupTest, AnArchiveMadeMeanwhileIsNeverReplacedUnasked)
+{
+    loadCompetition(QStringLiteral("Voorjaar"), QStringLiteral("007"));
+    BackupJob job = backupJob(kBackupCompetitie, dir.path(), QStringLiteral("Clubavond"));
+    job.replaceAllowed = false;
+    Zip zip;
+    ASSERT_EQ(runBackup(zip, job), ZipResult::Success);
+    const QByteArray made = fileBytes(job.archive);
+    try {
+        runBackup(zip, job);
+        ADD_FAILURE() << "replaced unasked";
+    } catch (const ChoiceGone &e) {
+        EXPECT_EQ(e.description(), QStringLiteral("Er is intussen door een ander exemplaar van Stootwerk een "
+                                                  "backup met deze naam gemaakt !\r\nEr is niets overschreven; "
+                                                  "kies Zip nu ! opnieuw."));
+    }
+    EXPECT_EQ(fileBytes(job.archive), made);
+    EXPECT_EQ(folderContents(dir.path()).filter(QStringLiteral(".zip")), QStringList({"Clubavond_SWcomp.zip"}));
+    job.replaceAllowed = true;
+    EXPECT_EQ(runBackup(zip, job), ZipResult::Success);
+}
+
 TEST_F(BackupTest, AutomaticBackupOnlyWhenLoadedAndAskedFor)
 {
     Zip zip;

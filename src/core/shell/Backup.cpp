@@ -101,6 +101,17 @@ int runBackup(Zip &zip, const BackupJob &job)
 {
     zip.setZipFilename(job.archive);
     zip.setFilesToProcess(job.files);
+    // Checked under the archive folder's lock, right before the archive is written.
+    zip.setBeforeWrite([&job] {
+        if (!job.replaceAllowed && BestandBestaat(job.archive))
+            throw ChoiceGone(QStringLiteral("Er is intussen door een ander exemplaar van Stootwerk een backup met "
+                                            "deze naam gemaakt !") +
+                             kCrLf + QStringLiteral("Er is niets overschreven; kies Zip nu ! opnieuw."));
+    });
+    struct ForgetCheck {
+        Zip &zip;
+        ~ForgetCheck() { zip.setBeforeWrite(nullptr); }
+    } forget{zip};
     return zip.zip();
 }
 

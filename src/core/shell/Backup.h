@@ -31,13 +31,17 @@ struct BackupJob {
     QString source;  // the settings file, or the members file
     QString archive; // folder, the name without trailing blanks, the suffix
     QString files;   // what the zip adds: the competition's "*_SWnnn.*", or the members file
+    // Whether an archive of that name may be replaced: the user was asked, or none was there when he
+    // pressed. One that another copy made meanwhile is then never replaced unasked.
+    bool replaceAllowed = true;
 };
 
 // For a competition: sCompetitieMap and sCompetitieBestand; for the members file: sProgrammaMap.
 BackupJob backupJob(qint16 iBackupSoort, const QString &folder, const QString &name);
 
 // Runs the zip for the job; an older archive of the same name is replaced only by a complete new
-// one. Returns the zip's result code.
+// one, and only where the job allows it (ChoiceGone, nothing written). Returns the zip's result
+// code.
 int runBackup(Zip &zip, const BackupJob &job);
 
 // "AutoBackup", nnn, "_SWcomp.zip".

@@ -205,6 +205,8 @@ int Zip::zip()
     if (target.fileName().isEmpty() || target.isDir())
         return ZipResult::ArchiveWriteError;
     const auto writeArchive = [&]() -> int {
+        if (m_beforeWrite)
+            m_beforeWrite();
         QTemporaryFile tmp(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
                            QStringLiteral(".XXXXXX"));
         if (!tmp.open())

@@ -73,6 +73,10 @@ class Zip : public QObject
     using EntryCheck = std::function<bool(const QString &name, const QByteArray &bytes)>;
     void setEntryCheck(EntryCheck check) { m_entryCheck = std::move(check); }
 
+    // Runs under the archive folder's lock right before zip() writes the archive: a check of what
+    // stands there now, which raises to write nothing. None: no check.
+    void setBeforeWrite(std::function<void()> check) { m_beforeWrite = std::move(check); }
+
     // Writes the archive under a temporary name beside it and renames it over an older archive
     // of the same name only when complete, so a failed run leaves the older one as it was.
     int zip();
@@ -107,6 +111,7 @@ class Zip : public QObject
     QStringList m_entriesToExtract;
     QString m_unzipToFolder;
     EntryCheck m_entryCheck;
+    std::function<void()> m_beforeWrite;
     QStringList m_entries;
     std::unique_ptr<Listing> m_listing;
 };

@@ -330,7 +330,7 @@ void frmBackUp::File1_Click(const QString &fileName)
 
 void frmBackUp::Command1_Click()
 {
-    const BackupJob job = backupJob(m_soort, m_browser->folder(), Text1->text());
+    BackupJob job = backupJob(m_soort, m_browser->folder(), Text1->text());
     if (!BestandBestaat(job.source)) {
         msgBox(m_soort == kBackupCompetitie ? kCompetitieNietGevonden : kLedenNietGevonden, MsgButtons::OK,
                MsgIcon::Critical, sMeldingTitel);
@@ -341,7 +341,8 @@ void frmBackUp::Command1_Click()
         return;
     }
     // The old archive stays until the new one is complete and takes its place.
-    if (BestandBestaat(job.archive) && !askYesNo(kOverschrijven, MsgIcon::Information, 2))
+    job.replaceAllowed = BestandBestaat(job.archive);
+    if (job.replaceAllowed && !askYesNo(kOverschrijven, MsgIcon::Information, 2))
         return;
     Label2[5]->show();
     ProgressBar1->show();
