@@ -125,10 +125,20 @@ void frmMatrix::printBlad(Printer &p, qint16 formaat, int c, int d, int b)
     p.setFontSize(f.grootte);
     for (int k = eersteRij; k <= laatsteRij; ++k) {
         const int m = k - eersteRij + 1;
-        const QString naam = f.naamLengte > 0 ? rijNaam(k).left(f.naamLengte) : rijNaam(k);
-        printOp(p, 600, f.celTop + f.h * m + f.captionTop, naam);
+        QString naam = f.naamLengte > 0 ? rijNaam(k).left(f.naamLengte) : rijNaam(k);
         const QString doel = doelTekst(k);
-        p.tab(f.doelRand - AantalCijfersTekst(doel));
+        const int doelKolom = f.doelRand - AantalCijfersTekst(doel);
+        // A name that would reach the target's column is shortened in its surname, its initials
+        // kept: the target would otherwise go to the next line, beside the next row's cells.
+        p.setFontBold(false);
+        const qsizetype komma = naam.lastIndexOf(QStringLiteral(", "));
+        QString achternaam = komma >= 0 ? naam.left(komma) : naam;
+        const QString voorletters = komma >= 0 ? naam.mid(komma) : QString();
+        while (!achternaam.isEmpty() && 600 + p.textWidth(achternaam + voorletters) >= p.columnX(doelKolom))
+            achternaam.chop(1);
+        naam = achternaam + voorletters;
+        printOp(p, 600, f.celTop + f.h * m + f.captionTop, naam);
+        p.tab(doelKolom);
         p.write(doel);
     }
 

@@ -230,7 +230,8 @@ TEST_F(MatrixTest, SheetsOfThirtyOrTwentyPlayers)
 TEST_F(MatrixTest, EverythingOnASheetAtItsPlace)
 {
     writeMatrixClub();
-    // A long name: whole in the small format, 19 characters in the large one.
+    // A long name: whole in the small format as far as it leaves room for the target, 19 characters
+    // in the large one.
     writeTargets({{101, "Jansen", "J.", {21, 22, 23, 24}},
                   {102, "Pietersen-van Oosterhout", "P.", {130, 31, 32, 33}},
                   {103, "Bakker", "K.L.", {30, 35, 40, 45}},
@@ -250,7 +251,8 @@ TEST_F(MatrixTest, EverythingOnASheetAtItsPlace)
     };
     const Case cases[] = {
         // A name stands on the line of its own row's cell captions.
-        {0, 400, 275, 2085, 2075, 300, "Pietersen-van Ooster, P", 10, 32, 36, {175, 100, 25}, 10},
+        // A whole name that would reach the target's column is shortened in its surname.
+        {0, 400, 275, 2085, 2075, 300, "Pietersen-van Ooste, P", 10, 32, 36, {175, 100, 25}, 10},
         {1, 600, 410, 2075, 1975, 450, "Pietersen-van Ooste", 12, 33, 33, {250, 150, 100}, 100},
     };
     for (const Case &c : cases) {
@@ -306,13 +308,8 @@ TEST_F(MatrixTest, EverythingOnASheetAtItsPlace)
         EXPECT_FALSE(pietersen->bold);
         const sw::PrintedText *doel = d.findText(QStringLiteral("130"));
         ASSERT_NE(doel, nullptr);
-        // The whole long name reaches past the target's column in the small format, which puts the
-        // target on the next line, as a tab to a column already passed does.
-        if (c.optie == 1) {
-            EXPECT_EQ(doel->y, pietersen->y);
-        } else {
-            EXPECT_GT(doel->y, pietersen->y);
-        }
+        // The target stands on the line of its own name.
+        EXPECT_EQ(doel->y, pietersen->y);
         // Targets end just before the edge column: 130 starts three columns before it, 7 one.
         const sw::PrintedText *zeven = d.findText(QStringLiteral("7"));
         ASSERT_NE(zeven, nullptr);
