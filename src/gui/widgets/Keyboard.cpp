@@ -300,6 +300,13 @@ bool holdsFocus(const QWidget *control)
     return focus && (focus == control || control->isAncestorOf(focus));
 }
 
+// The list as a list view, or nullptr while it is being destroyed: a model that goes with its view
+// still signals then, when only the widget part of the view is left.
+QAbstractItemView *listAlive(QWidget *list)
+{
+    return qobject_cast<QAbstractItemView *>(list);
+}
+
 // One per list, owned by it.
 class CurrentRowShown : public QObject
 {
@@ -327,20 +334,21 @@ protected:
 private:
     void whileHeld()
     {
-        if (holdsFocus(m_list))
+        if (listAlive(m_list) && holdsFocus(m_list))
             firstRowCurrent();
     }
 
     void firstRowCurrent()
     {
-        if (m_list->currentIndex().isValid() || !m_list->selectionModel())
+        QAbstractItemView *list = listAlive(m_list);
+        if (!list || list->currentIndex().isValid() || !list->selectionModel())
             return;
-        const QModelIndex first = m_list->model()->index(0, 0, m_list->rootIndex());
+        const QModelIndex first = list->model()->index(0, 0, list->rootIndex());
         if (first.isValid())
-            m_list->selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+            list->selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
     }
 
-    QAbstractItemView *m_list;
+    QWidget *m_list;
 };
 
 } // namespace
@@ -355,9 +363,12 @@ void leaveWhenEmptied(QAbstractItemView *list, QWidget *next)
 {
     if (!list || !next)
         return;
-    const auto leave = [list, next] {
-        if (list->model()->rowCount(list->rootIndex()) == 0 && holdsFocus(list))
-            moveFocus(next);
+    QWidget *const widget = list;
+    const QPointer<QWidget> then(next);
+    const auto leave = [widget, then] {
+        QAbstractItemView *view = listAlive(widget);
+        if (view && then && view->model()->rowCount(view->rootIndex()) == 0 && holdsFocus(view))
+            moveFocus(then);
     };
     QObject::connect(list->model(), &QAbstractItemModel::rowsRemoved, list, leave);
     QObject::connect(list->model(), &QAbstractItemModel::modelReset, list, leave);
