@@ -287,15 +287,26 @@ TEST(FrmRestore, AHiddenSettingsFileInTheArchiveIsRefusedBeforeAnythingIsWritten
     EXPECT_FALSE(sw::bCompetitieGeladen);
 }
 
+namespace
+{
+
+// Competition 012 "Najaar" backed up through the window on the stick; the other folder made, empty.
+void backUpNajaarBesideAnotherFolder(swtest::TestEnv &env, const QString &stick, const QString &other)
+{
+    QDir().mkpath(stick);
+    QDir().mkpath(other);
+    loadCompetition(env.competitionFolder(), QStringLiteral("Najaar"), QStringLiteral("012"));
+    backupThroughWindow(env, 1, stick, QStringLiteral("Najaar"));
+}
+
+} // namespace
+
 TEST(FrmRestore, AnotherCompetitionOfTheSameNumberIsOverwrittenOnlyAfterYes)
 {
     swtest::TestEnv env;
     const QString stick = env.tempPath(QStringLiteral("stick"));
     const QString other = env.tempPath(QStringLiteral("elders/"));
-    QDir().mkpath(stick);
-    QDir().mkpath(other);
-    loadCompetition(env.competitionFolder(), QStringLiteral("Najaar"), QStringLiteral("012"));
-    backupThroughWindow(env, 1, stick, QStringLiteral("Najaar"));
+    backUpNajaarBesideAnotherFolder(env, stick, other);
     // Another competition with number 012 lives in the target folder.
     loadCompetition(other, QStringLiteral("Beker"), QStringLiteral("012"));
     sw::bCompetitieGeladen = false;
@@ -341,10 +352,7 @@ TEST(FrmRestore, ACompetitionOfTheSameNumberChangedWhileTheQuestionIsOpenStopsTh
     swtest::TestEnv env;
     const QString stick = env.tempPath(QStringLiteral("stick"));
     const QString other = env.tempPath(QStringLiteral("elders/"));
-    QDir().mkpath(stick);
-    QDir().mkpath(other);
-    loadCompetition(env.competitionFolder(), QStringLiteral("Najaar"), QStringLiteral("012"));
-    backupThroughWindow(env, 1, stick, QStringLiteral("Najaar"));
+    backUpNajaarBesideAnotherFolder(env, stick, other);
     loadCompetition(other, QStringLiteral("Beker"), QStringLiteral("012"));
     sw::bCompetitieGeladen = false;
     const QByteArray playersBefore = fileBytes(other + QStringLiteral("DataSpelers_SW012.sws"));
