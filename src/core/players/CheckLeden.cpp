@@ -7,6 +7,8 @@
 #include "shell/FolderChange.h"
 #include "shell/ModStootwerk.h"
 
+#include <functional>
+
 namespace sw {
 namespace {
 
@@ -110,48 +112,48 @@ QList<CheckRij> VergelijkMetLeden(int ronde)
     return vergelijkSpelers(alleSpelers(), LedenBestand::all(), rCompetitie, ronde);
 }
 
+namespace {
+
 // Each repair writes every player back at the place he was read from: read and written under one
-// lock, so that no other copy removes or adds a player in between.
-void herstelNamen()
+// lock, so that no other copy removes or adds a player in between. repair gets every player whose
+// member is in the members file, with that member, and writes him back at recordNr if it changes him.
+void elkeSpelerMetZijnLid(const std::function<void(int recordNr, Speler s, const Lid &lid)> &repair)
 {
-    underFolderLockOf(spelersPad(), [] {
+    underFolderLockOf(spelersPad(), [&] {
         const QList<Lid> leden = LedenBestand::all();
         const QList<Speler> spelers = alleSpelers();
-        for (int k = 0; k < spelers.size(); ++k) {
-            const std::optional<Lid> lid = eersteLid(leden, spelers[k].Nummer);
-            if (!lid)
-                continue;
-            Speler s = spelers[k];
-            s.Achternaam = rtrim(lid->Achternaam);
-            s.Voorletters = rtrim(lid->Voorletters);
-            herschrijfSpeler(k + 1, s);
-        }
+        for (int k = 0; k < spelers.size(); ++k)
+            if (const std::optional<Lid> lid = eersteLid(leden, spelers[k].Nummer))
+                repair(k + 1, spelers[k], *lid);
+    });
+}
+
+} // namespace
+
+void herstelNamen()
+{
+    elkeSpelerMetZijnLid([](int recordNr, Speler s, const Lid &lid) {
+        s.Achternaam = rtrim(lid.Achternaam);
+        s.Voorletters = rtrim(lid.Voorletters);
+        herschrijfSpeler(recordNr, s);
     });
 }
 
 QStringList herstelCaramboles(const Competitie &c, int ronde)
 {
     QStringList overgeslagen;
-    underFolderLockOf(spelersPad(), [&] {
-        const QList<Lid> leden = LedenBestand::all();
-        const QList<Speler> spelers = alleSpelers();
-        for (int k = 0; k < spelers.size(); ++k) {
-            const std::optional<Lid> lid = eersteLid(leden, spelers[k].Nummer);
-            if (!lid)
-                continue;
-            const std::optional<qint64> doel = carambolesVanLid(*lid, c);
-            if (!doel)
-                continue;
-            Speler s = spelers[k];
-            if (!isGeldigDoel(*doel)) {
-                overgeslagen << rtrim(s.Achternaam) + QStringLiteral(", ") + rtrim(s.Voorletters);
-                continue;
-            }
-            if (s.Caramboles(ronde) == *doel)
-                continue; // written back as read: nothing would change
-            s.Caramboles(ronde) = static_cast<qint16>(*doel);
-            herschrijfSpeler(k + 1, s);
+    elkeSpelerMetZijnLid([&](int recordNr, Speler s, const Lid &lid) {
+        const std::optional<qint64> doel = carambolesVanLid(lid, c);
+        if (!doel)
+            return;
+        if (!isGeldigDoel(*doel)) {
+            overgeslagen << rtrim(s.Achternaam) + QStringLiteral(", ") + rtrim(s.Voorletters);
+            return;
         }
+        if (s.Caramboles(ronde) == *doel)
+            return; // written back as read: nothing would change
+        s.Caramboles(ronde) = static_cast<qint16>(*doel);
+        herschrijfSpeler(recordNr, s);
     });
     return overgeslagen;
 }

@@ -393,15 +393,21 @@ TEST(AanpasRijenTest, OnePassGivesTheRowsOfTheScanPerPlayer)
     EXPECT_GT(vergeleken, 300); // not an empty comparison: the end moyennes take in every player
 }
 
-TEST(AanpasRijenTest, FromTheFilesAsFromTheRecordsInHand)
+// Competition 1 with its players and results files, and the members file, in the folder.
+void competitionOneIn(const QTemporaryDir &dir)
 {
-    const Gegenereerd g = gegenereerd();
-    QTemporaryDir dir;
     resetSharedState();
     sProgrammaMap = sCompetitieMap = dir.path() + QLatin1Char('/');
     sSpelersBestand = playersFileName(1);
     sUitslagenBestand = resultsFileName(1);
     rCompetitie = competition();
+}
+
+TEST(AanpasRijenTest, FromTheFilesAsFromTheRecordsInHand)
+{
+    const Gegenereerd g = gegenereerd();
+    QTemporaryDir dir;
+    competitionOneIn(dir);
     rCompetitie.CarambolesMethode = 3;
     const auto schrijf = [](const QString &pad, int lengte, const auto &records) {
         const RecordFile f(pad, lengte);
@@ -583,11 +589,7 @@ namespace {
 TEST(Ronde1MoyenneTest, WritesThePickedPlayerAndHisMemberOrNothing)
 {
     QTemporaryDir dir;
-    resetSharedState();
-    sProgrammaMap = sCompetitieMap = dir.path() + QLatin1Char('/');
-    sSpelersBestand = playersFileName(1);
-    sUitslagenBestand = resultsFileName(1);
-    rCompetitie = competition();
+    competitionOneIn(dir);
     const RecordFile spelers(spelersPad(), Speler::Length);
     const RecordFile leden(programmaPad(kLedenBestand), Lid::Length);
     for (qint32 n : {2, 3}) {

@@ -290,13 +290,16 @@ TEST(FrmRestore, AHiddenSettingsFileInTheArchiveIsRefusedBeforeAnythingIsWritten
 namespace
 {
 
-// Competition 012 "Najaar" backed up through the window on the stick; the other folder made, empty.
-void backUpNajaarBesideAnotherFolder(swtest::TestEnv &env, const QString &stick, const QString &other)
+// Competition 012 "Najaar" backed up through the window on the stick; another competition with
+// number 012, "Beker", in the other folder, not loaded.
+void backUpNajaarBesideBeker(swtest::TestEnv &env, const QString &stick, const QString &other)
 {
     QDir().mkpath(stick);
     QDir().mkpath(other);
     loadCompetition(env.competitionFolder(), QStringLiteral("Najaar"), QStringLiteral("012"));
     backupThroughWindow(env, 1, stick, QStringLiteral("Najaar"));
+    loadCompetition(other, QStringLiteral("Beker"), QStringLiteral("012"));
+    sw::bCompetitieGeladen = false;
 }
 
 } // namespace
@@ -306,10 +309,7 @@ TEST(FrmRestore, AnotherCompetitionOfTheSameNumberIsOverwrittenOnlyAfterYes)
     swtest::TestEnv env;
     const QString stick = env.tempPath(QStringLiteral("stick"));
     const QString other = env.tempPath(QStringLiteral("elders/"));
-    backUpNajaarBesideAnotherFolder(env, stick, other);
-    // Another competition with number 012 lives in the target folder.
-    loadCompetition(other, QStringLiteral("Beker"), QStringLiteral("012"));
-    sw::bCompetitieGeladen = false;
+    backUpNajaarBesideBeker(env, stick, other);
     const QByteArray spelersBeker = fileBytes(other + QStringLiteral("DataSpelers_SW012.sws"));
     writeBytes(other + QStringLiteral("DataSpelers_SW012.sws"), spelersBeker + spelersBeker);
     const QStringList before = folderContents(other);
@@ -352,9 +352,7 @@ TEST(FrmRestore, ACompetitionOfTheSameNumberChangedWhileTheQuestionIsOpenStopsTh
     swtest::TestEnv env;
     const QString stick = env.tempPath(QStringLiteral("stick"));
     const QString other = env.tempPath(QStringLiteral("elders/"));
-    backUpNajaarBesideAnotherFolder(env, stick, other);
-    loadCompetition(other, QStringLiteral("Beker"), QStringLiteral("012"));
-    sw::bCompetitieGeladen = false;
+    backUpNajaarBesideBeker(env, stick, other);
     const QByteArray playersBefore = fileBytes(other + QStringLiteral("DataSpelers_SW012.sws"));
 
     env.messages.clear();
