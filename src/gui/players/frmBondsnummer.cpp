@@ -13,6 +13,7 @@
 #include "shell/ModStootwerk.h"
 #include "shell/Twips.h"
 #include "shell/WindowParts.h"
+#include "widgets/Keyboard.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -204,7 +205,7 @@ void frmBondsnummer::VulLijst()
     // Nothing chosen: nothing blocked.
     Command1->setEnabled(true);
     Text1->setEnabled(true);
-    Command3->hide();
+    hideKeepingFocus({Command3}, Combo1);
     for (const Speler &s : alleSpelers())
         Combo1->addItem(rtrim(s.Achternaam) + QStringLiteral(", ") + rtrim(s.Voorletters), s.Nummer);
     Combo1->setCurrentIndex(-1);
@@ -259,8 +260,9 @@ void frmBondsnummer::Command1_Click()
         vrij = hernummerSpeler(oud, nieuw);
     } catch (const ChoiceGone &) {
         // The list was read when the window opened: the user chooses again from the players as
-        // they are now.
+        // they are now, where the focus is when the refusal closes.
         VulLijst();
+        moveFocus(Combo1);
         throw;
     }
     if (!vrij) {

@@ -254,6 +254,7 @@ TEST_F(RenumberWindowTest, APlayerWhoLeftMeanwhileIsToldAndNothingIsWritten)
             entries << combo->itemText(i);
         EXPECT_EQ(entries, k.entriesAfter);
         EXPECT_EQ(combo->currentIndex(), -1);
+        EXPECT_EQ(QApplication::focusWidget(), combo) << "where the user chooses again";
     }
 }
 
