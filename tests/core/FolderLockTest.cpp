@@ -16,6 +16,7 @@
 #include <functional>
 #include <stdexcept>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -143,8 +144,8 @@ TEST(FolderLock, TheLockFileIsOpenForWritingAndSharedWithTheFoldersGroup)
 // Whatever stands at the lock's name never blocks the folder for good and never leads the lock
 // outside it: a link, a second name of a file elsewhere, a pipe, an empty folder, another member's
 // private lock file are taken away and a lock file of the program's own takes their place. A lock
-// file of this user's left by a killed run is used as it is, its mode untouched. Only what cannot
-// be taken away refuses the lock, and the message names the lock file.
+// file of this user's left by a killed run is used as it is, made readable to the other members.
+// Only what cannot be taken away refuses the lock, and the message names the lock file.
 TEST(FolderLock, WhatStandsAtTheLocksNameNeverBlocksTheFolderNorReachesOutside)
 {
     QTemporaryDir outside;
@@ -155,6 +156,7 @@ TEST(FolderLock, WhatStandsAtTheLocksNameNeverBlocksTheFolderNorReachesOutside)
         bool asAnotherMember; // the lock is taken by a member who cannot open what is there
         bool refused;
         bool filesExhausted = false; // the copy taking the lock can open no further file
+        mode_t folderMode = 0777;
     } cases[] = {
         {"a link to a private file elsewhere",
          [&](const QString &n) {
@@ -196,12 +198,20 @@ TEST(FolderLock, WhatStandsAtTheLocksNameNeverBlocksTheFolderNorReachesOutside)
         // Nothing is known of what stands there: it may be a lock that is held.
         {"a lock file, while this copy can open no further file", [](const QString &n) { writeBytes(n, ""); },
          false, true, true},
+        // Neither seen into nor moved: waited for, as it may be held, then refused.
+        {"another member's private lock file where only its owner may move it",
+         [](const QString &n) {
+             writeBytes(n, "");
+             ASSERT_EQ(::chmod(encoded(n).constData(), 0600), 0);
+         },
+         true, ::geteuid() == 0, false, 01777},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         QTemporaryDir dir;
-        ASSERT_EQ(::chmod(encoded(dir.path()).constData(), 0777), 0);
+        ASSERT_EQ(::chmod(encoded(dir.path()).constData(), c.folderMode), 0);
         const QString name = QDir(dir.path()).filePath(kFolderLockName);
+        const swtest::ShortLockWait wait(300);
         writeBytes(privateFile, "private");
         ASSERT_EQ(::chmod(encoded(privateFile).constData(), 0600), 0);
         c.make(name);
@@ -226,7 +236,7 @@ TEST(FolderLock, WhatStandsAtTheLocksNameNeverBlocksTheFolderNorReachesOutside)
             EXPECT_EQ(held->st_nlink, nlink_t(1));
             if (S_ISREG(before->st_mode) && before->st_nlink == 1 && !c.asAnotherMember) {
                 EXPECT_EQ(held->st_ino, before->st_ino) << "used as it is";
-                EXPECT_EQ(held->st_mode & 07777, mode_t(0600));
+                EXPECT_EQ(held->st_mode & 07777, mode_t(0666)) << "readable to the other members";
             }
         } catch (const AppError &e) {
             EXPECT_TRUE(c.refused) << e.description().toStdString();
@@ -288,6 +298,62 @@ TEST(FolderLock, ALockAnotherCopyHoldsIsNeverTakenFromIt)
         const swtest::AsAnotherMember member;
         EXPECT_NO_THROW(FolderLock{dir.path()});
     }
+}
+
+// A lock file only its owner may read (a copy stopped while it made its lock file at its name under
+// a strict umask, or one made so by hand): the other members cannot see whether it is held. The
+// owner's copy that takes the lock through it makes it readable first, so the other member waits
+// for it and counts after it, and no count is lost.
+TEST(FolderLock, ALockFileOnlyItsOwnerMayReadIsNeverTakenFromHisCopy)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "two members are played by switching users, which needs the superuser";
+    constexpr uid_t owner = 65534;
+    QTemporaryDir dir;
+    ASSERT_EQ(::chmod(encoded(dir.path()).constData(), 0777), 0);
+    const QString name = QDir(dir.path()).filePath(kFolderLockName);
+    const QString counter = dir.filePath("teller");
+    writeBytes(counter, "0");
+    ASSERT_EQ(::chmod(encoded(counter).constData(), 0666), 0);
+    writeBytes(name, "");
+    ASSERT_EQ(::chown(encoded(name).constData(), owner, owner), 0);
+    ASSERT_EQ(::chmod(encoded(name).constData(), 0600), 0);
+    const std::optional<struct stat> made = entryAt(name);
+    ASSERT_TRUE(made.has_value());
+    const auto countOne = [&] {
+        const int seen = fileBytes(counter).toInt();
+        writeBytes(counter, QByteArray::number(seen + 1));
+    };
+    const swtest::ShortLockWait wait(300);
+    {
+        const HeldElsewhere ownersCopy([&] {
+            if (::setegid(owner) != 0 || ::seteuid(owner) != 0)
+                throw std::runtime_error("no switch");
+            auto lock = std::make_shared<FolderLock>(dir.path());
+            countOne();
+            return std::shared_ptr<void>(lock);
+        });
+        {
+            const swtest::AsAnotherMember member(1, 1);
+            EXPECT_THROW(
+                {
+                    const FolderLock lock(dir.path());
+                    countOne();
+                },
+                FolderBusy);
+        }
+        const std::optional<struct stat> held = entryAt(name);
+        ASSERT_TRUE(held.has_value());
+        EXPECT_EQ(held->st_ino, made->st_ino) << "the owner's lock file stays his";
+        EXPECT_EQ(held->st_mode & 0044, mode_t(0044));
+        EXPECT_FALSE(lockIsFree(name));
+    }
+    {
+        const swtest::AsAnotherMember member(1, 1);
+        const FolderLock lock(dir.path());
+        countOne();
+    }
+    EXPECT_EQ(fileBytes(counter), QByteArray("2"));
 }
 
 // A club folder whose owner is not in the folder's group: his lock file gets his own group, and
@@ -397,6 +463,18 @@ TEST(FolderLock, AStoppedCopysLockFileThatCannotBeRemovedIsUsedAsItIs)
         const swtest::AsAnotherMember member;
         {
             const FolderLock lock(dir.path());
+            if (c.secondName) {
+                // On a network folder closing any descriptor of the held file would let the lock go:
+                // the sweep of scratch names leaves the lock's second name unopened.
+                const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+                ASSERT_GE(watch, 0);
+                ASSERT_GE(::inotify_add_watch(watch, encoded(name).constData(), IN_OPEN), 0);
+                removeLockScratchFiles(dir.path());
+                char events[4096];
+                EXPECT_LT(::read(watch, events, sizeof events), 0) << "the held lock file was opened";
+                ::close(watch);
+                EXPECT_TRUE(entryAt(name + ".q7W3e9").has_value());
+            }
             EXPECT_FALSE(lockIsFree(name)) << "a copy that comes now waits";
         }
         EXPECT_TRUE(lockIsFree(name));

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <map>
@@ -16,6 +17,7 @@
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace sw {
 
@@ -34,6 +36,10 @@ struct Held {
     int fd = -1;
     int count = 0;
     QByteArray path;
+    // Other descriptors of the lock file that this process came to open while holding it. On a
+    // network folder the lock is the process's, and closing any descriptor of the file lets it go:
+    // they are closed only together with the lock.
+    std::vector<int> parked;
 };
 std::mutex &heldMutex()
 {
@@ -68,6 +74,13 @@ mode_t lockFileMode(const struct stat &folder)
     return 0644 | (folder.st_mode & S_IWGRP) | (folder.st_mode & S_IWOTH);
 }
 
+// Whether every member who may come to take the lock can open the file to see whether it is
+// held. One they cannot read they cannot tell from a stray.
+bool readableByEveryone(const struct stat &st)
+{
+    return (st.st_mode & (S_IRGRP | S_IROTH)) == (S_IRGRP | S_IROTH);
+}
+
 // What a try at the lock's name gives when it gives no lock.
 constexpr int kHeld = -1;      // another copy holds the lock: wait for it
 constexpr int kLookAgain = -2; // what stood at the name was taken away or changed hands: look again
@@ -95,8 +108,11 @@ public:
             if (fd == kLookAgain && ++looks < 100)
                 continue;
             looks = 0;
-            if (std::chrono::steady_clock::now() >= deadline)
+            if (std::chrono::steady_clock::now() >= deadline) {
+                if (m_unremovable != 0)
+                    throw fileError(m_lock, m_unremovable);
                 throw FolderBusy(m_folder);
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
     }
@@ -105,6 +121,7 @@ private:
     // The locked lock file, or kHeld or kLookAgain.
     int tryOnce()
     {
+        m_unremovable = 0;
         const int fd = ::open(m_path.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) {
             const int error = errno;
@@ -140,9 +157,36 @@ private:
         // of our own takes its place. Where the name cannot go (a folder in which only a file's
         // owner may remove it), the file is used as it is: the lock is the file's, whatever other
         // names it has, and the program never writes into it.
-        if (::fstat(fd, &st) == 0 && st.st_nlink > 1 && (::unlink(m_path.constData()) == 0 || errno == ENOENT)) {
+        if (::fstat(fd, &st) != 0) {
+            const int error = errno;
             ::close(fd);
-            return kLookAgain;
+            throw fileError(m_lock, error);
+        }
+        if (st.st_nlink > 1) {
+            if (::unlink(m_path.constData()) == 0 || errno == ENOENT) {
+                ::close(fd);
+                return kLookAgain;
+            }
+            return fd;
+        }
+        // A file the other members cannot read (a stopped copy made it at its name under a strict
+        // umask, or someone made it so by hand) they take for a stray and take away. It is held
+        // only once they can see that it is held: its owner gives it the lock file's mode; anyone
+        // else puts a lock file of his own in its place. The name is looked at once more after
+        // that, for a member who moved the file away while it was still closed to him.
+        if (!readableByEveryone(st)) {
+            if (::fchmod(fd, lockFileMode(m_folderStat)) != 0) {
+                if (::unlink(m_path.constData()) == 0 || errno == ENOENT) {
+                    ::close(fd);
+                    return kLookAgain;
+                }
+                // Only its owner may remove it, and the others cannot move it either: they wait.
+                return fd;
+            }
+            if (!namesOpenFile(m_path, fd)) {
+                ::close(fd);
+                return kLookAgain;
+            }
         }
         return fd;
     }
@@ -177,10 +221,8 @@ private:
             const int error = errno;
             if (error == ENOENT)
                 return kLookAgain;
-            // A file nobody but its owner may even read: the program never makes its lock file so,
-            // so no copy of it locks this one.
             if (error == EACCES || error == EPERM)
-                return removeStray(error);
+                return takeAwayUnreadable();
             throw fileError(m_lock, error);
         }
         struct stat st {
@@ -207,13 +249,91 @@ private:
         // Only its owner may remove it (a folder with the sticky bit): it is used as it is. On a
         // local disk any descriptor takes an exclusive lock; a network folder wants one opened for
         // writing, and the change is refused there.
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && namesOpenFile(m_path, fd))
-            return fd;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            if (namesOpenFile(m_path, fd))
+                return fd;
+            ::close(fd);
+            return kLookAgain; // its owner took it away meanwhile
+        }
         const int lockError = errno;
         ::close(fd);
         if (lockError == EWOULDBLOCK || lockError == EINTR)
             return kHeld; // another copy came in between
         throw fileError(m_lock, error);
+    }
+
+    // A plain file this member may not even read: whether a copy holds it cannot be seen while it
+    // stands there. A copy holds such a file only after it made it readable to all, so it is
+    // first moved to a name of this copy's own, which no copy takes a lock through, and looked at
+    // there. Still closed to this member: no copy got as far as holding it (one that was about to
+    // finds the name gone and looks again), and it goes. Readable now: it is probed as any lock
+    // file, and a lock that is held goes back to its name.
+    int takeAwayUnreadable()
+    {
+        QByteArray aside = m_path + ".XXXXXX";
+        const int made = ::mkostemp(aside.data(), O_CLOEXEC);
+        if (made < 0) {
+            const int error = errno;
+            if (error == EACCES || error == EPERM || error == EROFS)
+                return unremovable(error);
+            throw fileError(m_lock, error);
+        }
+        ::close(made);
+        if (::rename(m_path.constData(), aside.constData()) != 0) {
+            const int error = errno;
+            ::unlink(aside.constData());
+            if (error == ENOENT)
+                return kLookAgain;
+            if (error == EACCES || error == EPERM || error == EROFS)
+                return unremovable(error);
+            throw fileError(m_lock, error);
+        }
+        const int fd = ::open(aside.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) {
+            ::unlink(aside.constData());
+            return kLookAgain;
+        }
+        struct stat st {
+        };
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            // Something else took the name in the moment before the move: a stray all the same.
+            ::close(fd);
+            if (::unlink(aside.constData()) != 0)
+                ::rmdir(aside.constData());
+            return kLookAgain;
+        }
+        const bool free = ::flock(fd, LOCK_SH | LOCK_NB) == 0;
+        if (free)
+            ::unlink(aside.constData());
+        else
+            putBack(aside);
+        ::close(fd);
+        return free ? kLookAgain : kHeld;
+    }
+
+    // A held lock file moved aside goes back to its name, unless another copy has made its lock
+    // there in the moment between; then it stays aside until its holder lets go, and is swept.
+    void putBack(const QByteArray &aside) const
+    {
+        if (::renameat2(AT_FDCWD, aside.constData(), AT_FDCWD, m_path.constData(), RENAME_NOREPLACE) == 0 ||
+            (errno != EINVAL && errno != ENOSYS))
+            return;
+        // A file system that cannot rename without replacing.
+        struct stat st {
+        };
+        if (::lstat(m_path.constData(), &st) != 0 && errno == ENOENT) {
+            [[maybe_unused]] const int renamed = ::rename(aside.constData(), m_path.constData());
+        }
+    }
+
+    // What stands at the name can be neither seen into nor moved by this member (a folder in which
+    // only a file's owner may move it, a folder he may not write). Its owner's copy makes it
+    // readable when it takes the lock, so it is waited for as a held lock; when it stays so until
+    // the deadline, the change is refused with the lock file's name.
+    int unremovable(int error)
+    {
+        m_unremovable = error;
+        return kHeld;
     }
 
     // Removes what stands at the lock's name, or raises the error it gave, naming the lock file.
@@ -313,7 +433,37 @@ private:
     QByteArray m_path;
     QString m_shown;
     struct stat m_folderStat;
+    int m_unremovable = 0; // the last try met a file this member can neither read nor move
 };
+
+// The held lock whose file st is, if this process holds one on it.
+Held *heldFile(const struct stat &st)
+{
+    for (auto &[folder, h] : held()) {
+        struct stat lockStat {
+        };
+        if (::fstat(h.fd, &lockStat) == 0 && sameFile(lockStat, st))
+            return &h;
+    }
+    return nullptr;
+}
+
+bool heldHere(const struct stat &st)
+{
+    const std::lock_guard<std::mutex> guard(heldMutex());
+    return heldFile(st) != nullptr;
+}
+
+// A descriptor of a lock file this process holds, opened after all (its name changed between the
+// look and the open), is kept open until the lock is let go.
+bool parkIfHeldHere(int fd, const struct stat &st)
+{
+    const std::lock_guard<std::mutex> guard(heldMutex());
+    Held *h = heldFile(st);
+    if (h)
+        h->parked.push_back(fd);
+    return h != nullptr;
+}
 
 } // namespace
 
@@ -345,7 +495,7 @@ FolderLock::FolderLock(const QString &folder, const QString &shownPath, Wait wai
     LockTaker taker(folder, shownPath, folderStat);
     const int fd = taker.take(wait);
     const std::lock_guard<std::mutex> guard(heldMutex());
-    held()[m_folder] = Held{fd, 1, QFile::encodeName(QDir(folder).filePath(kFolderLockName))};
+    held()[m_folder] = Held{fd, 1, QFile::encodeName(QDir(folder).filePath(kFolderLockName)), {}};
     m_outermost = true;
 }
 
@@ -359,6 +509,8 @@ FolderLock::~FolderLock()
     // own file under it.
     if (namesOpenFile(it->second.path, it->second.fd))
         ::unlink(it->second.path.constData());
+    for (const int parked : it->second.parked)
+        ::close(parked);
     ::close(it->second.fd);
     held().erase(it);
 }
@@ -377,18 +529,36 @@ void removeLockScratchFiles(const QString &folder)
         if (!isLockScratchName(name))
             continue;
         const QByteArray path = QFile::encodeName(dir.filePath(name));
+        struct stat st {
+        };
+        // A second name of a lock this process holds (a folder where it could not be removed) is
+        // never opened: on a network folder closing that descriptor would let the lock go.
+        if (::lstat(path.constData(), &st) != 0 || heldHere(st))
+            continue;
         const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0)
             continue;
-        struct stat st {
-        };
+        if (::fstat(fd, &st) == 0 && parkIfHeldHere(fd, st))
+            continue;
         // A shared lock needs only reading; it is refused while the maker or the lock's holder
         // holds the file, and keeps both off it until its name is gone.
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_SH | LOCK_NB) == 0 &&
-            namesOpenFile(path, fd))
+        if (S_ISREG(st.st_mode) && ::flock(fd, LOCK_SH | LOCK_NB) == 0 && namesOpenFile(path, fd))
             ::unlink(path.constData());
         ::close(fd);
     }
+}
+
+bool folderLockMayBeHeld(const QString &folder)
+{
+    const QByteArray path = QFile::encodeName(QDir(folder).filePath(kFolderLockName));
+    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return errno != ENOENT && errno != ELOOP;
+    struct stat st {
+    };
+    const bool held = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_SH | LOCK_NB) != 0;
+    ::close(fd);
+    return held;
 }
 
 int folderLockWait()

@@ -90,6 +90,10 @@ bool isLockScratchName(const QString &name);
 // file that is held is held too. What cannot be removed is left.
 void removeLockScratchFiles(const QString &folder);
 
+// Whether another copy may hold the folder's lock right now: a lock file is there that is held,
+// or that this member cannot look into.
+bool folderLockMayBeHeld(const QString &folder);
+
 // How long a copy waits for another copy's lock before it raises FolderBusy; tests shorten it.
 int folderLockWait();
 void setFolderLockWait(int milliseconds);
