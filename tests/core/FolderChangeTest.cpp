@@ -536,6 +536,113 @@ TEST_F(FolderChangeTest, AFolderWhoseStoppedChangeCannotBeFinishedRefusesEveryWr
     EXPECT_EQ(fileBytes(players), QByteArray("new players"));
 }
 
+// A member who may only read another member's folder cannot lock it, while its owner's copy can
+// change it during the read. His backup still reads one state of it: players and results of one
+// moment. A change that runs during the read makes it read again; one under way (its note in the
+// folder, even while the folder stands still between two renames) is waited for, up to the wait
+// of a lock; a stopped change that only the owner can finish refuses the read at once.
+TEST_F(FolderChangeTest, AMemberWhoMayOnlyReadTheFolderReadsOneStateOfIt)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the folder's owner and another member are played by switching users";
+    enum class Change { DuringTheRead, PausedBetweenRenames, PausedLongerThanTheWait, Stopped };
+    const struct {
+        const char *what;
+        Change change;
+        QByteArray players; // what the read ends with; empty: refused
+        QByteArray results;
+        bool busy = false;
+    } cases[] = {
+        {"a change that runs while the first file is read", Change::DuringTheRead, "new players", "new results"},
+        {"a change slow between its two renames", Change::PausedBetweenRenames, "new players", "new results"},
+        {"a change under way for longer than the wait", Change::PausedLongerThanTheWait, "", "", true},
+        {"a change stopped between its renames", Change::Stopped, "", ""},
+    };
+    constexpr uid_t owner = 65534;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir folder;
+        const QString players = folder.filePath("DataSpelers_SW001.sws");
+        const QString results = folder.filePath("DataUitslag_SW001.swu");
+        writeBytes(players, "old players");
+        writeBytes(results, "old results");
+        for (const QString &p : {folder.path(), players, results})
+            ASSERT_EQ(::chown(QFile::encodeName(p).constData(), owner, owner), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0755), 0);
+
+        // The owner's copy changes both files; it tells when it is past its first rename, and
+        // pauses there (or stops there, as a killed copy would).
+        const auto ownersChange = [&](int pauseMilliseconds, bool stop) {
+            int past[2];
+            EXPECT_EQ(::pipe(past), 0);
+            const pid_t pid = ::fork();
+            if (pid == 0) {
+                if (::seteuid(0) != 0 || ::setegid(owner) != 0 || ::seteuid(owner) != 0)
+                    ::_exit(2);
+                setChangeStepHook([&](int done) {
+                    if (done != 1)
+                        return;
+                    const char signal = 'p';
+                    if (::write(past[1], &signal, 1) != 1)
+                        ::_exit(3);
+                    if (stop)
+                        ::_exit(0);
+                    ::usleep(useconds_t(pauseMilliseconds) * 1000);
+                });
+                try {
+                    changeFilesTogether({{players, QByteArray("new players")}, {results, QByteArray("new results")}});
+                } catch (...) {
+                    ::_exit(1);
+                }
+                ::_exit(0);
+            }
+            ::close(past[1]);
+            char signal = 0;
+            EXPECT_EQ(::read(past[0], &signal, 1), 1);
+            ::close(past[0]);
+            return pid;
+        };
+        const auto ended = [](pid_t pid) {
+            int status = 0;
+            EXPECT_EQ(::waitpid(pid, &status, 0), pid);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        };
+
+        const swtest::ShortLockWait wait(c.change == Change::PausedLongerThanTheWait ? 300 : 3000);
+        std::optional<pid_t> running;
+        if (c.change == Change::PausedBetweenRenames)
+            running = ownersChange(400, false);
+        else if (c.change == Change::PausedLongerThanTheWait)
+            running = ownersChange(1500, false);
+        else if (c.change == Change::Stopped)
+            ended(ownersChange(0, true));
+
+        QByteArray readPlayers;
+        QByteArray readResults;
+        int reads = 0;
+        const auto read = [&] {
+            ++reads;
+            readPlayers = fileBytes(players);
+            if (c.change == Change::DuringTheRead && reads == 1)
+                ended(ownersChange(0, false));
+            readResults = fileBytes(results);
+        };
+        try {
+            const swtest::AsAnotherMember member(1, 1);
+            underFolderLockToRead(folder.path(), read);
+            EXPECT_EQ(readPlayers, c.players);
+            EXPECT_EQ(readResults, c.results);
+        } catch (const FolderBusy &) {
+            EXPECT_TRUE(c.busy);
+        } catch (const ChangeNotFinished &) {
+            EXPECT_EQ(c.change, Change::Stopped);
+            EXPECT_EQ(reads, 0);
+        }
+        if (running)
+            ended(*running);
+    }
+}
+
 // A genuine note that a tool damaged is set aside like any other, and the complete new files it
 // names stay beside it: the user is told nothing was done with it, and nothing of it is lost.
 TEST_F(FolderChangeTest, ADamagedNoteIsSetAsideWithItsNewFilesBesideIt)

@@ -13,9 +13,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <map>
 #include <memory>
 #include <set>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace sw {
@@ -557,7 +560,11 @@ void setInterruptedChangeNotice(std::function<void(const QString &folder, Interr
     notice() = std::move(tell);
 }
 
-void underFolderLock(const QString &folder, const std::function<void()> &work, const QString &shownPath)
+namespace {
+
+// underFolderLock; where no lock can be made there and withoutLock is given, that runs instead.
+void runUnderFolderLock(const QString &folder, const std::function<void()> &work, const QString &shownPath,
+                        const std::function<void()> &withoutLock)
 {
     // Told once the lock is let go: the user reads it while other copies may go on.
     struct Tell {
@@ -574,6 +581,10 @@ void underFolderLock(const QString &folder, const std::function<void()> &work, c
     try {
         lock.emplace(folder, shownPath);
     } catch (const AppError &) {
+        if (withoutLock) {
+            withoutLock();
+            return;
+        }
         // No lock, so the stopped change there cannot be finished either.
         if (nameExists(note))
             throw ChangeNotFinished(folder);
@@ -592,22 +603,78 @@ void underFolderLock(const QString &folder, const std::function<void()> &work, c
     work();
 }
 
+// What a folder holds, as far as a read of it for a backup is concerned: every entry but the lock
+// file and scratch files, by its name, its file and the file's last change. Every file a change
+// puts in place is a new file, and a change of several files leaves its note from before its
+// first rename until after its last.
+struct Entry {
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = 0;
+    qint64 modified = 0;
+    qint64 changed = 0;
+    bool operator==(const Entry &) const = default;
+};
+using FolderState = std::map<QString, Entry>;
+
+FolderState folderState(const QString &folder)
+{
+    FolderState state;
+    const QStringList names = QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
+    for (const QString &name : names) {
+        if (name == kFolderLockName || isLockScratchName(name) || isProgramScratchName(name))
+            continue;
+        const std::optional<struct stat> st = lookUp(inFolder(folder, name));
+        if (!st)
+            continue;
+        state[name] = {quint64(st->st_dev), quint64(st->st_ino), qint64(st->st_size),
+                       qint64(st->st_mtim.tv_sec) * 1000000000 + st->st_mtim.tv_nsec,
+                       qint64(st->st_ctim.tv_sec) * 1000000000 + st->st_ctim.tv_nsec};
+    }
+    return state;
+}
+
+// A folder this member cannot lock (another member's, which he may only read) can still be
+// changed by its owner while it is read. The read counts only when the folder stood as it was from
+// before it to after it, with no change under way: otherwise it is done again once the change is
+// over, up to the wait of a lock. A note that no copy is working on is a stopped change that only
+// its owner can finish: its files are not of one moment, and nothing is read.
+void readAsItStands(const QString &folder, const std::function<void()> &work)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(folderLockWait());
+    for (;;) {
+        const FolderState before = folderState(folder);
+        const auto note = before.find(kChangeNoteName);
+        if (note == before.end()) {
+            work();
+            if (folderState(folder) == before)
+                return;
+        } else if (!folderLockMayBeHeld(folder)) {
+            // The same note still there, with nobody at work: stopped. A new one belongs to a
+            // change that began meanwhile.
+            const std::optional<struct stat> still = lookUp(inFolder(folder, kChangeNoteName));
+            if (still && quint64(still->st_ino) == note->second.inode &&
+                quint64(still->st_dev) == note->second.device)
+                throw ChangeNotFinished(folder);
+            continue;
+        }
+        if (std::chrono::steady_clock::now() >= deadline)
+            throw FolderBusy(folder);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+} // namespace
+
+void underFolderLock(const QString &folder, const std::function<void()> &work, const QString &shownPath)
+{
+    runUnderFolderLock(folder, work, shownPath, {});
+}
+
 void underFolderLockToRead(const QString &folder, const std::function<void()> &work)
 {
-    bool locked = false;
-    try {
-        underFolderLock(folder, [&] {
-            locked = true;
-            work();
-        });
-    } catch (const AppError &) {
-        // Raised by the lock itself: no copy of ours can be in the middle of a change where no lock
-        // can be had, so what stands there is one state (with a note left, underFolderLock has
-        // refused already). An error of the work itself passes on.
-        if (locked)
-            throw;
-        work();
-    }
+    runUnderFolderLock(folder, work, QString(), [&] { readAsItStands(folder, work); });
 }
 
 void underFolderLockOf(const QString &path, const std::function<void()> &work)

@@ -166,7 +166,9 @@ int Zip::zip()
         QDateTime modified;
     };
     QList<Source> sources;
+    // Run again where the folder changed while it was read.
     const auto readSources = [&]() -> int {
+        sources.clear();
         QStringList paths;
         if (mask) {
             const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
