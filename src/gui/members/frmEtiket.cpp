@@ -371,6 +371,8 @@ void frmEtiket::Form_Load()
                 VScroll1_Change(i);
         }
     }
+    for (int k = 0; k < kAantalFormaten; ++k)
+        m_vastgelegd[static_cast<size_t>(k)] = getoondeMarges(k);
     bMargesGewijzigd = false;
     zetFormaat(0);
 }
@@ -410,29 +412,37 @@ int frmEtiket::marge(int textIndex) const
     return Text1[static_cast<size_t>(textIndex)]->text().toInt();
 }
 
-void frmEtiket::toonMarges(int k)
+std::array<int, 4> frmEtiket::getoondeMarges(int k) const
 {
-    const int e = k + 1;
-    rEtiketMarges.LinkerMarge(e) = static_cast<qint16>(marge(4 * k));
-    rEtiketMarges.TopMarge(e) = static_cast<qint16>(marge(4 * k + 1));
-    rEtiketMarges.Verticaal(e) = static_cast<qint16>(marge(4 * k + 2));
-    rEtiketMarges.Horizontaal(e) = static_cast<qint16>(marge(4 * k + 3));
+    return {marge(4 * k), marge(4 * k + 1), marge(4 * k + 2), marge(4 * k + 3)};
+}
+
+void frmEtiket::slaOp(const QList<int> &formaten)
+{
+    // The formats not stored here keep what the file holds at the moment of writing (another copy
+    // may have stored one since the window opened); a missing or damaged file starts from the
+    // defaults, told once it is written. A failed write raises its error before anything is told.
+    const GelezenMarges opgeslagen = wijzigMarges([&](EtiketMarges &m) {
+        for (const int k : formaten) {
+            const int e = k + 1;
+            const std::array<int, 4> getoond = getoondeMarges(k);
+            m.LinkerMarge(e) = static_cast<qint16>(getoond[0]);
+            m.TopMarge(e) = static_cast<qint16>(getoond[1]);
+            m.Verticaal(e) = static_cast<qint16>(getoond[2]);
+            m.Horizontaal(e) = static_cast<qint16>(getoond[3]);
+        }
+    });
+    rEtiketMarges = opgeslagen.marges;
+    for (const int k : formaten)
+        m_vastgelegd[static_cast<size_t>(k)] = getoondeMarges(k);
+    if (opgeslagen.hersteld)
+        msgBox(kHersteld, MsgButtons::OK, MsgIcon::Exclamation, sMeldingTitel);
+    msgBox(kOpgeslagen, MsgButtons::OK, MsgIcon::Information, QStringLiteral("Gereed"));
 }
 
 void frmEtiket::Command1_Click(int k)
 {
-    // The other formats keep what the file holds at the moment of writing (another copy may have
-    // stored one since the window opened); a missing or damaged file starts from the defaults,
-    // told once it is written. A failed write raises its error before anything is told.
-    const GelezenMarges opgeslagen = wijzigMarges([&](EtiketMarges &m) {
-        rEtiketMarges = m;
-        toonMarges(k);
-        m = rEtiketMarges;
-    });
-    rEtiketMarges = opgeslagen.marges;
-    if (opgeslagen.hersteld)
-        msgBox(kHersteld, MsgButtons::OK, MsgIcon::Exclamation, sMeldingTitel);
-    msgBox(kOpgeslagen, MsgButtons::OK, MsgIcon::Information, QStringLiteral("Gereed"));
+    slaOp({k});
     bMargesGewijzigd = false;
 }
 
@@ -440,10 +450,13 @@ void frmEtiket::Toolbar1_ButtonClick(const QString &key)
 {
     if (key == QLatin1String("But02")) {
         if (bMargesGewijzigd && askYesNo(kVraagOpslaan, MsgIcon::Information, 1)) {
+            // Only what the user changed here: a format he left as it showed may have been stored
+            // by another copy since, and is not his to put back.
+            QList<int> gewijzigd;
             for (int k = 0; k < kAantalFormaten; ++k)
-                toonMarges(k);
-            schrijfMarges(rEtiketMarges);
-            msgBox(kOpgeslagen, MsgButtons::OK, MsgIcon::Information, QStringLiteral("Gereed"));
+                if (getoondeMarges(k) != m_vastgelegd[static_cast<size_t>(k)])
+                    gewijzigd.append(k);
+            slaOp(gewijzigd);
         }
         accept();
     } else if (key == QLatin1String("But04")) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
 #include <array>
 
 class QAbstractButton;
@@ -47,12 +48,17 @@ private:
 
     // The margin a text box shows, in millimetres.
     int marge(int textIndex) const;
-    // The margins format k shows, into rEtiketMarges.
-    void toonMarges(int k);
+    // The four margins format k shows, in the order of its text boxes.
+    std::array<int, 4> getoondeMarges(int k) const;
+    // Stores the margins the given formats show onto the margins file as it stands, and tells so.
+    void slaOp(const QList<int> &formaten);
     void zetFormaat(int k);
 
     int iEtiketFormaat = 0;
     bool bMargesGewijzigd = false;
+    // What each format showed when the window read it or last stored it: a format that still shows
+    // that is no change of the user's, and leaves to the file what another copy stored meanwhile.
+    std::array<std::array<int, 4>, 5> m_vastgelegd{};
 
     std::array<QGroupBox *, 5> Frame1{};
     std::array<QAbstractButton *, 5> Picture1{};

@@ -1,5 +1,5 @@
-#include "members/Etiketten.h"
 #include "members/frmEtiket.h"
+#include "members/Etiketten.h"
 #include "platform/RecordingPrinter.h"
 #include "records/RecordFile.h"
 #include "shell/ModStootwerk.h"
@@ -19,6 +19,7 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QToolBar>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -239,7 +240,7 @@ TEST_F(EtiketTest, ClosingAfterAMoveAsks)
     ASSERT_EQ(env.messages.log().size(), 2);
     expectBox(1, QStringLiteral("Nieuwe waarden opgeslagen."), MsgIcon::Information,
               QStringLiteral("Gereed"));
-    // All five formats are written; the untouched ones as they were.
+    // The moved format is written; the untouched ones stay as they were.
     EXPECT_EQ(margesBytes(), withElement(withElement(kStandaard, 12, 7), 28, 5));
 
     // The close box closes at once, without the question.
@@ -249,6 +250,66 @@ TEST_F(EtiketTest, ClosingAfterAMoveAsks)
     w->close();
     EXPECT_FALSE(w->isVisible());
     EXPECT_TRUE(env.messages.log().isEmpty());
+}
+
+// "Sluiten" with "Ja" stores onto the margins file as it stands then, as "Opslaan" does, and only
+// the formats the user changed here. While the question is open another copy stores 3 x 8 with
+// top 15 and left 7.
+TEST_F(EtiketTest, ClosingWithSaveKeepsTheFormatsAnotherCopyStoredMeanwhile)
+{
+    const auto otherCopy = [] {
+        sw::etiketten::wijzigMarges([](sw::EtiketMarges &m) {
+            m.TopMarge(3) = 15;
+            m.LinkerMarge(3) = 7;
+        });
+    };
+    struct Case {
+        const char *what;
+        std::function<void()> user;
+        std::function<void(sw::EtiketMarges &)> expected; // over the file the other copy left
+    };
+    const Case cases[] = {
+        {"another format moved", [&] { arrow(17, true); }, // 3 x 11 top: 11
+         [](sw::EtiketMarges &m) { m.TopMarge(5) = 11; }},
+        {"the same format moved: the whole format as the user left it", [&] { arrow(9, true); },
+         [](sw::EtiketMarges &m) {
+             m.TopMarge(3) = 11;
+             m.LinkerMarge(3) = 2;
+         }},
+        {"moved and moved back, beside another format moved",
+         [&] {
+             arrow(9, true);
+             arrow(9, false);
+             arrow(17, true);
+         },
+         [](sw::EtiketMarges &m) { m.TopMarge(5) = 11; }},
+        {"stored with its own Opslaan before another format moved",
+         [&] {
+             arrow(9, true);
+             click(QStringLiteral("Command1(2)"));
+             arrow(17, true);
+         },
+         [](sw::EtiketMarges &m) { m.TopMarge(5) = 11; }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        writeMarges(kStandaard);
+        open();
+        c.user();
+        env.messages.clear();
+        env.messages.answer(Answer::Yes, otherCopy);
+        clickToolbar(QStringLiteral("But02"));
+        EXPECT_EQ(env.messages.texts(),
+                  (QStringList{"U hebt de instellingen veranderd maar niet opgeslagen!\r\n"
+                               "Wilt u de nieuwe instellingen opslaan ?",
+                               "Nieuwe waarden opgeslagen."}));
+        EXPECT_FALSE(w->isVisible());
+        sw::EtiketMarges expected = sw::etiketten::standaardMarges();
+        expected.TopMarge(3) = 15;
+        expected.LinkerMarge(3) = 7;
+        c.expected(expected);
+        EXPECT_EQ(margesBytes(), expected.toBytes());
+    }
 }
 
 TEST_F(EtiketTest, ChoosingAFormatIsNotAChange)
