@@ -40,6 +40,20 @@ QString hernoemdInstellingenBestand(const QString &naam, const QString &huidigBe
 
 namespace {
 
+// The stored record with the fields the change window shows taken from gewijzigd.
+Competitie metVensterVelden(Competitie opgeslagen, const Competitie &gewijzigd)
+{
+    opgeslagen.Naam = gewijzigd.Naam;
+    opgeslagen.SubAanduiding = gewijzigd.SubAanduiding;
+    opgeslagen.Decimalen = gewijzigd.Decimalen;
+    opgeslagen.PuntenInMatrix = gewijzigd.PuntenInMatrix;
+    opgeslagen.AutoBackup = gewijzigd.AutoBackup;
+    opgeslagen.VolgordeMoyenne = gewijzigd.VolgordeMoyenne;
+    opgeslagen.VolgordeSerie = gewijzigd.VolgordeSerie;
+    opgeslagen.VolgordePercentage = gewijzigd.VolgordePercentage;
+    return opgeslagen;
+}
+
 // The settings file with a new record 1; whatever the file holds after it stays.
 QByteArray metRecordEen(const QString &pad, const Competitie &record)
 {
@@ -54,12 +68,14 @@ QByteArray metRecordEen(const QString &pad, const Competitie &record)
 
 // The change itself, with the folder's lock held.
 InstellingenOpgeslagen schrijfLocked(const QString &map, const QString &oudBestand,
-                                     const QString &nieuwBestand, const Competitie &record)
+                                     const QString &nieuwBestand, const Competitie &gewijzigd,
+                                     Competitie &record)
 {
     const QString oudPad = map + oudBestand;
     const std::optional<Competitie> opgeslagen = leesInstellingen(oudPad);
     if (!opgeslagen || !heeftKenmerk(*opgeslagen))
         return InstellingenOpgeslagen::EldersGewijzigd;
+    record = metVensterVelden(*opgeslagen, gewijzigd);
     // Every write goes through a complete new copy: a write that stops part-way leaves the old file.
     if (nieuwBestand == oudBestand) {
         writeFileAtomically(oudPad, metRecordEen(oudPad, record));
@@ -83,19 +99,23 @@ InstellingenOpgeslagen schrijfLocked(const QString &map, const QString &oudBesta
         return InstellingenOpgeslagen::EldersGewijzigd;
     // The new file and the removal of the old one go together, so that no crash leaves two
     // settings files of one number. The new name keeps who may read and change the competition.
-    changeFilesTogether({{nieuwPad, record.toBytes(), oudPad}, {oudPad, std::nullopt}});
+    changeFilesTogether({{nieuwPad, metRecordEen(oudPad, record), oudPad}, {oudPad, std::nullopt}});
     return InstellingenOpgeslagen::Ja;
 }
 
 } // namespace
 
 InstellingenOpgeslagen schrijfGewijzigdeInstellingen(const QString &map, const QString &oudBestand,
-                                                     const QString &nieuwBestand, const Competitie &record)
+                                                     const QString &nieuwBestand, const Competitie &gewijzigd,
+                                                     Competitie *geschreven)
 {
-    // The names are looked at and the old record read under the same lock as the files are
-    // written: a rename of another copy in between is never undone or doubled by this one.
+    // The names are looked at, the old record read and the new one written under one lock: a
+    // rename or a choice of round of another copy in between is never undone or doubled by this one.
     InstellingenOpgeslagen result = InstellingenOpgeslagen::Ja;
-    underFolderLock(map, [&] { result = schrijfLocked(map, oudBestand, nieuwBestand, record); });
+    Competitie record;
+    underFolderLock(map, [&] { result = schrijfLocked(map, oudBestand, nieuwBestand, gewijzigd, record); });
+    if (geschreven && result == InstellingenOpgeslagen::Ja)
+        *geschreven = record;
     return result;
 }
 

@@ -273,7 +273,7 @@ void frmWijzigComp::Command2_Click()
         return;
     }
 
-    // The changed record is built aside; rCompetitie takes it only once it is on disk.
+    // The changed fields are gathered aside; rCompetitie takes the record only as it was written.
     Competitie nieuw = rCompetitie;
     QString bestand = sCompetitieBestand;
     const bool hernoemd = naam != rtrim(rCompetitie.Naam);
@@ -293,7 +293,10 @@ void frmWijzigComp::Command2_Click()
     nieuw.VolgordeSerie = Option5[1]->isChecked() ? -1 : 0;
     nieuw.VolgordePercentage = Option3[0]->isChecked() ? 1 : 2;
 
-    switch (schrijfGewijzigdeInstellingen(sCompetitieMap, sCompetitieBestand, bestand, nieuw)) {
+    // Written onto the record as it stands in the file: the standard round another copy chose
+    // meanwhile, and whatever else this window does not show, stays.
+    Competitie geschreven;
+    switch (schrijfGewijzigdeInstellingen(sCompetitieMap, sCompetitieBestand, bestand, nieuw, &geschreven)) {
     case InstellingenOpgeslagen::Ja:
         break;
     case InstellingenOpgeslagen::NaamBestaatAl:
@@ -305,7 +308,7 @@ void frmWijzigComp::Command2_Click()
         reject();
         return;
     }
-    rCompetitie = nieuw;
+    rCompetitie = geschreven;
     if (hernoemd) {
         sCompetitieBestand = bestand;
         link::setStatusCompetitie(rtrim(rCompetitie.Naam));

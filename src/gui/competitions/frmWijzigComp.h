@@ -17,8 +17,9 @@ class FilteredEdit;
 // "Competitie-gegevens wijzigen": the settings of the loaded competition that can change without
 // touching its players or results (name, sub-designation, decimals, points in the matrix, the
 // automatic backup, the optional keys of the standings order), and the removal of the club logo.
-// Modal. "Wijzigen" writes the changed record first and only then takes it into rCompetitie; a new
-// name renames the settings file. Cancel, Escape, "Sluiten" and the close box change nothing.
+// Modal. "Wijzigen" writes the fields it shows onto the record as the file holds it, and only then
+// takes that record into rCompetitie; a new name renames the settings file. Cancel, Escape,
+// "Sluiten" and the close box change nothing.
 class frmWijzigComp : public QDialog
 {
     Q_OBJECT

@@ -197,6 +197,48 @@ TEST(InstellingenWijzigen, SameNameReplacesTheFileWithACompleteCopy)
     EXPECT_EQ(fileBytes(pad), nieuw.toBytes() + QByteArray("tail"));
 }
 
+// Only the fields the change window shows are taken from the record it passes; every other byte of
+// the file, the spare bytes and whatever follows record 1 included, stays as the file holds it
+// when it is written, under the old name or the new one.
+TEST(InstellingenWijzigen, OnlyTheWindowsFieldsAreWrittenOntoTheStoredRecord)
+{
+    const struct {
+        const char *naam, *bestand;
+    } cases[] = {{"Clubavond", "Clubavond_SW007.swc"}, {"Winter", "Winter_SW007.swc"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.bestand);
+        Map map;
+        Competitie opgeslagen = record("Clubavond");
+        opgeslagen.Reserve1 = QByteArray("\x33\x44", 2);
+        opgeslagen.StandaardRonde = 4;
+        opgeslagen.Discipline = 9;
+        opgeslagen.PuntenSysteem = 2;
+        writeBytes(map.pad() + "Clubavond_SW007.swc", opgeslagen.toBytes() + QByteArray("tail"));
+
+        Competitie gewijzigd = record(c.naam);
+        gewijzigd.SubAanduiding = QStringLiteral("Donderdag").leftJustified(40);
+        gewijzigd.AutoBackup = -1;
+        gewijzigd.Decimalen = 3;
+        gewijzigd.PuntenInMatrix = -1;
+        gewijzigd.VolgordeMoyenne = -1;
+        gewijzigd.VolgordeSerie = -1;
+        gewijzigd.VolgordePercentage = 1;
+        Competitie geschreven;
+        ASSERT_EQ(schrijfGewijzigdeInstellingen(map.pad(), "Clubavond_SW007.swc", c.bestand, gewijzigd,
+                                                &geschreven),
+                  InstellingenOpgeslagen::Ja);
+
+        Competitie verwacht = gewijzigd;
+        verwacht.Reserve1 = opgeslagen.Reserve1;
+        verwacht.StandaardRonde = 4;
+        verwacht.Discipline = 9;
+        verwacht.PuntenSysteem = 2;
+        EXPECT_EQ(folderContents(map.pad()).filter(".swc"), QStringList{c.bestand});
+        EXPECT_EQ(fileBytes(map.pad() + c.bestand), verwacht.toBytes() + QByteArray("tail"));
+        EXPECT_EQ(geschreven.toBytes(), verwacht.toBytes());
+    }
+}
+
 // A process that dies after the new settings file is in place but before the old one is removed
 // leaves two settings files of one number only until the folder is next used.
 TEST(InstellingenWijzigen, AKilledRenameIsCompletedWhenTheFolderIsNextUsed)

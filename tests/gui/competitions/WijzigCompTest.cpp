@@ -1,3 +1,4 @@
+#include "competitions/CompetitieBestand.h"
 #include "competitions/InstellingenWijzigen.h"
 #include "competitions/frmWijzigComp.h"
 #include "gui/competitions/SettingsFixture.h"
@@ -431,6 +432,47 @@ TEST(WijzigComp, AfterARenameByAnotherCopyNothingIsWritten)
         EXPECT_EQ(sw::rCompetitie.toBytes(), voor);
         EXPECT_EQ(sw::sCompetitieBestand, kBestand);
         EXPECT_TRUE(QFile::exists(sw::sProgrammaMap + sw::kLogoBestand));
+    }
+}
+
+// Another copy of the program chooses round 3 from its main window while this window is open, and
+// its file differs in spare bytes and in a setting this window shows. Whether the user keeps the
+// name or changes it, what he sees here is written onto the record as it stands: the round and the
+// spare bytes stay the other copy's, the points in the matrix are his again, and the competition
+// in memory is the record as written.
+TEST(WijzigComp, WhatTheWindowDoesNotShowStaysAsAnotherCopyStoredIt)
+{
+    const struct {
+        const char *naam;
+        QString bestand;
+    } cases[] = {{"Clubavond", kBestand}, {"Winter", "Winter_SW007.swc"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.naam);
+        swtest::TestEnv env;
+        laad(env); // round 2, points in the matrix
+        wijzig(env, [&](QDialog *d) {
+            tekst(d, "Text1", c.naam);
+            tekst(d, "Text2", "Donderdag");
+            kies(d, "Option1(1)"); // 3 decimals
+            // The other copy, between the opening and the press.
+            sw::schrijfStandaardRonde(sw::competitiePad(), 3);
+            sw::Competitie anders = *sw::leesInstellingen(sw::competitiePad());
+            anders.Reserve2 = QByteArray(10, '\x7f');
+            anders.PuntenInMatrix = 0;
+            sw::schrijfInstellingen(sw::competitiePad(), anders);
+            klik(d, "Command2");
+        });
+        sw::Competitie verwacht = clubavond();
+        verwacht.StandaardRonde = 3;
+        verwacht.Reserve2 = QByteArray(10, '\x7f');
+        verwacht.Naam = QString::fromLatin1(c.naam).leftJustified(40);
+        verwacht.SubAanduiding = QStringLiteral("Donderdag").leftJustified(40);
+        verwacht.Decimalen = 3;
+        EXPECT_EQ(folderContents(env.competitionFolder()).filter(".swc"), QStringList{c.bestand});
+        EXPECT_EQ(fileBytes(env.competitionFolder() + c.bestand), verwacht.toBytes());
+        EXPECT_EQ(sw::rCompetitie.toBytes(), verwacht.toBytes());
+        EXPECT_EQ(sw::sCompetitieBestand, c.bestand);
+        EXPECT_EQ(env.messages.texts(), QStringList{"Wijzigingen aangebracht !"});
     }
 }
 
