@@ -386,7 +386,7 @@ AanpasUitkomst aanvaardAanpassing(const Competitie &c, const AanpasKeuzes &k, Aa
     return uitkomst;
 }
 
-bool zetRonde1Moyenne(int recordNr, qint32 nummer, Fixed moyenne, qint16 caramboles)
+bool zetRonde1Moyenne(int recordNr, qint32 nummer, Fixed moyenne, std::optional<qint16> caramboles)
 {
     bool lidGevonden = false;
     underFolderLockOf(spelersPad(), [&] {
@@ -400,7 +400,8 @@ bool zetRonde1Moyenne(int recordNr, qint32 nummer, Fixed moyenne, qint16 carambo
                     "Er is niets gewijzigd; kies de speler opnieuw in de lijst."));
             Speler s = Speler::fromBytes(*bytes);
             s.Moyenne(1) = moyenne;
-            s.Caramboles(1) = caramboles;
+            if (caramboles)
+                s.Caramboles(1) = *caramboles;
             spelers.write(recordNr, s.toBytes());
 
             if (const auto lid = LedenBestand::findByNumber(nummer)) {

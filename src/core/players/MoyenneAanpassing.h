@@ -8,6 +8,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 // The moyenne adjustment between two periods: who takes part, the end moyenne over the chosen
 // rounds, the new moyenne by the rules for risers and fallers, the new caramboles to make, and
 // what acceptance writes into the players file and the members file. Nothing of it is stored
@@ -128,11 +130,12 @@ AanpasUitkomst aanvaardAanpassing(const AanpasKeuzes &k, AanpasDoel doel, const 
                                   const QList<AanpasRij> *getoond = nullptr);
 
 // The moyenne change of one player of the loaded competition in round 1: the player at record
-// recordNr, while he still bears number nummer, gets the moyenne and the caramboles for round 1,
-// and the first member with that number gets the moyenne for the competition's discipline. Read
-// and written under the locks of both folders. A player no longer at that place (another copy
-// changed the players file since he was picked) raises ChoiceGone with nothing written; returns
-// whether a member was found (and changed).
-bool zetRonde1Moyenne(int recordNr, qint32 nummer, Fixed moyenne, qint16 caramboles);
+// recordNr, while he still bears number nummer, gets the moyenne for round 1, and the first member
+// with that number gets the moyenne for the competition's discipline. The round-1 caramboles are
+// set only when given (where they follow from the moyenne); without them the player keeps the
+// target the file holds when written. Read and written under the locks of both folders. A player
+// no longer at that place (another copy changed the players file since he was picked) raises
+// ChoiceGone with nothing written; returns whether a member was found (and changed).
+bool zetRonde1Moyenne(int recordNr, qint32 nummer, Fixed moyenne, std::optional<qint16> caramboles);
 
 } // namespace sw

@@ -237,7 +237,6 @@ void frmMoySpeler::ListView1_ItemClick(QTreeWidgetItem *item)
     Label1->setText(rtrim(s.Achternaam));
     Label2->setText(rtrim(s.Voorletters));
     Label4->setText(QString::number(s.Caramboles(1)));
-    m_voorbeeld = s.Caramboles(1);
     Text1->setText(moyenneTekst(s.Moyenne(1)));
     Text1_Change(); // also when the text did not change
     lRecordNr = gevonden->recordNr;
@@ -254,10 +253,8 @@ void frmMoySpeler::Text1_Change()
 {
     // The rule TeMakenCaramboles applies to a player who is no kadrist; under the methods that do
     // not follow from a moyenne the preview keeps what it shows.
-    if (const auto caramboles = carambolesVoorMoyenne(rCompetitie, fixedFromText(Text1->text()))) {
-        m_voorbeeld = caramboles;
+    if (const auto caramboles = carambolesVoorMoyenne(rCompetitie, fixedFromText(Text1->text())))
         Label4->setText(QString::number(*caramboles));
-    }
 }
 
 void frmMoySpeler::Command1_Click()
@@ -267,15 +264,20 @@ void frmMoySpeler::Command1_Click()
         return;
     }
     const Fixed m = fixedFromText(Text1->text());
+    // The target the preview shows for this moyenne. Under a method that does not take it from the
+    // moyenne the window only shows the stored one: that is not the user's to write, and the file
+    // keeps what another copy may have stored since the pick.
+    const std::optional<qint64> doel = carambolesVoorMoyenne(rCompetitie, m);
     // A target a player cannot play to is never stored.
-    if (!m_voorbeeld || !isPlayableTarget(*m_voorbeeld)) {
-        refuse(geenDoel(m_voorbeeld), Text1);
+    if (doel && !isPlayableTarget(*doel)) {
+        refuse(geenDoel(doel), Text1);
         return;
     }
 
     bool lid = false;
     try {
-        lid = zetRonde1Moyenne(lRecordNr, lSpelerNummer, m, static_cast<qint16>(*m_voorbeeld));
+        lid = zetRonde1Moyenne(lRecordNr, lSpelerNummer, m,
+                               doel ? std::optional<qint16>(static_cast<qint16>(*doel)) : std::nullopt);
     } catch (const ChoiceGone &) {
         // Back to choosing, from the players as they are now.
         VulRonde1Lijst();

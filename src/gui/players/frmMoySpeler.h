@@ -2,8 +2,6 @@
 
 #include "players/MoyenneDialoog.h"
 
-#include <optional>
-
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -15,8 +13,9 @@ namespace sw {
 
 // "Moyenne speler in ronde 1 tussentijds aanpassen": one player's round-1 moyenne changed while
 // round 1 is played, with the caramboles to make that follow from it shown as the user types.
-// "Wijzigen" writes the player's round-1 moyenne and caramboles and the member's moyenne of the
-// competition's discipline; rounds 2 to 4 and the results stay as they are.
+// "Wijzigen" writes the player's round-1 moyenne and caramboles (the caramboles only where they
+// follow from the moyenne) and the member's moyenne of the competition's discipline; rounds 2 to 4
+// and the results stay as they are.
 class frmMoySpeler : public MoyenneDialoog
 {
     Q_OBJECT
@@ -38,7 +37,6 @@ private:
     void kiesModus(bool bewerken);
 
     qint32 lSpelerNummer = 0;
-    std::optional<qint64> m_voorbeeld; // the caramboles the preview shows
     QTreeWidget *ListView1 = nullptr;
     QGroupBox *Frame1 = nullptr;
     QLabel *Label1 = nullptr;

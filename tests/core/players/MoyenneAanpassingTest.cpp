@@ -605,6 +605,10 @@ TEST(Ronde1MoyenneTest, WritesThePickedPlayerAndHisMemberOrNothing)
     EXPECT_EQ(s.Caramboles(1), 36);
     EXPECT_EQ(Lid::fromBytes(*leden.read(1)).Moyenne(rCompetitie.Discipline), moy(1.25));
     EXPECT_FALSE(zetRonde1Moyenne(1, 2, moy(0.5), 18)) << "no member 2";
+    // No target given: the one the file holds stays.
+    EXPECT_TRUE(zetRonde1Moyenne(2, 3, moy(1.5), std::nullopt));
+    EXPECT_EQ(Speler::fromBytes(*spelers.read(2)).Moyenne(1), moy(1.5));
+    EXPECT_EQ(Speler::fromBytes(*spelers.read(2)).Caramboles(1), 36);
 
     const QByteArray voor = swtest::fileBytes(spelersPad());
     EXPECT_THROW(zetRonde1Moyenne(1, 3, moy(2.0), 55), ChoiceGone);

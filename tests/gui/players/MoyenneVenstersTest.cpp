@@ -1,6 +1,8 @@
 // The moyenne adjustment between periods (choices, result window and its printout) and the
 // moyenne change in round 1.
+#include "members/LedenBestand.h"
 #include "platform/RecordingPrinter.h"
+#include "players/CheckLeden.h"
 #include "players/Hernummeren.h"
 #include "players/MoyenneAanpassing.h"
 #include "players/SpelersBestand.h"
@@ -1138,6 +1140,58 @@ TEST_F(MoySpelerTest, ChangeWritesRoundOneAndTheMember)
               MsgIcon::Information, QStringLiteral("Gereed"));
     EXPECT_EQ(playerAt(4).Moyenne(1), moy(0.1));
     EXPECT_EQ(playerAt(4).Moyenne(2), moy(2.0));
+}
+
+// Under a method that does not take the target from the moyenne the window only shows the stored
+// round-1 caramboles: "Wijzigen" leaves them as the file holds them, also when another copy stored
+// a new target after the pick (the member's caramboles changed, then "Herstel caramboles" for
+// round 1). Under the methods that follow from the moyenne the target goes with it. Either way the
+// rest of both records stays as the other copy left it.
+TEST_F(MoySpelerTest, ATargetNotFromTheMoyenneStaysAsAnotherCopyStoredIt)
+{
+    const auto otherCopy = [] {
+        EXPECT_EQ(sw::LedenBestand::rewrite(2, 2, [](sw::Lid &l) { l.Caramboles(1) = 33; }),
+                  sw::LedenBestand::LidGeschreven::Ja);
+        sw::Competitie vrij = sw::rCompetitie;
+        vrij.CarambolesMethode = 3;
+        EXPECT_TRUE(sw::herstelCaramboles(vrij, 1).isEmpty());
+    };
+    struct Case {
+        qint16 methode;
+        const char *typed;
+        Fixed moyenne;
+        qint16 caramboles;
+    };
+    const Case cases[] = {
+        {3, "1.5", moy(1.5), 33},   // free input: what the other copy stored
+        {4, "1.5", moy(1.5), 33},   // one number for all
+        {1, "1.5", moy(1.5), 43},   // 1.5 x 25 + 5 = 42.5, halves up
+        {2, "0.69", moy(0.69), 30}, // "Libre klein"
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "method " << c.methode);
+        SetUp();
+        env.messages.clear();
+        sw::rCompetitie.CarambolesMethode = c.methode;
+        show(w);
+        pick(QStringLiteral("Zwart"));
+        type(QString::fromLatin1(c.typed));
+        otherCopy();
+        sw::Speler expected = playerAt(2);
+        sw::Lid lidExpected = memberAt(2);
+        ASSERT_EQ(expected.Caramboles(1), 33);
+        clickButton(w.get(), QStringLiteral("Command1"));
+        EXPECT_EQ(
+            env.messages.texts(),
+            QStringList{QStringLiteral("Moyenne en aantal te maken caramboles aangepast bij deze speler.\r\n"
+                                       "Het moyenne is ook aangepast bij dit lid.")});
+        expected.Moyenne(1) = c.moyenne;
+        expected.Caramboles(1) = c.caramboles;
+        EXPECT_EQ(playerAt(2).toBytes(), expected.toBytes());
+        lidExpected.Moyenne(1) = c.moyenne;
+        EXPECT_EQ(memberAt(2).toBytes(), lidExpected.toBytes());
+        EXPECT_EQ(row(list(), 2)[3], QStringLiteral(" %1").arg(c.caramboles));
+    }
 }
 
 // Another copy of the program changes the players file after the user picked a player: "Wijzigen"
