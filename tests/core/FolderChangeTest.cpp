@@ -643,6 +643,42 @@ TEST_F(FolderChangeTest, AMemberWhoMayOnlyReadTheFolderReadsOneStateOfIt)
     }
 }
 
+// Two copies that each need the same two folders (linking: the competition's and the program's;
+// the HTML export: the program's and the chosen one) take their locks in one order, whichever file
+// they name first: neither ever holds one while it waits for the other's.
+TEST_F(FolderChangeTest, TheLocksOfTwoFoldersAreTakenInOneOrder)
+{
+    QTemporaryDir a;
+    QTemporaryDir b;
+    const QString inA = a.filePath("LedenSW.dat");
+    const QString inB = b.filePath("DataSpelers_SW001.sws");
+    const auto locked = [&] {
+        QStringList folders;
+        for (const QTemporaryDir *d : {&a, &b})
+            if (nameExists(d->filePath(kFolderLockName)))
+                folders << d->path();
+        return folders;
+    };
+    QStringList lockedFirst[2];
+    for (int order = 0; order < 2; ++order) {
+        QStringList &first = lockedFirst[order];
+        setChangeStepHook([&](int step) {
+            if (step == -1 && first.isEmpty())
+                first = locked();
+        });
+        bool ran = false;
+        underFolderLocksOf(order == 0 ? inA : inB, order == 0 ? inB : inA, [&] {
+            ran = true;
+            EXPECT_EQ(locked().size(), 2);
+        });
+        setChangeStepHook({});
+        EXPECT_TRUE(ran);
+        EXPECT_TRUE(locked().isEmpty());
+    }
+    EXPECT_EQ(lockedFirst[0].size(), 1);
+    EXPECT_EQ(lockedFirst[0], lockedFirst[1]);
+}
+
 // A genuine note that a tool damaged is set aside like any other, and the complete new files it
 // names stay beside it: the user is told nothing was done with it, and nothing of it is lost.
 TEST_F(FolderChangeTest, ADamagedNoteIsSetAsideWithItsNewFilesBesideIt)

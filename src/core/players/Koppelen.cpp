@@ -54,24 +54,21 @@ ChoiceGone gekozenLidGewijzigd()
 Koppeling koppelGekozenLid(const Lid &lid)
 {
     Koppeling uit;
-    underFolderLockOf(spelersPad(), [&] {
-        underFolderLockOf(LedenBestand::path(), [&] {
-            const auto nu = LedenBestand::findByNumber(lid.Nummer);
-            if (!nu || nu->lid.toBytes() != lid.toBytes())
-                throw gekozenLidGewijzigd();
-            if (zoekSpeler(lid.Nummer))
-                throw ChoiceGone(
-                    QStringLiteral("Dit lid is intussen al als speler aan de competitie gekoppeld "
-                                   "(door een ander exemplaar van Stootwerk) !\r\n"
-                                   "Er is niets gekoppeld."));
-            const bool kadrist = isKadrist(rCompetitie.Discipline, lid.KadristDiscipline);
-            uit.caramboles = TeMakenCaramboles(lid.Nummer, 1, kadrist ? -1 : 0, 0);
-            if (!isPlayableTarget(uit.caramboles))
-                return;
-            uit.speler = nieuweSpeler(lid, rCompetitie, static_cast<qint16>(uit.caramboles));
-            voegSpelerToe(uit.speler);
-            uit.gekoppeld = true;
-        });
+    underFolderLocksOf(spelersPad(), LedenBestand::path(), [&] {
+        const auto nu = LedenBestand::findByNumber(lid.Nummer);
+        if (!nu || nu->lid.toBytes() != lid.toBytes())
+            throw gekozenLidGewijzigd();
+        if (zoekSpeler(lid.Nummer))
+            throw ChoiceGone(QStringLiteral("Dit lid is intussen al als speler aan de competitie gekoppeld "
+                                            "(door een ander exemplaar van Stootwerk) !\r\n"
+                                            "Er is niets gekoppeld."));
+        const bool kadrist = isKadrist(rCompetitie.Discipline, lid.KadristDiscipline);
+        uit.caramboles = TeMakenCaramboles(lid.Nummer, 1, kadrist ? -1 : 0, 0);
+        if (!isPlayableTarget(uit.caramboles))
+            return;
+        uit.speler = nieuweSpeler(lid, rCompetitie, static_cast<qint16>(uit.caramboles));
+        voegSpelerToe(uit.speler);
+        uit.gekoppeld = true;
     });
     return uit;
 }

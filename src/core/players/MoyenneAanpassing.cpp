@@ -378,38 +378,33 @@ AanpasUitkomst aanvaardAanpassing(const Competitie &c, const AanpasKeuzes &k, Aa
     // Each player and member is written back at the place he was found: found and written under
     // the locks of both folders, so that no other copy moves a record in between.
     AanpasUitkomst uitkomst;
-    underFolderLockOf(bestanden.spelers, [&] {
-        underFolderLockOf(bestanden.leden, [&] {
-            uitkomst = aanvaardVergrendeld(c, k, doel, aangevinkt, bestanden, getoond);
-        });
-    });
+    underFolderLocksOf(bestanden.spelers, bestanden.leden,
+                       [&] { uitkomst = aanvaardVergrendeld(c, k, doel, aangevinkt, bestanden, getoond); });
     return uitkomst;
 }
 
 bool zetRonde1Moyenne(int recordNr, qint32 nummer, Fixed moyenne, std::optional<qint16> caramboles)
 {
     bool lidGevonden = false;
-    underFolderLockOf(spelersPad(), [&] {
-        underFolderLockOf(LedenBestand::path(), [&] {
-            const RecordFile spelers(spelersPad(), Speler::Length);
-            const std::optional<QByteArray> bytes = spelers.read(recordNr);
-            if (!bytes || Speler::fromBytes(*bytes).Nummer != nummer)
-                throw ChoiceGone(QStringLiteral(
-                    "De gekozen speler staat niet meer op zijn plaats in het spelersbestand (een ander "
-                    "exemplaar van Stootwerk heeft het intussen gewijzigd) !\r\n"
-                    "Er is niets gewijzigd; kies de speler opnieuw in de lijst."));
-            Speler s = Speler::fromBytes(*bytes);
-            s.Moyenne(1) = moyenne;
-            if (caramboles)
-                s.Caramboles(1) = *caramboles;
-            spelers.write(recordNr, s.toBytes());
+    underFolderLocksOf(spelersPad(), LedenBestand::path(), [&] {
+        const RecordFile spelers(spelersPad(), Speler::Length);
+        const std::optional<QByteArray> bytes = spelers.read(recordNr);
+        if (!bytes || Speler::fromBytes(*bytes).Nummer != nummer)
+            throw ChoiceGone(QStringLiteral(
+                "De gekozen speler staat niet meer op zijn plaats in het spelersbestand (een ander "
+                "exemplaar van Stootwerk heeft het intussen gewijzigd) !\r\n"
+                "Er is niets gewijzigd; kies de speler opnieuw in de lijst."));
+        Speler s = Speler::fromBytes(*bytes);
+        s.Moyenne(1) = moyenne;
+        if (caramboles)
+            s.Caramboles(1) = *caramboles;
+        spelers.write(recordNr, s.toBytes());
 
-            if (const auto lid = LedenBestand::findByNumber(nummer)) {
-                LedenBestand::rewrite(lid->recordNr, nummer,
-                                      [moyenne](Lid &l) { l.Moyenne(rCompetitie.Discipline) = moyenne; });
-                lidGevonden = true;
-            }
-        });
+        if (const auto lid = LedenBestand::findByNumber(nummer)) {
+            LedenBestand::rewrite(lid->recordNr, nummer,
+                                  [moyenne](Lid &l) { l.Moyenne(rCompetitie.Discipline) = moyenne; });
+            lidGevonden = true;
+        }
     });
     return lidGevonden;
 }

@@ -682,6 +682,23 @@ void underFolderLockOf(const QString &path, const std::function<void()> &work)
     underFolderLock(QFileInfo(path).absolutePath(), work, path);
 }
 
+void underFolderLocksOf(const QString &onePath, const QString &otherPath, const std::function<void()> &work)
+{
+    // By the folders' identity, which every copy sees alike whatever names lead to them. A folder
+    // that cannot be looked up goes last; its lock reports what is wrong with it.
+    const auto key = [](const QString &path) {
+        struct stat st {
+        };
+        if (::stat(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), &st) != 0)
+            return std::pair<quint64, quint64>(~quint64(0), ~quint64(0));
+        return std::pair<quint64, quint64>(quint64(st.st_dev), quint64(st.st_ino));
+    };
+    const bool swapped = key(otherPath) < key(onePath);
+    const QString &first = swapped ? otherPath : onePath;
+    const QString &second = swapped ? onePath : otherPath;
+    underFolderLockOf(first, [&] { underFolderLockOf(second, work); });
+}
+
 void changeFilesTogether(const std::vector<FileChange> &changes)
 {
     if (changes.empty())

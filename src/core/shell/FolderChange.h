@@ -74,6 +74,11 @@ void underFolderLock(const QString &folder, const std::function<void()> &work,
 // reported against the file.
 void underFolderLockOf(const QString &path, const std::function<void()> &work);
 
+// The same for work on files in two folders (one folder, when both lie there): the locks of both,
+// taken in the order every copy of the program takes them in, whichever file is named first. Two
+// copies that each need the same two folders never each hold one while they wait for the other.
+void underFolderLocksOf(const QString &onePath, const QString &otherPath, const std::function<void()> &work);
+
 // Runs work, a read of files of the folder that must all be of one moment (a backup), as a change
 // reads: under the folder's lock, after a stopped change there is finished. A folder in which no
 // lock can be made (a read-only medium, another member's folder) is read as it stands, unless a

@@ -156,8 +156,9 @@ qint64 deviceOf(const QString &path)
 
 void verplaatsHtml(const QString &van, const QString &naar)
 {
-    // The scratch file leaves the program folder under that folder's lock, as every write there.
-    underFolderLock(QFileInfo(van).absolutePath(), [&] {
+    // The scratch file leaves the program folder and lands in the chosen one under both folders'
+    // locks, as every write there.
+    underFolderLocksOf(van, naar, [&] {
         const qint64 from = deviceOf(van);
         const qint64 to = deviceOf(QFileInfo(naar).absolutePath());
         if (from >= 0 && from == to) {

@@ -255,16 +255,13 @@ void frmBondsnummer::Command1_Click()
     if (!checkPlayersFile())
         return;
     // A failure raises before the confirmation, with both files as they were.
-    bool vrij = false;
-    try {
-        vrij = hernummerSpeler(oud, nieuw);
-    } catch (const ChoiceGone &) {
-        // The list was read when the window opened: the user chooses again from the players as
-        // they are now, where the focus is when the refusal closes.
-        VulLijst();
-        moveFocus(Combo1);
-        throw;
-    }
+    // Refused: the list was read when the window opened; the user chooses again from the players
+    // as they are now, where the focus is when the refusal closes.
+    const bool vrij = refreshedWhenChoiceGone([&] { return hernummerSpeler(oud, nieuw); },
+                                              [&] {
+                                                  VulLijst();
+                                                  moveFocus(Combo1);
+                                              });
     if (!vrij) {
         refuse(nummerBezet(nieuw), Text1);
         return;

@@ -5,10 +5,11 @@
 #include "players/Koppelen.h"
 #include "players/SpelersBestand.h"
 #include "players/SpelersVenster.h"
+#include "shell/ErrorReport.h"
 #include "shell/FileChecks.h"
 #include "shell/ModStootwerk.h"
-#include "shell/WindowParts.h"
 #include "shell/TeMakenCaramboles.h"
+#include "shell/WindowParts.h"
 #include "widgets/Keyboard.h"
 
 #include <QGroupBox>
@@ -182,15 +183,12 @@ void frmKoppelen::ListView1_Click(QTreeWidgetItem *item)
     if (!askYesNo(vraagKoppelen(lid), MsgIcon::Information, 1))
         return;
 
-    Koppeling k;
-    try {
-        k = koppelGekozenLid(lid);
-    } catch (const ChoiceGone &) {
-        // Both lists as the files stand now.
-        VulSpelersLijst();
-        VulLedenLijst();
-        throw;
-    }
+    // Refused: both lists as the files stand now.
+    const Koppeling k = refreshedWhenChoiceGone([&] { return koppelGekozenLid(lid); },
+                                                [&] {
+                                                    VulSpelersLijst();
+                                                    VulLedenLijst();
+                                                });
     if (!k.gekoppeld) {
         msgBox(onspeelbaarDoel(lid, k.caramboles), MsgButtons::OK, MsgIcon::Exclamation, sMeldingTitel);
         return;

@@ -7,6 +7,7 @@
 #include "players/SpelersBestand.h"
 #include "players/SpelersOverzicht.h"
 #include "players/SpelersVenster.h"
+#include "shell/ErrorReport.h"
 #include "shell/FileChecks.h"
 #include "shell/FixedMath.h"
 #include "shell/ModStootwerk.h"
@@ -274,16 +275,16 @@ void frmMoySpeler::Command1_Click()
         return;
     }
 
-    bool lid = false;
-    try {
-        lid = zetRonde1Moyenne(lRecordNr, lSpelerNummer, m,
-                               doel ? std::optional<qint16>(static_cast<qint16>(*doel)) : std::nullopt);
-    } catch (const ChoiceGone &) {
-        // Back to choosing, from the players as they are now.
-        VulRonde1Lijst();
-        Command2_Click();
-        throw;
-    }
+    const bool lid = refreshedWhenChoiceGone(
+        [&] {
+            return zetRonde1Moyenne(lRecordNr, lSpelerNummer, m,
+                                    doel ? std::optional<qint16>(static_cast<qint16>(*doel)) : std::nullopt);
+        },
+        [&] {
+            // Back to choosing, from the players as they are now.
+            VulRonde1Lijst();
+            Command2_Click();
+        });
 
     VulRonde1Lijst();
     sHelpTekst = QStringLiteral("Moyenne en aantal te maken caramboles aangepast bij deze speler.\r\n") +

@@ -4,6 +4,7 @@
 #include "platform/Services.h"
 #include "players/SpelersOverzicht.h"
 #include "players/SpelersVenster.h"
+#include "shell/ErrorReport.h"
 #include "shell/FileChecks.h"
 #include "shell/FixedMath.h"
 #include "shell/ModStootwerk.h"
@@ -386,15 +387,13 @@ void frmMoyenne::Command1_Click(int index)
             aangevinkt.append(nummerVan(rij));
     }
     // A failed write raises an error: the report shows, and no confirmation follows it.
-    AanpasUitkomst uitkomst;
-    try {
-        uitkomst = aanvaardAanpassing(m_keuzes, index == 0 ? AanpasDoel::Spelers : AanpasDoel::SpelersEnLeden,
+    // The user accepted figures that no longer follow from the files: he sees them afresh.
+    const AanpasUitkomst uitkomst = refreshedWhenChoiceGone(
+        [&] {
+            return aanvaardAanpassing(m_keuzes, index == 0 ? AanpasDoel::Spelers : AanpasDoel::SpelersEnLeden,
                                       aangevinkt, &m_rijen);
-    } catch (const ChoiceGone &) {
-        // The user accepted figures that no longer follow from the files: he sees them afresh.
-        VulLijst();
-        throw;
-    }
+        },
+        [&] { VulLijst(); });
     if (!uitkomst.overgeslagen.isEmpty())
         msgBox(overgeslagenTekst(uitkomst.overgeslagen), MsgButtons::OK, MsgIcon::Exclamation, sMeldingTitel);
     msgBox(QStringLiteral("Moyennes aangepast !"), MsgButtons::OK, MsgIcon::Information,

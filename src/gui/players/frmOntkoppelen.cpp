@@ -3,6 +3,7 @@
 #include "platform/MessageService.h"
 #include "players/SpelersBestand.h"
 #include "players/SpelersVenster.h"
+#include "shell/ErrorReport.h"
 #include "shell/FileChecks.h"
 #include "shell/ModStootwerk.h"
 #include "shell/WindowParts.h"
@@ -124,12 +125,7 @@ void frmOntkoppelen::ListView2_Click(QTreeWidgetItem *item)
     if (!askYesNo(vraagVerwijderen(naam), MsgIcon::Exclamation, 2))
         return;
 
-    try {
-        verwijderSpelerMetUitslagen(nummer);
-    } catch (const ChoiceGone &) {
-        VulSpelersLijst();
-        throw;
-    }
+    refreshedWhenChoiceGone([&] { verwijderSpelerMetUitslagen(nummer); }, [&] { VulSpelersLijst(); });
     msgBox(kVerwijderd, MsgButtons::OK, MsgIcon::Information, QStringLiteral("Gereed"));
     VulSpelersLijst();
 }

@@ -8,6 +8,7 @@
 #include "results/BerekenPunten.h"
 #include "results/UitslagenBestand.h"
 #include "results/frmPunten.h"
+#include "shell/ErrorReport.h"
 #include "shell/FixedMath.h"
 #include "shell/ModStootwerk.h"
 #include "shell/NameOrder.h"
@@ -850,16 +851,14 @@ void frmInvoer::Command6_Click()
         return;
     rUitslag = m_checkedGame;
     rUitslag.Datum = dateToSerial(DTPicker1->date());
-    try {
-        voegGekozenUitslagToe(rUitslag, m_gekozen);
-    } catch (const ChoiceGone &) {
-        // The players as the list showed them, or the game's absence, no longer stand: the game
-        // cannot be stored as checked. The list shows the players as they are now, and the game
-        // is entered afresh.
-        VulSpelerslijst();
-        Command5_Click();
-        throw;
-    }
+    // The players as the list showed them, or the game's absence, no longer stand: the game cannot
+    // be stored as checked. The list shows the players as they are now, and the game is entered
+    // afresh.
+    refreshedWhenChoiceGone([&] { voegGekozenUitslagToe(rUitslag, m_gekozen); },
+                            [&] {
+                                VulSpelerslijst();
+                                Command5_Click();
+                            });
     msgBox(kOpgeslagen, MsgButtons::OK, MsgIcon::Information, kGereed);
     Command5_Click();
 }

@@ -29,6 +29,19 @@ QString reportPlace(const QObject *object);
 // sMeldingTitel), never the error report.
 void tellFolderRefusal(const FolderRefusal &refusal);
 
+// Runs a write that checks under the lock what the window chose earlier. Where that choice no
+// longer stands (ChoiceGone), refresh first shows the window as the files hold it now; the refusal
+// then goes on to be told like any other.
+template <class Write, class Refresh> auto refreshedWhenChoiceGone(Write &&write, Refresh &&refresh)
+{
+    try {
+        return std::forward<Write>(write)();
+    } catch (const ChoiceGone &) {
+        std::forward<Refresh>(refresh)();
+        throw;
+    }
+}
+
 // Reports the exception being handled (call it only inside a catch block) as raised in a window.
 void reportCurrentException(const QString &sPlaats, const QString &sSoort = QStringLiteral("form"));
 
