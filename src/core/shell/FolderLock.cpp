@@ -538,7 +538,11 @@ void removeLockScratchFiles(const QString &folder)
         const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0)
             continue;
-        if (::fstat(fd, &st) == 0 && parkIfHeldHere(fd, st))
+        if (::fstat(fd, &st) != 0) {
+            ::close(fd);
+            continue;
+        }
+        if (parkIfHeldHere(fd, st))
             continue;
         // A shared lock needs only reading; it is refused while the maker or the lock's holder
         // holds the file, and keeps both off it until its name is gone.
